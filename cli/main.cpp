@@ -1,0 +1,85 @@
+// ryxloto-cli: the program's core without windows, for scripts and checks.
+#include <algorithm>
+#include <iostream>
+
+#include "Cli.hpp"
+#include "core/app/Reglages.hpp"
+
+using namespace ryx;
+using namespace ryx::cli;
+
+namespace {
+
+void Usage(std::ostream& os) {
+  os << "usage : ryxloto-cli [-C DIR] [--complementaire O|N] [--periode P] COMMANDE [ARGUMENTS]\n"
+        "commandes :\n";
+  auto commandes = Commandes();
+  std::sort(commandes.begin(), commandes.end(), [](const Commande& a, const Commande& b) { return a.nom < b.nom; });
+  for (const auto& c : commandes) os << "  " << c.nom << (c.usage.empty() ? "" : " ") << c.usage << "\n";
+}
+
+int Lance(const Arguments& args) {
+  std::filesystem::path repertoire = ".";
+  std::optional<bool> complementaire;
+  std::optional<std::int32_t> periode;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-C") {
+      repertoire = ValeurOption(args, i);
+    } else if (a == "--complementaire") {
+      const std::string v = ValeurOption(args, i);
+      if (v != "O" && v != "N") throw ErreurUsage("--complementaire attend O ou N");
+      complementaire = (v == "O");
+    } else if (a == "--periode") {
+      const std::string v = ValeurOption(args, i);
+      const auto p = ConvertitEntier(v);
+      if (!p) throw ErreurUsage("--periode attend un nombre entier : " + v);
+      periode = *p;
+    } else if (a == "-h" || a == "--help" || a == "--aide") {
+      Usage(std::cout);
+      return 0;
+    } else {
+      break;
+    }
+  }
+  if (i >= args.size()) throw ErreurUsage("aucune commande");
+  const std::string nom = args[i];
+  const auto& commandes = Commandes();
+  const auto it = std::find_if(commandes.begin(), commandes.end(), [&](const Commande& c) { return c.nom == nom; });
+  if (it == commandes.end()) throw ErreurUsage("commande inconnue : " + nom);
+
+  std::error_code ec;
+  if (!std::filesystem::is_directory(repertoire, ec))
+    throw ErreurCommande("Le répertoire " + repertoire.string() + " n'existe pas");
+  Loto loto;
+  loto.Charge(repertoire);
+  loto.ChargeIni(repertoire);
+  if (complementaire) loto.Complementaire = *complementaire;
+  if (periode) loto.Periode = *periode;
+
+  Contexte ctx{loto, repertoire, std::cout, std::cerr};
+  return it->executer(ctx, Arguments(args.begin() + static_cast<long>(i) + 1, args.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const Arguments args(argv + 1, argv + argc);
+  try {
+    const int statut = Lance(args);
+    std::cout.flush();
+    return statut;
+  } catch (const ErreurUsage& e) {
+    std::cerr << "ryxloto-cli : " << e.what() << "\n";
+    Usage(std::cerr);
+    return 2;
+  } catch (const ErreurCommande& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+}

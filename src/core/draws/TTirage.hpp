@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace ryx {
+
+/// One draw: its date as yyyymmdd, the six numbers drawn, the complementary number and a
+/// reserved byte that is carried from file to file untouched.
+struct TTirage {
+  std::int32_t date = 0;
+  std::array<std::uint8_t, 7> n{};  // n[0..5] = N1..N6, n[6] = N7, the complementary number
+  std::uint8_t reserve = 0;
+
+  /// A slot whose date is below 1900 is empty and ends the table.
+  bool vide() const { return date < 1900; }
+  bool operator==(const TTirage&) const = default;
+};
+
+constexpr std::size_t kTailleTirage = 12;  // bytes of one record in Tirages.trg
+constexpr std::size_t kMaxTirages = 8000;  // slots of the draw table
+constexpr int kMaxNumero = 49;
+
+/// True for a number that may index a table of numbers 1..49.
+constexpr bool NumeroValide(int n) { return n >= 1 && n <= kMaxNumero; }
+
+/// Little-endian, field by field: the same 12 bytes on every machine.
+void EcritTirage(const TTirage& t, unsigned char* octets);
+TTirage LitTirage(const unsigned char* octets);
+
+/// The export form of a date and of a whole draw: "yyyymmdd;N1;...;N7".
+std::string LigneTirage(const TTirage& t);
+
+/// "dd/mm/yyyy" for a date held as yyyymmdd.
+std::string DateTexte(std::int32_t date);
+
+}  // namespace ryx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/draws/TTirage.hpp"
+
+namespace ryx {
+
+/// The draw table: 8000 slots, oldest draw first, ended by the first empty slot.
+using Tirages = std::array<TTirage, kMaxTirages>;
+
+/// The number of draws: the slots before the first empty one.
+int NombreTirages(const Tirages& table);
+
+/// Fills the table from the bytes of a draws file. Every slot's date is cleared first, then
+/// the whole records are read in order; a trailing partial record and everything after the
+/// 8000th record are left out. Returns the number of records read.
+int LitTirages(Tirages& table, std::string_view octets);
+
+/// The bytes of a draws file: the slots up to the first empty one, 12 bytes each.
+std::string OctetsTirages(const Tirages& table);
+
+/// Empties the table: every slot's date becomes 0, the other bytes stay.
+void VideTirages(Tirages& table);
+
+}  // namespace ryx

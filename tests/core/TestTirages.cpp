@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TempDir.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/app/Loto.hpp"
+#include "core/draws/Tirages.hpp"
+
+using namespace ryx;
+
+namespace {
+
+TTirage Tirage(int date, std::array<std::uint8_t, 7> n, std::uint8_t reserve = 0) {
+  TTirage t;
+  t.date = date;
+  t.n = n;
+  t.reserve = reserve;
+  return t;
+}
+
+std::string Octets(std::initializer_list<int> v) {
+  std::string s;
+  for (int b : v) s += static_cast<char>(b);
+  return s;
+}
+
+void Remplit(Tirages& table, int n) {
+  for (int i = 0; i < n; ++i)
+    table[static_cast<std::size_t>(i)] =
+        Tirage(19900101 + i % 28, {1, 2, 3, 4, 5, static_cast<std::uint8_t>(6 + i % 40), 49});
+}
+
+}  // namespace
+
+TEST(TTirage, TwelveLittleEndianBytesFieldByField) {
+  const TTirage t = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
+  unsigned char b[12];
+  EcritTirage(t, b);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(b), 12),
+            Octets({0x54, 0x08, 0x31, 0x01, 0x03, 0x13, 0x16, 0x21, 0x29, 0x2D, 0x07, 0x00}));
+  EXPECT_EQ(LitTirage(b), t);
+  EXPECT_EQ(LigneTirage(t), "19990612;3;19;22;33;41;45;7");
+  EXPECT_EQ(DateTexte(19990612), "12/06/1999");
+}
+
+TEST(Tirages, RoundTripKeepsEveryByteIncludingTheReservedOne) {
+  Tirages table{};
+  table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7}, 0xAB);
+  table[1] = Tirage(-5 + 20000000, {200, 0, 50, 1, 2, 3, 255}, 0x01);  // foreign numbers are carried too
+  const std::string octets = OctetsTirages(table);
+  ASSERT_EQ(octets.size(), 24u);
+  Tirages relu{};
+  EXPECT_EQ(LitTirages(relu, octets), 2);
+  EXPECT_EQ(relu[0], table[0]);
+  EXPECT_EQ(relu[1], table[1]);
+  EXPECT_EQ(OctetsTirages(relu), octets);
+}
+
+TEST(Tirages, TheFirstDateBelow1900EndsTheTable) {
+  Tirages table{};
+  Remplit(table, 6);
+  table[4].date = 1899;
+  EXPECT_EQ(NombreTirages(table), 4);
+  EXPECT_EQ(OctetsTirages(table).size(), 48u);
+  table[0].date = 0;
+  EXPECT_EQ(NombreTirages(table), 0);
+}
+
+TEST(Tirages, LoadingClearsDatesAndDropsPartialAndExtraRecords) {
+  Tirages table{};
+  Remplit(table, 10);
+  Tirages source{};
+  Remplit(source, 3);
+  // Three records and five stray bytes: the stray bytes are no record.
+  std::string octets = OctetsTirages(source) + std::string(5, '\x07');
+  EXPECT_EQ(LitTirages(table, octets), 3);
+  EXPECT_EQ(NombreTirages(table), 3);
+  EXPECT_EQ(table[3].date, 0);
+
+  // A file of 8001 records: the first 8000 fill the table, nothing more is read.
+  Tirages plein{};
+  Remplit(plein, 8000);
+  std::string gros = OctetsTirages(plein);
+  ASSERT_EQ(gros.size(), 96000u);
+  gros += gros.substr(0, 12);
+  Tirages relu{};
+  EXPECT_EQ(LitTirages(relu, gros), 8000);
+  EXPECT_EQ(NombreTirages(relu), 8000);
+  EXPECT_EQ(OctetsTirages(relu).size(), 96000u);
+}
+
+TEST(Loto, ChargeSauveAndRazFollowTheChangedFlag) {
+  TempDir dir;
+  Loto loto;
+  loto.Charge(dir.path());  // no file: the table stays empty
+  EXPECT_EQ(NombreTirages(loto.tirages), 0);
+  EXPECT_EQ(loto.DernierTirage, -1);
+  ASSERT_TRUE(loto.Sauve(dir.path()));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tirages.trg"));  // unchanged: not written
+
+  Tirages trois{};
+  Remplit(trois, 3);
+  ASSERT_TRUE(EcritFichier(dir.path() / "Tirages.trg", OctetsTirages(trois)));
+  const auto avant = std::filesystem::last_write_time(dir.path() / "Tirages.trg");
+  loto.Charge(dir.path());
+  EXPECT_EQ(loto.DernierTirage, 2);
+  EXPECT_FALSE(loto.TiragesModifies);
+  ASSERT_TRUE(loto.Sauve(dir.path()));
+  EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "Tirages.trg"), avant);
+
+  loto.RazTirages();
+  EXPECT_TRUE(loto.TiragesModifies);
+  EXPECT_EQ(loto.tirages[0].n[0], 1);  // only the dates are cleared
+  ASSERT_TRUE(loto.Sauve(dir.path()));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tirages.trg"), 0u);
+  EXPECT_FALSE(loto.TiragesModifies);
+}
+
+TEST(Loto, FullTableSavesAs96000BytesAndLoadsBackWhole) {
+  TempDir dir;
+  Loto loto;
+  Remplit(loto.tirages, 8000);
+  loto.TiragesModifies = true;
+  ASSERT_TRUE(loto.Sauve(dir.path()));
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tirages.trg"), 96000u);
+  Loto relu;
+  relu.Charge(dir.path());
+  EXPECT_EQ(relu.DernierTirage, 7999);
+  EXPECT_EQ(relu.tirages, loto.tirages);
+}
+
+TEST(Loto, FindsTheDrawsFileWhateverItsLetterCase) {
+  TempDir dir;
+  Tirages deux{};
+  Remplit(deux, 2);
+  ASSERT_TRUE(EcritFichier(dir.path() / "TIRAGES.TRG", OctetsTirages(deux)));
+  Loto loto;
+  loto.Charge(dir.path());
+  EXPECT_EQ(NombreTirages(loto.tirages), 2);
+  loto.TiragesModifies = true;
+  ASSERT_TRUE(loto.Sauve(dir.path()));
+  // The save replaced the file that was there, under its own spelling.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "TIRAGES.TRG"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tirages.trg"));
+}

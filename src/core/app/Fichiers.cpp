@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -53,10 +52,21 @@ fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
 }
 
 std::optional<std::string> LitFichier(const fs::path& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string contenu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contenu;
+  char bloc[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, bloc, sizeof bloc);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    contenu.append(bloc, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return contenu;
 }
 

@@ -1,0 +1,139 @@
+// The statistics, one command each: the same figures as the windows, as ";"-separated lines.
+#include <ostream>
+
+#include "Cli.hpp"
+#include "core/stats/Deviations.hpp"
+#include "core/stats/Ecarts.hpp"
+#include "core/stats/Groupes.hpp"
+#include "core/stats/Numeros.hpp"
+#include "core/stats/Periodes.hpp"
+#include "core/stats/Portrait.hpp"
+#include "core/stats/Presences.hpp"
+#include "core/stats/Retards.hpp"
+
+namespace ryx::cli {
+namespace {
+
+void SansArgument(const Arguments& args, const char* commande) {
+  if (!args.empty()) throw ErreurUsage(std::string(commande) + " ne prend pas d'argument");
+}
+
+int NumeroArgument(const Arguments& args, const char* commande) {
+  if (args.size() != 1) throw ErreurUsage(std::string(commande) + " attend un numéro de 1 à 49");
+  const long long n = EntierArgument(args[0], "le numéro");
+  if (n < 1 || n > kMaxNumero) throw ErreurUsage(std::string(commande) + " attend un numéro de 1 à 49 : " + args[0]);
+  return static_cast<int>(n);
+}
+
+/// ";v" for each value, for the end of a line.
+template <class Valeurs>
+void Suite(std::ostream& out, const Valeurs& valeurs) {
+  for (int v : valeurs) out << ';' << v;
+}
+
+void Comptes(std::ostream& out, const ComptesNumeros& comptes) {
+  for (int n = 1; n <= kMaxNumero; ++n) out << n << ';' << comptes[n] << '\n';
+}
+
+int Numero(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "numero");
+  Comptes(ctx.out, Numero(ctx.loto.tirages, ctx.loto.reglages()));
+  return 0;
+}
+
+int Presences(std::ostream& out, const ryx::Presences& p) {
+  for (const auto& l : p.lignes) out << l.libelle << ';' << l.presence << ';' << l.absence << ';' << l.depuis << '\n';
+  return 0;
+}
+
+int Dizaines(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "dizaines");
+  return Presences(ctx.out, Dizaine(ctx.loto.tirages, ctx.loto.reglages()));
+}
+
+int Septaines(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "septaines");
+  return Presences(ctx.out, Septaine(ctx.loto.tirages, ctx.loto.reglages()));
+}
+
+int Finales(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "finales");
+  return Presences(ctx.out, Finale(ctx.loto.tirages, ctx.loto.reglages()));
+}
+
+int PortraitN(Contexte& ctx, const Arguments& args) {
+  const Portrait p = PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "portrait"));
+  ctx.out << "sorties;" << p.sorties << "\nabsences;" << p.absences() << "\necart;" << p.ecart << "\ntheoriques;"
+          << Theoriques(p.tirages) << "\nserie;" << p.plusLongueSerie << "\nabsence;" << p.plusLongueAbsence
+          << "\ntotal;" << p.tirages << "\nau;" << p.date << "\nvaleurs";
+  Suite(ctx.out, p.valeurs);
+  ctx.out << '\n';
+  return 0;
+}
+
+int Deviations(Contexte& ctx, const Arguments& args) {
+  const Deviation d = VNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "deviations"));
+  ctx.out << "pas;" << Pas(MaxAbsolu(d.valeurs)) << "\nvaleurs";
+  Suite(ctx.out, d.valeurs);
+  ctx.out << '\n';
+  return 0;
+}
+
+int Ecarts(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "ecarts");
+  const ryx::Ecarts e = Ecart(ctx.loto.tirages);
+  ctx.out << "caption;" << e.caption << '\n';
+  for (std::size_t r = 0; r < e.lignes.size(); ++r) {
+    ctx.out << r << ';';
+    const char* separateur = "";
+    for (int n : e.lignes[r])
+      if (n > 0) ctx.out << separateur << n, separateur = ";";
+    ctx.out << '\n';
+  }
+  return 0;
+}
+
+int Groupes(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "groupes");
+  const ryx::Groupes g = Groupe(ctx.loto.tirages);
+  for (std::size_t r = 0; r < g.lignes.size(); ++r) {
+    ctx.out << kColonneGroupes[r + 2];
+    Suite(ctx.out, g.lignes[r]);
+    ctx.out << '\n';
+  }
+  ctx.out << "Total";
+  Suite(ctx.out, g.total);
+  ctx.out << '\n';
+  return 0;
+}
+
+int Periodes(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "periodes");
+  const ryx::Periodes p = Sorties(ctx.loto.tirages, ctx.loto.reglages());
+  if (p.tropLongue) throw ErreurCommande(kPeriodeTropLongue);
+  ctx.out << "caption;" << p.caption << '\n';
+  Comptes(ctx.out, p.compte);
+  return 0;
+}
+
+int Retards(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "retards");
+  const ryx::Retards r = Retardataires(ctx.loto.tirages, ctx.loto.reglages());
+  for (std::size_t l = 0; l < r.size(); ++l)
+    ctx.out << kLibellesRetards[l] << ';' << r[l].element << ';' << r[l].retard << '\n';
+  return 0;
+}
+
+const EnregistreCommande numero{{"numero", "", Numero}};
+const EnregistreCommande dizaines{{"dizaines", "", Dizaines}};
+const EnregistreCommande septaines{{"septaines", "", Septaines}};
+const EnregistreCommande finales{{"finales", "", Finales}};
+const EnregistreCommande portrait{{"portrait", "N", PortraitN}};
+const EnregistreCommande deviations{{"deviations", "N", Deviations}};
+const EnregistreCommande ecarts{{"ecarts", "", Ecarts}};
+const EnregistreCommande groupes{{"groupes", "", Groupes}};
+const EnregistreCommande periodes{{"periodes", "", Periodes}};
+const EnregistreCommande retards{{"retards", "", Retards}};
+
+}  // namespace
+}  // namespace ryx::cli

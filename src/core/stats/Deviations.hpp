@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/app/Reglages.hpp"
+#include "core/canvas.hpp"
+#include "core/draws/Tirages.hpp"
+#include "core/stats/Graphe60.hpp"
+
+namespace ryx {
+
+/// How far one number's cumulative outputs stand from its share of the draws, at each of the
+/// last 60 draws.
+struct Deviation {
+  int numero = 1;
+  int tirages = 0;    // T, the draws of the history
+  Serie valeurs{};    // deviation at each draw of the graph; valeurs[59] is the latest
+  int nbValeurs = 0;  // slots filled: 60 from 61 draws on, the rest staying 0 in a shorter history
+};
+
+/// The deviations of number x (1..49).
+Deviation VNumero(const Tirages& table, const Reglages& reglages, int x);
+
+/// The expected count after slot i with k outputs a draw: i × k × (1/49) to the nearest integer.
+int Attendu(int i, int k);
+
+/// M: the greatest absolute deviation of the series.
+int MaxAbsolu(const Serie& valeurs);
+
+/// The step between two labels of the vertical scale: 1 up to M = 7, one more for every 7 above,
+/// at most 6.
+int Pas(int maxAbsolu);
+
+/// The bar heights: the largest deviation 150 pixels long, truncated toward zero; all 0 when M is 0.
+Serie Echelle(const Deviation& d);
+
+/// The background, the zero axis, the title and the labels.
+void Axes(Canvas& c, const Deviation& d);
+
+/// The whole graph: Axes, Echelle, Histo.
+void Dessine(Canvas& c, const Deviation& d);
+
+}  // namespace ryx

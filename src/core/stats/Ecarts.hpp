@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/draws/Tirages.hpp"
+
+namespace ryx {
+
+constexpr int kLignesEcarts = 50;
+
+/// For each gap 0..49, the numbers whose latest output was that many draws before the latest
+/// draw (only the six numbers count, never the complementary one).
+struct Ecarts {
+  /// Row r holds, in the order drawn, the numbers last out in draw L - r; 0 is an empty cell.
+  std::array<std::array<int, 6>, kLignesEcarts> lignes{};
+  int dernier = -1;     // slot of the latest draw, -1 for an empty table
+  std::string caption;  // "Ecarts au tirage 1234 au 20/03/1999"; without a date for an empty table
+};
+
+Ecarts Ecart(const Tirages& table);
+
+}  // namespace ryx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+namespace ryx {
+
+/// Longest rest of a line that `Champ` keeps after the field it cuts.
+inline constexpr std::size_t kLongueurLigneMax = 1024;
+
+/// `texte` without the blanks and control characters (bytes up to 32) at both ends.
+std::string_view Rogne(std::string_view texte);
+
+/// Cuts the first ";"-separated field of `ligne` and returns it trimmed of blanks and control
+/// characters; `ligne` becomes the text after that ";", of which at most 1024 characters are
+/// kept. A line without ";" is its own last field and becomes empty.
+std::string_view Champ(std::string_view& ligne);
+
+/// Splits a whole text into lines: a line ends at CR LF, at CR or at LF. A text that ends with
+/// a line end has no empty line after it.
+class LecteurLignes {
+ public:
+  explicit LecteurLignes(std::string_view texte) : texte_(texte) {}
+
+  /// The next line, without its end; false when the text is over.
+  bool Suivante(std::string_view& ligne);
+
+ private:
+  std::string_view texte_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace ryx

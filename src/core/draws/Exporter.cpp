@@ -1,0 +1,29 @@
+#include "core/draws/Exporter.hpp"
+
+#include "core/app/Fichiers.hpp"
+
+namespace ryx {
+
+std::string TexteExport(const Tirages& table) {
+  const int n = NombreTirages(table);
+  std::string texte;
+  texte.reserve(static_cast<std::size_t>(n) * 32);
+  for (int i = 0; i < n; ++i) {
+    texte += LigneTirage(table[static_cast<std::size_t>(i)]);
+    texte += "\r\n";
+  }
+  return texte;
+}
+
+ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier) {
+  ResultatExport r;
+  if (fichier.empty() || !EcritFichier(fichier, TexteExport(table))) {
+    r.message = kErreurEcriture;
+    return r;
+  }
+  r.ecrit = true;
+  r.exportes = NombreTirages(table);
+  return r;
+}
+
+}  // namespace ryx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/draws/Tirages.hpp"
+
+namespace ryx {
+
+inline constexpr const char* kErreurEcriture = "Erreur en écriture";
+
+// The export's save dialog.
+inline constexpr const char* kFiltreExport = "Texte + point virgule (*.csv)";
+inline constexpr const char* kMotifExport = "*.csv";
+inline constexpr const char* kExtensionExport = "csv";
+
+/// The export file: one line "yyyymmdd;N1;N2;N3;N4;N5;N6;N7" a draw, in table order, each ended
+/// by CR LF. It is an import file of the first kind.
+std::string TexteExport(const Tirages& table);
+
+struct ResultatExport {
+  bool ecrit = false;
+  int exportes = 0;     // draws written
+  std::string message;  // "Erreur en écriture" when the file could not be written
+};
+
+/// Writes the export file, replacing any file of that name in one step.
+ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier);
+
+}  // namespace ryx

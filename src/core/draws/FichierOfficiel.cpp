@@ -1,0 +1,176 @@
+#include "core/draws/FichierOfficiel.hpp"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/app/Reglages.hpp"
+#include "core/draws/Champ.hpp"
+
+namespace ryx {
+
+namespace {
+
+constexpr std::size_t kAbsente = static_cast<std::size_t>(-1);
+
+bool MemeNom(std::string_view a, std::string_view b) {
+  auto bas = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return bas(x) == bas(y); });
+}
+
+bool FinitPar(std::string_view nom, std::string_view suffixe) {
+  return nom.size() >= suffixe.size() && MemeNom(nom.substr(nom.size() - suffixe.size()), suffixe);
+}
+
+// The ";"-separated fields of a line, untrimmed.
+void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs) {
+  champs.clear();
+  for (;;) {
+    const std::size_t p = ligne.find(';');
+    champs.push_back(ligne.substr(0, p));
+    if (p == std::string_view::npos) return;
+    ligne.remove_prefix(p + 1);
+  }
+}
+
+std::optional<int> Chiffres(std::string_view t) {
+  if (t.empty() || t.size() > 4) return std::nullopt;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::optional<std::int32_t> Date(int annee, int mois, int jour) {
+  if (annee < 1900 || mois < 1 || mois > 12 || jour < 1 || jour > 31) return std::nullopt;
+  return annee * 10000 + mois * 100 + jour;
+}
+
+// The columns the import reads, by their index in the header.
+struct Colonnes {
+  std::size_t date = kAbsente, tirage = kAbsente, chance = kAbsente;
+  std::array<std::size_t, 7> numeros{kAbsente, kAbsente, kAbsente, kAbsente, kAbsente, kAbsente, kAbsente};
+  std::size_t derniere = 0;  // the highest index of a column that must be there
+
+  static Colonnes Lit(std::string_view entete) {
+    static constexpr std::array<std::string_view, 7> kNoms{"boule_1", "boule_2", "boule_3", "boule_4",
+                                                           "boule_5", "boule_6", "boule_complementaire"};
+    if (entete.substr(0, 3) == "\xEF\xBB\xBF") entete.remove_prefix(3);  // a UTF-8 byte order mark
+    Colonnes c;
+    std::vector<std::string_view> noms;
+    Decoupe(entete, noms);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+      const std::string_view nom = Rogne(noms[i]);
+      auto prend = [&](std::size_t& colonne, std::string_view attendu) {
+        if (colonne == kAbsente && MemeNom(nom, attendu)) colonne = i;
+      };
+      prend(c.date, "date_de_tirage");
+      prend(c.tirage, "1er_ou_2eme_tirage");
+      prend(c.chance, "numero_chance");
+      for (std::size_t k = 0; k < kNoms.size(); ++k) prend(c.numeros[k], kNoms[k]);
+    }
+    const bool complet = c.date != kAbsente && std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kAbsente; });
+    c.derniere = complet ? std::max(c.date, std::ranges::max(c.numeros)) : kAbsente;
+    return c;
+  }
+};
+
+struct FermeZip {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct FermeFichierZip {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+EtatZip LitEntree(zip_t* archive, zip_uint64_t index, std::string& csv) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size > kTailleImportMax)
+    return EtatZip::TropGros;
+  std::unique_ptr<zip_file_t, FermeFichierZip> f(zip_fopen_index(archive, index, 0));
+  if (!f) return EtatZip::Illisible;
+  csv.clear();
+  char bloc[65536];
+  for (;;) {
+    const zip_int64_t n = zip_fread(f.get(), bloc, sizeof bloc);
+    if (n < 0) return EtatZip::Illisible;
+    if (n == 0) return EtatZip::Ok;
+    // The stored size may lie; what is read counts.
+    if (csv.size() + static_cast<std::size_t>(n) > kTailleImportMax) return EtatZip::TropGros;
+    csv.append(bloc, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> DateOfficielle(std::string_view t) {
+  t = Rogne(t);
+  if (t.size() == 8) {
+    const auto a = Chiffres(t.substr(0, 4)), m = Chiffres(t.substr(4, 2)), j = Chiffres(t.substr(6, 2));
+    if (a && m && j) return Date(*a, *m, *j);
+    return std::nullopt;
+  }
+  const std::size_t p1 = t.find('/'), p2 = t.rfind('/');
+  if (p1 == std::string_view::npos || p1 == p2 || p1 > 2 || p2 - p1 > 3 || t.size() - p2 != 5) return std::nullopt;
+  const auto j = Chiffres(t.substr(0, p1)), m = Chiffres(t.substr(p1 + 1, p2 - p1 - 1)), a = Chiffres(t.substr(p2 + 1));
+  if (a && m && j) return Date(*a, *m, *j);
+  return std::nullopt;
+}
+
+EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficielle>& lignes) {
+  lignes.clear();
+  LecteurLignes lecteur(csv);
+  std::string_view ligne;
+  if (!lecteur.Suivante(ligne)) return EtatOfficiel::PasFdj;
+  const Colonnes col = Colonnes::Lit(ligne);
+  if (col.chance != kAbsente && col.numeros[5] == kAbsente) return EtatOfficiel::NouveauLoto;
+  if (col.derniere == kAbsente) return EtatOfficiel::PasFdj;
+
+  std::vector<std::string_view> champs;
+  while (lecteur.Suivante(ligne)) {
+    Decoupe(ligne, champs);
+    if (champs.size() <= col.derniere) continue;
+    const auto date = DateOfficielle(champs[col.date]);
+    if (!date) continue;
+    LigneOfficielle l;
+    l.date = *date;
+    if (col.tirage < champs.size() && ConvertitEntier(Rogne(champs[col.tirage])) == 2) l.tirage = 2;
+    for (std::size_t k = 0; k < l.numeros.size(); ++k) l.numeros[k] = champs[col.numeros[k]];
+    lignes.push_back(l);
+  }
+  // The operator writes the newest draw first, and the second draw of a date before the first.
+  std::reverse(lignes.begin(), lignes.end());
+  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneOfficielle& a, const LigneOfficielle& b) {
+    return a.date != b.date ? a.date < b.date : a.tirage < b.tirage;
+  });
+  return EtatOfficiel::Ok;
+}
+
+bool EstZip(std::string_view octets) {
+  return octets.size() >= 4 && octets.substr(0, 2) == "PK" &&
+         (octets.substr(2, 2) == "\x03\x04" || octets.substr(2, 2) == "\x05\x06");
+}
+
+EtatZip CsvDuZip(std::string_view zip, std::string& csv) {
+  zip_error_t erreur;
+  zip_error_init(&erreur);
+  zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &erreur);
+  zip_t* ouverte = source ? zip_open_from_source(source, ZIP_RDONLY, &erreur) : nullptr;
+  zip_error_fini(&erreur);
+  if (!ouverte) {
+    if (source) zip_source_free(source);
+    return EtatZip::Illisible;
+  }
+  std::unique_ptr<zip_t, FermeZip> archive(ouverte);  // owns the source from here
+  const zip_int64_t entrees = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < entrees; ++i) {
+    const char* nom = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+    if (nom && FinitPar(nom, ".csv")) return LitEntree(archive.get(), static_cast<zip_uint64_t>(i), csv);
+  }
+  return EtatZip::SansCsv;
+}
+
+}  // namespace ryx

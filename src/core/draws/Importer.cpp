@@ -1,0 +1,202 @@
+#include "core/draws/Importer.hpp"
+
+#include <bitset>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "core/app/Fichiers.hpp"
+#include "core/app/Reglages.hpp"
+#include "core/draws/Champ.hpp"
+#include "core/draws/FichierOfficiel.hpp"
+
+namespace ryx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Champs = std::array<std::string_view, 7>;
+
+// Seven distinct numbers from 1 to 49, or nothing.
+std::optional<std::array<std::uint8_t, 7>> Numeros(const Champs& champs) {
+  std::array<std::uint8_t, 7> n{};
+  std::bitset<kMaxNumero + 1> vus;
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    const auto v = ConvertitEntier(Rogne(champs[i]));
+    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return std::nullopt;
+    vus.set(static_cast<std::size_t>(*v));
+    n[i] = static_cast<std::uint8_t>(*v);
+  }
+  return n;
+}
+
+// Appends draws after the last one held, under the rules every kind shares: nothing older
+// than the last draw, at most two draws a date, seven good numbers, no slot past the table.
+class Ajouteur {
+ public:
+  Ajouteur(Tirages& table, ResultatImport& r) : table_(table), r_(r) { r_.dernierTirage = NombreTirages(table) - 1; }
+
+  /// False when the table is full and the import must end.
+  bool Ajoute(std::int32_t date, const Champs& champs) {
+    std::int32_t& d = r_.dernierTirage;
+    if (d >= 0 && date < Slot(d).date) return true;
+    if (d >= 1 && date == Slot(d).date && date == Slot(d - 1).date) return true;
+    const auto numeros = Numeros(champs);
+    if (!numeros) {
+      ++r_.rejetes;
+      return true;
+    }
+    if (d + 1 >= static_cast<std::int32_t>(table_.size())) {
+      r_.plein = true;
+      return false;
+    }
+    ++d;
+    Slot(d).date = date;
+    Slot(d).n = *numeros;
+    ++r_.ajoutes;
+    return true;
+  }
+
+ private:
+  TTirage& Slot(std::int32_t i) { return table_[static_cast<std::size_t>(i)]; }
+
+  Tirages& table_;
+  ResultatImport& r_;
+};
+
+// Kinds 1 and 2: every line (after the header of kind 2) is a draw line.
+void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) {
+  std::string_view ligne;
+  std::string tampon;
+  while (lecteur.Suivante(ligne)) {
+    std::string_view reste = ligne;
+    if (type == TypeImport::Fdj) {
+      // Eight characters of draw number and day go, then the two after the date.
+      if (ligne.size() < 9) continue;
+      const std::string_view t = Rogne(ligne.substr(8, kLongueurLigneMax));
+      tampon.assign(t.substr(0, 8));
+      if (t.size() > 10) tampon.append(t.substr(10));
+      reste = tampon;
+    }
+    const auto date = ConvertitEntier(Champ(reste));
+    if (!date) continue;
+    if (*date < 1900) return;  // the end of the draws
+    Champs champs;
+    for (auto& c : champs) c = Champ(reste);
+    if (!ajouteur.Ajoute(*date, champs)) return;
+  }
+}
+
+ResultatImport Refus(const Loto& loto, const char* message) {
+  ResultatImport r;
+  r.dernierTirage = NombreTirages(loto.tirages) - 1;
+  r.message = message;
+  return r;
+}
+
+// Reads an import file whole; nullptr, or the reason it cannot be read.
+const char* LitImport(const fs::path& fichier, std::string& contenu) {
+  std::error_code ec;
+  // Only a plain file: a device or a pipe would never end.
+  if (!fs::is_regular_file(fichier, ec)) return kErreurLecture;
+  const auto taille = fs::file_size(fichier, ec);
+  if (ec) return kErreurLecture;
+  if (taille > kTailleImportMax) return kFichierTropGros;
+  auto lu = LitFichier(fichier);
+  if (!lu || lu->size() > kTailleImportMax) return lu ? kFichierTropGros : kErreurLecture;
+  contenu = std::move(*lu);
+  return nullptr;
+}
+
+// The csv of a kind-3 file, taken out of its zip when it is one; nullptr or why it cannot be.
+const char* CsvOfficiel(std::string_view octets, std::string& csv, std::string_view& texte) {
+  texte = octets;
+  if (!EstZip(octets)) return nullptr;
+  switch (CsvDuZip(octets, csv)) {
+    case EtatZip::Ok: texte = csv; return nullptr;
+    case EtatZip::SansCsv: return kZipSansCsv;
+    case EtatZip::TropGros: return kFichierTropGros;
+    case EtatZip::Illisible: break;
+  }
+  return kErreurLecture;
+}
+
+}  // namespace
+
+TypeImport TypeDepuisFiltre(std::int32_t filtre) {
+  return (filtre >= 1 && filtre <= 3) ? static_cast<TypeImport>(filtre) : TypeImport::Csv;
+}
+
+std::string MessageLignesRejetees(int lignes) {
+  if (lignes == 1) return "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète";
+  return std::to_string(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète";
+}
+
+ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets) {
+  std::string csv;
+  std::string_view texte = octets;
+  std::vector<LigneOfficielle> officielles;
+  if (type == TypeImport::Officiel) {
+    if (const char* m = CsvOfficiel(octets, csv, texte)) return Refus(loto, m);
+    switch (LitFichierOfficiel(texte, officielles)) {
+      case EtatOfficiel::Ok: break;
+      case EtatOfficiel::PasFdj: return Refus(loto, kPasFichierFdj);
+      case EtatOfficiel::NouveauLoto: return Refus(loto, kNouveauLoto);
+    }
+  }
+  LecteurLignes lecteur(texte);
+  if (type == TypeImport::Fdj) {
+    std::string_view entete;
+    if (!lecteur.Suivante(entete) || entete.find("BOULE") == std::string_view::npos) return Refus(loto, kPasFichierFdj);
+  }
+
+  ResultatImport r;
+  r.lu = true;
+  loto.FiltreImport = static_cast<std::int32_t>(type);
+  Ajouteur ajouteur(loto.tirages, r);
+  if (type == TypeImport::Officiel) {
+    for (const auto& l : officielles)
+      if (!ajouteur.Ajoute(l.date, l.numeros)) break;
+  } else {
+    ImporteLignes(ajouteur, lecteur, type);
+  }
+
+  loto.DernierTirage = r.dernierTirage;
+  r.modifie = r.ajoutes > 0;
+  if (r.modifie) loto.TiragesModifies = true;
+  if (r.plein) r.message = kTablePleine;
+  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes);
+  return r;
+}
+
+std::string TexteCrLf(std::string_view texte) {
+  std::string sortie;
+  sortie.reserve(texte.size() + texte.size() / 32 + 2);
+  LecteurLignes lecteur(texte);
+  for (std::string_view ligne; lecteur.Suivante(ligne);) {
+    sortie += ligne;
+    sortie += "\r\n";
+  }
+  return sortie;
+}
+
+bool PrepareFinsDeLigne(const fs::path& fichier, std::string_view contenu) {
+  if (contenu.find('\0') != std::string_view::npos) return false;
+  const std::string prepare = TexteCrLf(contenu);
+  if (prepare == contenu) return false;
+  return EcritFichier(fichier, prepare);
+}
+
+ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier) {
+  std::string contenu;
+  if (const char* m = LitImport(fichier, contenu)) return Refus(loto, m);
+  // The rewritten file splits into the same lines as the one read, so the import reads `contenu`
+  // whether or not the rewrite succeeded.
+  const bool reecrit = type != TypeImport::Officiel && PrepareFinsDeLigne(fichier, contenu);
+  ResultatImport r = ImporteOctets(loto, type, contenu);
+  r.reecrit = reecrit;
+  return r;
+}
+
+}  // namespace ryx

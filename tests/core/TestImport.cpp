@@ -1,0 +1,242 @@
+// Import of ";"-separated files (kind 1) and of the operator's former history files (kind 2).
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "ImportCommun.hpp"
+#include "TempDir.hpp"
+#include "core/app/Loto.hpp"
+#include "core/draws/Champ.hpp"
+#include "core/draws/Importer.hpp"
+
+using namespace ryx;
+using namespace essai;
+
+TEST(Champ, CutsTrimsAndKeepsAtMost1024CharactersOfTheRest) {
+  struct Cas {
+    std::string ligne, champ, reste;
+  };
+  const std::vector<Cas> cas{
+      {"19990612;3;19", "19990612", "3;19"},
+      {" \t12 \r;x", "12", "x"},
+      {"  45\n", "45", ""},
+      {"", "", ""},
+      {";", "", ""},
+      {"a;" + std::string(2000, 'b'), "a", std::string(1024, 'b')},
+  };
+  for (const auto& c : cas) {
+    std::string_view ligne = c.ligne;
+    EXPECT_EQ(Champ(ligne), c.champ) << c.ligne;
+    EXPECT_EQ(ligne, c.reste) << c.ligne;
+  }
+}
+
+TEST(Champ, LinesEndAtCrLfCrOrLf) {
+  LecteurLignes lecteur("a\r\nb\rc\nd\n\ne");
+  std::vector<std::string> lignes;
+  for (std::string_view l; lecteur.Suivante(l);) lignes.emplace_back(l);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
+  EXPECT_EQ(TexteCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(TexteCrLf(""), "");
+}
+
+TEST(Import, LinesOfTheFirstKind) {
+  struct Cas {
+    const char* quoi;
+    std::string texte;
+    std::vector<std::int32_t> dates;
+    int rejetes;
+  };
+  const std::string a = "19990612;3;19;22;33;41;45;7\r\n", b = "19990616;1;2;3;4;5;6;49\r\n";
+  const std::vector<Cas> cas{
+      {"a date below 1900 ends the file", a + b + "0;1;2;3;4;5;6;7\r\n19990619;1;2;3;4;5;6;7\r\n",
+       {19990612, 19990616}, 0},
+      {"a date that does not convert is skipped", "x;1;2;3;4;5;6;7\r\n" + a, {19990612}, 0},
+      {"older dates are skipped", b + a, {19990616}, 0},
+      {"a date holds two draws at most", a + a + a + b, {19990612, 19990612, 19990616}, 0},
+      {"fields after the eighth are ignored", "19990612;3;19;22;33;41;45;7;99;x\r\n", {19990612}, 0},
+      {"a number outside 1 to 49", "19990612;3;19;22;33;41;45;50\r\n19990613;0;19;22;33;41;45;7\r\n" + b,
+       {19990616}, 2},
+      {"a repeated number, the complementary one included", "19990612;3;19;22;33;41;45;3\r\n" + b, {19990616}, 1},
+      {"a number that does not convert or is missing", "19990612;3;19;2x;33;41;45;7\r\n19990613;3;19\r\n" + b,
+       {19990616}, 2},
+      {"a rejected line does not count for the date rules", "19990620;3;3;3;3;3;3;3\r\n" + a, {19990612}, 1},
+  };
+  for (const auto& c : cas) {
+    Loto loto;
+    const auto r = ImporteOctets(loto, TypeImport::Csv, c.texte);
+    EXPECT_EQ(Dates(loto.tirages), c.dates) << c.quoi;
+    EXPECT_EQ(r.rejetes, c.rejetes) << c.quoi;
+    EXPECT_EQ(r.message, c.rejetes ? MessageLignesRejetees(c.rejetes) : "") << c.quoi;
+  }
+  EXPECT_EQ(MessageLignesRejetees(1), "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète");
+}
+
+TEST(Import, BlanksAroundANumberAndTheResultOfAGoodImport) {
+  Loto loto;
+  loto.FiltreImport = 2;
+  const auto r = ImporteOctets(loto, TypeImport::Csv, "19990612;3; \t12  ;22;33;41;45;7");
+  EXPECT_TRUE(r.lu);
+  EXPECT_EQ(loto.tirages[0], Tirage(19990612, {3, 12, 22, 33, 41, 45, 7}));
+  EXPECT_EQ(r.ajoutes, 1);
+  EXPECT_TRUE(r.modifie);
+  EXPECT_TRUE(loto.TiragesModifies);
+  EXPECT_EQ(loto.DernierTirage, 0);
+  EXPECT_EQ(r.dernierTirage, 0);
+  EXPECT_EQ(loto.FiltreImport, 1);
+  EXPECT_EQ(r.message, "");
+
+  // Nothing added: the table is not marked changed.
+  Loto rien;
+  EXPECT_FALSE(ImporteOctets(rien, TypeImport::Csv, "").modifie);
+  EXPECT_FALSE(rien.TiragesModifies);
+}
+
+TEST(Import, ImportingTwice) {
+  const std::string deuxLeDernierJour =
+      "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n19990616;7;8;9;10;11;12;13\r\n";
+  Loto loto;
+  EXPECT_EQ(ImporteOctets(loto, TypeImport::Csv, deuxLeDernierJour).ajoutes, 3);
+  loto.TiragesModifies = false;
+  const auto r = ImporteOctets(loto, TypeImport::Csv, deuxLeDernierJour);
+  EXPECT_EQ(r.ajoutes, 0);
+  EXPECT_FALSE(loto.TiragesModifies);
+
+  // When the last date holds one draw, its line comes in once more as that date's second draw.
+  const std::string unLeDernierJour = "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n";
+  Loto autre;
+  ImporteOctets(autre, TypeImport::Csv, unLeDernierJour);
+  EXPECT_EQ(ImporteOctets(autre, TypeImport::Csv, unLeDernierJour).ajoutes, 1);
+  EXPECT_EQ(Dates(autre.tirages), (std::vector<std::int32_t>{19990612, 19990616, 19990616}));
+}
+
+TEST(Import, SecondKindDropsEightCharactersAndTheTwoAfterTheDate) {
+  const std::string entete = "NUMERO;JOUR;DATE;BOULE 1;BOULE 2\r\n";
+  Loto loto;
+  loto.FiltreImport = 1;
+  const auto r = ImporteOctets(loto, TypeImport::Fdj,
+                               entete + "1999047S  19990612AB;3;19;22;33;41;45;7\r\n"
+                                        "1234567\r\n"  // shorter than 9 characters
+                                        "xxxxxxxx19990616  ;1;2;3;4;5;6;49\r\n");
+  EXPECT_TRUE(r.lu);
+  EXPECT_EQ(loto.tirages[0], Tirage(19990612, {3, 19, 22, 33, 41, 45, 7}));
+  EXPECT_EQ(loto.tirages[1], Tirage(19990616, {1, 2, 3, 4, 5, 6, 49}));
+  EXPECT_EQ(r.ajoutes, 2);
+  EXPECT_EQ(loto.FiltreImport, 2);
+}
+
+TEST(Import, SecondKindWithoutBouleIsRefusedAndChangesNothing) {
+  for (const std::string texte : {"", "boule_1;boule_2\r\n1999047S  19990612AB;3;19;22;33;41;45;7\r\n"}) {
+    Loto loto;
+    loto.FiltreImport = 1;
+    const auto r = ImporteOctets(loto, TypeImport::Fdj, texte);
+    EXPECT_FALSE(r.lu);
+    EXPECT_EQ(r.message, "Ce n'est pas un fichier Francaise des jeux");
+    EXPECT_EQ(NombreTirages(loto.tirages), 0);
+    EXPECT_EQ(loto.FiltreImport, 1);
+    EXPECT_FALSE(loto.TiragesModifies);
+  }
+}
+
+TEST(Import, AFullTableEndsTheImportWithoutWritingPastItsLastSlot) {
+  Loto loto;
+  for (std::size_t i = 0; i < kMaxTirages - 2; ++i) loto.tirages[i] = Tirage(19900101, {1, 2, 3, 4, 5, 6, 7});
+  std::string texte;
+  for (int j = 0; j < 5; ++j) texte += std::to_string(19990601 + j) + ";1;2;3;4;5;6;7\r\n";
+  const auto r = ImporteOctets(loto, TypeImport::Csv, texte);
+  EXPECT_EQ(r.ajoutes, 2);
+  EXPECT_TRUE(r.plein);
+  EXPECT_EQ(r.message, "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là");
+  EXPECT_EQ(loto.tirages[kMaxTirages - 1].date, 19990602);
+  EXPECT_EQ(loto.DernierTirage, 7999);
+  EXPECT_TRUE(loto.TiragesModifies);
+
+  // Lines the rules skip anyway do not report a full table.
+  const auto encore = ImporteOctets(loto, TypeImport::Csv, "19990101;1;2;3;4;5;6;7");
+  EXPECT_FALSE(encore.plein);
+  EXPECT_EQ(encore.message, "");
+  EXPECT_TRUE(ImporteOctets(loto, TypeImport::Csv, texte).plein);
+}
+
+TEST(ImportFichier, LfOnlyFilesImportWholeAndAreLeftWithCrLf) {
+  TempDir dir;
+  // One file under 100 characters, one well over.
+  for (int lignes : {2, 40}) {
+    std::string texte;
+    for (int j = 0; j < lignes; ++j) texte += std::to_string(19990601 + j) + ";3;19;22;33;41;45;7\n";
+    const auto f = Fichier(dir.path(), "lf" + std::to_string(lignes) + ".csv", texte);
+    Loto loto;
+    const auto r = Importer(loto, TypeImport::Csv, f);
+    EXPECT_EQ(r.ajoutes, lignes);
+    EXPECT_TRUE(r.reecrit);
+    EXPECT_EQ(LitFichier(f).value(), TexteCrLf(texte));
+  }
+  // A file already ended by CR LF is not rewritten.
+  const auto crlf = Fichier(dir.path(), "crlf.csv", "19990612;3;19;22;33;41;45;7\r\n");
+  Loto loto;
+  EXPECT_FALSE(Importer(loto, TypeImport::Csv, crlf).reecrit);
+}
+
+TEST(ImportFichier, AFileThatCannotBeRewrittenIsImportedAsItIs) {
+  TempDir dir;
+  const std::string texte = "19990612;3;19;22;33;41;45;7\r19990616;1;2;3;4;5;6;49\n19990619;1;2;3;4;5;6;8";
+  const auto f = Fichier(dir.path(), "tirages.csv", texte);
+  // A file size limit makes the rewrite fail, as a read-only folder or a full disk would.
+  rlimit avant{};
+  getrlimit(RLIMIT_FSIZE, &avant);
+  auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite = avant;
+  limite.rlim_cur = texte.size();
+  setrlimit(RLIMIT_FSIZE, &limite);
+  Loto loto;
+  const auto r = Importer(loto, TypeImport::Csv, f);
+  setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, ancienSignal);
+
+  EXPECT_EQ(r.ajoutes, 3);
+  EXPECT_FALSE(r.reecrit);
+  EXPECT_EQ(LitFichier(f).value(), texte);
+}
+
+TEST(ImportFichier, BadInput) {
+  TempDir dir;
+  const std::string bon = "19990612;3;19;22;33;41;45;7\r\n";
+  std::string binaire;
+  for (int i = 0; i < 4096; ++i) binaire += static_cast<char>((i * 7919) % 256);
+  std::string grosseLigne = std::string(1 << 20, '7') + ";1;2;3;4;5;6;7";
+
+  {  // A missing file, or a folder: "Erreur en lecture", nothing changes.
+    Loto loto;
+    loto.FiltreImport = 2;
+    for (const auto& f : {dir.path() / "absent.csv", dir.path()}) {
+      const auto r = Importer(loto, TypeImport::Csv, f);
+      EXPECT_FALSE(r.lu);
+      EXPECT_EQ(r.message, "Erreur en lecture");
+    }
+    EXPECT_EQ(loto.FiltreImport, 2);
+  }
+  {  // An empty file is read and holds no draw.
+    Loto loto;
+    const auto r = Importer(loto, TypeImport::Csv, Fichier(dir.path(), "vide.csv", ""));
+    EXPECT_TRUE(r.lu);
+    EXPECT_EQ(r.ajoutes, 0);
+    EXPECT_EQ(r.message, "");
+  }
+  {  // A binary file adds nothing and is left as it was.
+    const auto f = Fichier(dir.path(), "image.bin", binaire);
+    for (auto type : {TypeImport::Csv, TypeImport::Fdj, TypeImport::Officiel}) {
+      Loto loto;
+      const auto r = Importer(loto, type, f);
+      EXPECT_EQ(r.ajoutes, 0);
+      EXPECT_FALSE(r.reecrit);
+    }
+    EXPECT_EQ(LitFichier(f).value(), binaire);
+  }
+  {  // A line of a megabyte: its date does not convert; the line after it still comes in.
+    Loto loto;
+    const auto r = Importer(loto, TypeImport::Csv, Fichier(dir.path(), "long.csv", grosseLigne + "\r\n" + bon));
+    EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{19990612}));
+    EXPECT_EQ(r.ajoutes, 1);
+  }
+}

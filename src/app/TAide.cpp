@@ -1,0 +1,141 @@
+#include "app/TAide.hpp"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace ryx::app {
+
+namespace {
+
+// Letter case and accents do not matter in a search.
+QString Simplifie(const QString& s) {
+  QString d = s.normalized(QString::NormalizationForm_D);
+  d.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+  return d.toCaseFolded();
+}
+
+QString TexteSimple(const QString& html) {
+  QTextDocument doc;
+  doc.setHtml(html);
+  return doc.toPlainText();
+}
+
+}  // namespace
+
+TAide::TAide(QWidget* parent) : QDialog(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Aide de Ryx Loto"));
+  resize(780, 540);
+
+  QFile f(QStringLiteral(":/aide/aide.html"));
+  f.open(QIODevice::ReadOnly);
+  const QString html = QString::fromUtf8(f.readAll());
+
+  // Each topic begins with a level-2 heading that carries its anchor.
+  static const QRegularExpression titre(QStringLiteral("<h2><a name=\"([^\"]+)\"></a>(.*?)</h2>"));
+  auto it = titre.globalMatch(html);
+  QList<QRegularExpressionMatch> titres;
+  while (it.hasNext()) titres << it.next();
+  for (qsizetype i = 0; i < titres.size(); ++i) {
+    const qsizetype fin = i + 1 < titres.size() ? titres[i + 1].capturedStart() : html.size();
+    rubriques_ << Rubrique{titres[i].captured(1), TexteSimple(titres[i].captured(2)),
+                           TexteSimple(html.mid(titres[i].capturedStart(), fin - titres[i].capturedStart()))};
+  }
+
+  onglets_ = new QTabWidget;
+  sommaire_ = new QListWidget;
+  for (const auto& r : rubriques_) sommaire_->addItem(r.titre);
+  onglets_->addTab(sommaire_, QStringLiteral("&Sommaire"));
+
+  auto* recherche = new QWidget;
+  auto* colonne = new QVBoxLayout(recherche);
+  auto* invite = new QLabel(QStringLiteral("&Tapez le mot recherché :"));
+  motCle_ = new QLineEdit;
+  invite->setBuddy(motCle_);
+  resultats_ = new QListWidget;
+  colonne->addWidget(invite);
+  colonne->addWidget(motCle_);
+  colonne->addWidget(resultats_);
+  onglets_->addTab(recherche, QStringLiteral("&Rechercher"));
+
+  texte_ = new QTextBrowser;
+  texte_->setOpenExternalLinks(false);
+  texte_->setHtml(html);
+
+  auto* separation = new QSplitter;
+  separation->addWidget(onglets_);
+  separation->addWidget(texte_);
+  separation->setStretchFactor(1, 3);
+  auto* racine = new QHBoxLayout(this);
+  racine->addWidget(separation);
+
+  connect(sommaire_, &QListWidget::currentRowChanged, this, [this](int i) {
+    if (i >= 0 && i < rubriques_.size()) Montre(rubriques_[i].ancre);
+  });
+  connect(motCle_, &QLineEdit::textChanged, this, &TAide::MetAJourRecherche);
+  connect(motCle_, &QLineEdit::returnPressed, this, [this] {
+    if (resultats_->count() > 0) resultats_->setCurrentRow(0);
+  });
+  connect(resultats_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) Montre(item->data(Qt::UserRole).toString());
+  });
+}
+
+QList<int> TAide::Trouve(const QString& motCle) const {
+  const QString cle = Simplifie(motCle.trimmed());
+  QList<int> r;
+  for (int i = 0; i < rubriques_.size(); ++i)
+    if (cle.isEmpty() || Simplifie(rubriques_[i].titre).contains(cle) || Simplifie(rubriques_[i].texte).contains(cle))
+      r << i;
+  return r;
+}
+
+void TAide::MetAJourRecherche() {
+  resultats_->clear();
+  for (int i : Trouve(motCle_->text())) {
+    auto* item = new QListWidgetItem(rubriques_[i].titre, resultats_);
+    item->setData(Qt::UserRole, rubriques_[i].ancre);
+  }
+}
+
+void TAide::Montre(const QString& ancre) {
+  texte_->scrollToAnchor(ancre);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TAide::Sommaire() {
+  onglets_->setCurrentIndex(0);
+  sommaire_->setCurrentRow(0);
+  Montre(QStringLiteral("sommaire"));
+  sommaire_->setFocus();
+}
+
+void TAide::Rechercher(const QString& motCle) {
+  onglets_->setCurrentIndex(1);
+  motCle_->setText(motCle);
+  MetAJourRecherche();
+  show();
+  raise();
+  activateWindow();
+  motCle_->setFocus();
+}
+
+void TAide::UtiliserAide() { Montre(QStringLiteral("utiliser-aide")); }
+
+void TAide::Sujet(int numero) {
+  static const char* const ancres[] = {"fichier", "tirages", "stats", "jeux", "gestion", "options", "utilitaires", "aide"};
+  if (numero >= 3 && numero <= 10) Montre(QString::fromLatin1(ancres[numero - 3]));
+  else Sommaire();
+}
+
+}  // namespace ryx::app

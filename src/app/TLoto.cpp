@@ -1,0 +1,28 @@
+#include "app/TLoto.hpp"
+
+#include "app/Fenetres.hpp"
+#include "app/TOptions.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::app {
+
+TLoto::TLoto(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QString());
+  setAutoFillBackground(true);
+}
+
+bool TLoto::PeutFermer() { return true; }
+
+void TLoto::Fixer() {
+  TOptions& options = *fenetres().Options;
+  options.Init(loto_.Complementaire, loto_.Periode);
+  options.exec();
+  const QString erreur = options.Result(loto_.Complementaire, loto_.Periode);
+  if (!erreur.isEmpty()) ui::Services::messages().information(this, erreur);
+}
+
+void TLoto::SupprimerTout() {
+  if (ui::Services::messages().okAnnuler(this, QStringLiteral("Supprimer tous les tirages ?"))) loto_.RazTirages();
+}
+
+}  // namespace ryx::app

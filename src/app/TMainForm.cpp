@@ -1,0 +1,355 @@
+#include "app/TMainForm.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/Fenetres.hpp"
+#include "app/TAboutBox.hpp"
+#include "app/TAide.hpp"
+#include "app/TLoto.hpp"
+#include "ui/Pictures.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::app {
+
+namespace {
+constexpr const char* kSujetAide = "sujetAide";
+}
+
+TMainForm::TMainForm() {
+  setWindowTitle(QStringLiteral("Ryx Loto"));
+  setWindowIcon(ui::IconeProgramme());
+  resize(513, 387);
+  CreeMenus();
+  client_ = new QWidget(this);
+  auto* colonne = new QVBoxLayout(client_);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  colonne->setSpacing(0);
+  setCentralWidget(client_);
+  CreeBarreOutils();
+  CreeBarreEtat();
+  ui::Services::setAfficheurStatut([this](const QString& t) { Statut(t); });
+
+  Timer1 = new QTimer(this);
+  connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  Timer1->start(1000);
+  Timer1Timer();
+}
+
+QMenu* TMainForm::Menu(const QString& titre, int sujetAide) {
+  QMenu* m = menuBar()->addMenu(titre);
+  m->setProperty(kSujetAide, sujetAide);
+  m->installEventFilter(this);
+  return m;
+}
+
+QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint, void (TMainForm::*handler)()) {
+  QAction* a = menu->addAction(texte);
+  a->setStatusTip(hint);
+  connect(a, &QAction::triggered, this, handler);
+  return a;
+}
+
+void TMainForm::CreeMenus() {
+  QMenu* m = Menu(QStringLiteral("&Fichier"), 3);
+  Nouveaujeu1 = Item(m, QStringLiteral("&Nouveau jeu"), QStringLiteral("Nouveau jeu"), &TMainForm::Nouveaujeu1Click);
+  m->addSeparator();
+  OpenItem = Item(m, QStringLiteral("&Ouvrir..."), QStringLiteral("Ouvrir un jeu"), &TMainForm::OpenItemClick);
+  SaveItem = Item(m, QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le jeu en cours"),
+                  &TMainForm::SaveItemClick);
+  Enregistrersous1 = Item(m, QStringLiteral("Enregistrer &sous..."), QStringLiteral("Enregistrer sous un autre nom"),
+                          &TMainForm::Enregistrersous1Click);
+  m->addSeparator();
+  ExitItem = Item(m, QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application"), &TMainForm::ExitItemClick);
+  ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  ExitItem->setShortcutContext(Qt::ApplicationShortcut);
+
+  m = Menu(QStringLiteral("&Tirages"), 4);
+  Editertirages1 = Item(m, QStringLiteral("&Consulter tirages..."), QStringLiteral("Consulter et modifier les tirages"),
+                        &TMainForm::Editertirages1Click);
+  Imprimertirages1 = Item(m, QStringLiteral("&Imprimer tirages..."), QStringLiteral("Imprimer les tirages"),
+                          &TMainForm::Imprimertirages1Click);
+  m->addSeparator();
+  Importertirages1 = Item(m, QStringLiteral("I&mporter tirages..."), QStringLiteral("importer tirages"),
+                          &TMainForm::Importertirages1Click);
+  Exportertirages1 = Item(m, QStringLiteral("E&xporter tirages..."), QStringLiteral("Exporter tirages"),
+                          &TMainForm::Exportertirages1Click);
+  Supprimertout1 = Item(m, QStringLiteral("&Supprimer tout"), QStringLiteral("Supprimer tous les tirages"),
+                        &TMainForm::Supprimertout1Click);
+
+  m = Menu(QStringLiteral("&Stats"), 5);
+  Numro1 = Item(m, QStringLiteral("&Numéro"), QStringLiteral("Fréquences par numéro"), &TMainForm::PasEncore);
+  Dizaines1 = Item(m, QStringLiteral("&Dizaines"), QStringLiteral("Fréquences par dizaines"), &TMainForm::PasEncore);
+  Septaines1 = Item(m, QStringLiteral("&Septaines"), QStringLiteral("Fréquences par septaines"), &TMainForm::PasEncore);
+  Finales1 = Item(m, QStringLiteral("&Finales"), QStringLiteral("Fréquences par finales"), &TMainForm::PasEncore);
+  Portraitdunnumro1 =
+      Item(m, QStringLiteral("&Portrait d'un numéro"), QStringLiteral("Graphe d'un numéro"), &TMainForm::PasEncore);
+  Ecarts1 = Item(m, QStringLiteral("&Ecarts"), QStringLiteral("Ecarts"), &TMainForm::PasEncore);
+  Groupes1 = Item(m, QStringLiteral("&Groupes"), QStringLiteral("Stats par groupes"), &TMainForm::PasEncore);
+  Sortiesparpriodes1 =
+      Item(m, QStringLiteral("S&orties par,périodes"), QStringLiteral("Stats par périodes"), &TMainForm::PasEncore);
+  Retards1 = Item(m, QStringLiteral("&Retards"), QStringLiteral("Numéros en retard"), &TMainForm::PasEncore);
+  Dviations1 = Item(m, QStringLiteral("Dé&viations"), QStringLiteral("Déviaitons par rapport à la moyenne"),
+                    &TMainForm::PasEncore);
+
+  m = Menu(QStringLiteral("&Jeux"), 6);
+  Editerjeu1 = Item(m, QStringLiteral("&Consulter jeu..."), QStringLiteral("Consulter et modifier un jeu"),
+                    &TMainForm::Editerjeu1Click);
+  m->addSeparator();
+  Imprimerjeux1 =
+      Item(m, QStringLiteral("&Imprimer jeux..."), QStringLiteral("Imprimer le jeu"), &TMainForm::Imprimerjeux1Click);
+  Grillesgagnates1 = Item(m, QStringLiteral("&Grilles gagnantes"), QStringLiteral("Indiquer les grilles gagnantes"),
+                          &TMainForm::Grillesgagnates1Click);
+  Slectionnerjeu1 = Item(m, QStringLiteral("&Sélectionner numéros"), QStringLiteral("Sélectionner un jeu"),
+                         &TMainForm::Slectionnerjeu1Click);
+  Gnrergrilles1 =
+      Item(m, QStringLiteral("Gé&nérer grilles"), QStringLiteral("Générer les grilles"), &TMainForm::Gnrergrilles1Click);
+  Brassagesdesnumros1 = Item(m, QStringLiteral("&Brassages à garantie 3"), QStringLiteral("Brassage avec garantie 3"),
+                             &TMainForm::Brassagesdesnumros1Click);
+  Systmeflash1 =
+      Item(m, QStringLiteral("Système &flash"), QStringLiteral("Système flash"), &TMainForm::Systmeflash1Click);
+
+  m = Menu(QStringLiteral("&Gestion"), 7);
+  Journal1 =
+      Item(m, QStringLiteral("&Journal"), QStringLiteral("Journal des recettes/dépenses"), &TMainForm::Journal1Click);
+  Imrpimer1 =
+      Item(m, QStringLiteral("&Imprimer journal"), QStringLiteral("Imprimer le journal"), &TMainForm::Imrpimer1Click);
+  Imrpimer1->setVisible(false);
+
+  m = Menu(QStringLiteral("&Options"), 8);
+  Fixerlesoptions1 = Item(m, QStringLiteral("&Fixer les options..."), QStringLiteral("Fixer les options"),
+                          &TMainForm::Fixerlesoptions1Click);
+
+  m = Menu(QStringLiteral("&Utilitaires"), 9);
+  Calendrier1 = Item(m, QStringLiteral("&Calendrier"), QStringLiteral("Calendrier"), &TMainForm::PasEncore);
+  Calculatrice1 = Item(m, QStringLiteral("C&alculatrice"), QStringLiteral("Calculatrice"), &TMainForm::PasEncore);
+  Hotloge1 = Item(m, QStringLiteral("&Horloge"), QStringLiteral("Horloge"), &TMainForm::PasEncore);
+  Euroconversion1 =
+      Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Covertisseur euro"), &TMainForm::PasEncore);
+  Blocnotes1 = Item(m, QStringLiteral("&Bloc-notes"), QStringLiteral("Bloc-notes"), &TMainForm::PasEncore);
+
+  m = Menu(QStringLiteral("&Aide"), 10);
+  HContents = Item(m, QStringLiteral("&Index"), QStringLiteral("Sommaire de l'aide"), &TMainForm::HContentsClick);
+  HSearch = Item(m, QStringLiteral("&Rechercher..."), QStringLiteral("Rechercher"), &TMainForm::HSearchClick);
+  HowToUse = Item(m, QStringLiteral("&Utiliser l'aide"), QStringLiteral("Utiliser l'aide"), &TMainForm::HowToUseClick);
+  m->addSeparator();
+  About1 = Item(m, QStringLiteral("&A propos"), QStringLiteral("Informations sur le programme, la version"),
+                &TMainForm::About1Click);
+
+  // The game commands wait for a game.
+  for (QAction* a : {Editerjeu1, Imprimerjeux1, Grillesgagnates1, SaveItem, Enregistrersous1, Gnrergrilles1,
+                     Brassagesdesnumros1})
+    a->setEnabled(false);
+}
+
+QToolButton* TMainForm::Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
+                               void (TMainForm::*handler)()) {
+  auto* b = new QToolButton(panneau);
+  b->setAutoRaise(true);
+  b->setIcon(icone);
+  b->setIconSize(QSize(20, 20));
+  b->setGeometry(gauche, 4, 25, 25);
+  b->setToolTip(hint);
+  b->setStatusTip(hint);
+  b->setAccessibleName(hint);
+  connect(b, &QToolButton::clicked, this, handler);
+  return b;
+}
+
+void TMainForm::CreeBarreOutils() {
+  auto* panneau = new QFrame(client_);
+  panneau->setObjectName(QStringLiteral("BarreOutils"));
+  panneau->setFixedHeight(33);
+  panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  using ui::Image;
+  BtnNouveau = Bouton(panneau, 8, ui::Icone(Image::NouveauJeu), QStringLiteral("Nouveau jeu"),
+                      &TMainForm::Nouveaujeu1Click);
+  BtnOuvrir = Bouton(panneau, 33, ui::Icone(Image::OuvrirJeu), QStringLiteral("Ouvrir jeu"), &TMainForm::OpenItemClick);
+  BtnEnregistrer = Bouton(panneau, 58, ui::Icone(Image::EnregistrerJeu), QStringLiteral("Enregistrer jeu"),
+                          &TMainForm::SaveItemClick);
+  BtnImprimer = Bouton(panneau, 82, ui::Icone(Image::ImprimerJeu), QStringLiteral("Imprimer jeu"),
+                       &TMainForm::Imprimerjeux1Click);
+  auto* separateur = new QFrame(panneau);
+  separateur->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  separateur->setGeometry(110, 4, 2, 25);
+  BtnTirages = Bouton(panneau, 115, ui::Icone(Image::ConsulterTirages), QStringLiteral("Consulter tirages"),
+                      &TMainForm::Editertirages1Click);
+  BtnGagnants = Bouton(panneau, 146, ui::Icone(Image::GrillesGagnantes), QStringLiteral("Grilles gagnantes"),
+                       &TMainForm::Grillesgagnates1Click);
+  BtnBudget = Bouton(panneau, 176, ui::Icone(Image::Budget), QStringLiteral("Budget"), &TMainForm::Journal1Click);
+  for (QToolButton* b : {BtnEnregistrer, BtnImprimer, BtnGagnants}) b->setEnabled(false);
+  client_->layout()->addWidget(panneau);
+}
+
+void TMainForm::CreeBarreEtat() {
+  QFont f = font();
+  f.setPixelSize(15);
+  statusBar()->setFont(f);
+  statusBar()->setFixedHeight(24);
+  statusBar()->setSizeGripEnabled(false);
+  panneau0_ = new QLabel(statusBar());
+  panneau0_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneau0_->setFont(f);
+  panneau1_ = new QLabel(statusBar());
+  panneau1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneau1_->setAlignment(Qt::AlignCenter);
+  panneau1_->setFont(f);
+  panneau1_->setMinimumWidth(qMax(50, panneau1_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 10));
+  statusBar()->addWidget(panneau0_);
+  statusBar()->addPermanentWidget(panneau1_);
+}
+
+void TMainForm::PlaceSelection(TLoto* loto) {
+  loto_ = loto;
+  loto->setParent(client_);
+  client_->layout()->addWidget(loto);
+  loto->show();
+}
+
+void TMainForm::Statut(const QString& texte) { panneau0_->setText(texte); }
+QString TMainForm::statut() const { return panneau0_->text(); }
+QString TMainForm::horloge() const { return panneau1_->text(); }
+
+bool TMainForm::event(QEvent* e) {
+  // The hint of the menu item or tool button under the mouse goes to status panel 0.
+  if (e->type() == QEvent::StatusTip) {
+    Statut(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e) {
+  // F1 in an open menu shows that menu's help topic.
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+    if (auto* menu = qobject_cast<QMenu*>(o)) {
+      menu->close();
+      fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  panneau0_->setFixedWidth(qMax(0, width() - 100));
+}
+
+void TMainForm::Timer1Timer() {
+  panneau1_->setText(ui::Services::horloge().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!montree_) {
+    montree_ = true;
+    FormShow();
+  }
+}
+
+void TMainForm::FormShow() {
+  resize(width() - 10, height());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  repertoireProgramme_ = QDir::currentPath();
+  const std::filesystem::path rep = repertoireProgramme_.toStdString();
+  if (loto_) {
+    loto_->loto().Charge(rep);
+    loto_->loto().ChargeIni(rep);
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  if (loto_ && !loto_->PeutFermer()) {
+    e->ignore();
+    return;
+  }
+  if (!repertoireProgramme_.isEmpty() && !QDir::setCurrent(repertoireProgramme_)) {
+    ui::Services::messages().information(
+        this, QStringLiteral("Erreur d'entrée/sortie : le répertoire %1 n'est plus accessible. Rien n'a été enregistré.")
+                  .arg(QDir::toNativeSeparators(repertoireProgramme_)));
+    e->ignore();
+    return;
+  }
+  if (loto_ && !repertoireProgramme_.isEmpty()) {
+    const std::filesystem::path rep = repertoireProgramme_.toStdString();
+    QStringList echecs;
+    std::string erreur;
+    if (!loto_->loto().SauveIni(rep, &erreur))
+      echecs << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kFichierReglages), QString::fromStdString(erreur));
+    if (!loto_->loto().Sauve(rep, &erreur))
+      echecs << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kFichierTirages), QString::fromStdString(erreur));
+    if (!echecs.isEmpty())
+      ui::Services::messages().information(
+          this, QStringLiteral("Les fichiers suivants n'ont pas pu être enregistrés dans %1 :\n%2")
+                    .arg(QDir::toNativeSeparators(repertoireProgramme_), echecs.join(QLatin1Char('\n'))));
+  }
+  e->accept();
+}
+
+void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
+  switch (quoi) {
+    case ActivationJeu::Toutes:
+      BtnImprimer->setEnabled(true);
+      BtnGagnants->setEnabled(true);
+      [[fallthrough]];
+    case ActivationJeu::SaufBoutons:
+      Editerjeu1->setEnabled(true);
+      Imprimerjeux1->setEnabled(true);
+      Grillesgagnates1->setEnabled(true);
+      [[fallthrough]];
+    case ActivationJeu::Enregistrer:
+      SaveItem->setEnabled(true);
+      Enregistrersous1->setEnabled(true);
+      BtnEnregistrer->setEnabled(true);
+      break;
+    case ActivationJeu::Construire:
+      Gnrergrilles1->setEnabled(true);
+      Brassagesdesnumros1->setEnabled(true);
+      break;
+  }
+}
+
+void TMainForm::PasEncore() {
+  ui::Services::messages().information(this, QStringLiteral("Cette fonction n'est pas encore disponible."));
+}
+
+// Commands whose windows are still to come say so; the others run their operation.
+void TMainForm::Nouveaujeu1Click() { PasEncore(); }
+void TMainForm::OpenItemClick() { PasEncore(); }
+void TMainForm::SaveItemClick() { PasEncore(); }
+void TMainForm::Enregistrersous1Click() { PasEncore(); }
+void TMainForm::ExitItemClick() { close(); }
+void TMainForm::Editertirages1Click() { PasEncore(); }
+void TMainForm::Imprimertirages1Click() { PasEncore(); }
+void TMainForm::Importertirages1Click() { PasEncore(); }
+void TMainForm::Exportertirages1Click() { PasEncore(); }
+void TMainForm::Supprimertout1Click() { loto_->SupprimerTout(); }
+void TMainForm::Editerjeu1Click() { PasEncore(); }
+void TMainForm::Imprimerjeux1Click() { PasEncore(); }
+void TMainForm::Grillesgagnates1Click() { PasEncore(); }
+void TMainForm::Slectionnerjeu1Click() { PasEncore(); }
+void TMainForm::Gnrergrilles1Click() { PasEncore(); }
+void TMainForm::Brassagesdesnumros1Click() { PasEncore(); }
+void TMainForm::Systmeflash1Click() { PasEncore(); }
+void TMainForm::Journal1Click() { PasEncore(); }
+void TMainForm::Imrpimer1Click() { PasEncore(); }
+void TMainForm::Fixerlesoptions1Click() { loto_->Fixer(); }
+void TMainForm::HContentsClick() { fenetres().Aide->Sommaire(); }
+void TMainForm::HSearchClick() { fenetres().Aide->Rechercher(QString()); }
+void TMainForm::HowToUseClick() { fenetres().Aide->UtiliserAide(); }
+void TMainForm::About1Click() { fenetres().AboutBox->exec(); }
+
+}  // namespace ryx::app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace ryx::app {
+
+/// "Fixer les options": the complementary number and the length of the period.
+class TOptions : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TOptions(QWidget* parent = nullptr);
+
+  void Init(bool complementaire, std::int32_t periode);
+  /// After "OK": the combo box's choice goes into `complementaire`, then the typed period into
+  /// `periode`. When the period does not convert, `periode` is left and the French message of
+  /// the failed conversion is returned; otherwise the returned text is empty.
+  QString Result(bool& complementaire, std::int32_t& periode) const;
+
+  QComboBox* combo() const { return ComboBox1; }
+  QLineEdit* edit() const { return MaskEdit1; }
+  QPushButton* boutonAnnuler() const { return Button1; }
+  QPushButton* boutonOk() const { return Button2; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Button1Click();
+  void Button2Click();
+
+  QComboBox* ComboBox1;
+  QLineEdit* MaskEdit1;
+  QPushButton* Button1;  // "Annuler"
+  QPushButton* Button2;  // "OK"
+  bool ok_ = false;
+  bool periodeHorsChamp_ = false;
+};
+
+}  // namespace ryx::app

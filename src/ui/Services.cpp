@@ -1,0 +1,59 @@
+#include "ui/Services.hpp"
+
+#include "ui/ServicesQt.hpp"
+
+namespace ryx::ui {
+
+namespace {
+struct Registre {
+  std::unique_ptr<MessageService> messages;
+  std::unique_ptr<FileDialogService> fichiers;
+  std::unique_ptr<ClockService> horloge;
+  std::unique_ptr<PrinterService> imprimante;
+  std::function<void(const QString&)> statut;
+};
+Registre& R() {
+  static Registre r;
+  return r;
+}
+template <typename T, typename Reel>
+T& Service(std::unique_ptr<T>& s) {
+  if (!s) s = std::make_unique<Reel>();
+  return *s;
+}
+}  // namespace
+
+MessageService& Services::messages() { return Service<MessageService, MessagesQt>(R().messages); }
+FileDialogService& Services::fichiers() { return Service<FileDialogService, FichiersQt>(R().fichiers); }
+ClockService& Services::horloge() { return Service<ClockService, HorlogeQt>(R().horloge); }
+PrinterService& Services::imprimante() { return Service<PrinterService, ImprimanteQt>(R().imprimante); }
+
+void Services::installe(std::unique_ptr<MessageService> s) { R().messages = std::move(s); }
+void Services::installe(std::unique_ptr<FileDialogService> s) { R().fichiers = std::move(s); }
+void Services::installe(std::unique_ptr<ClockService> s) { R().horloge = std::move(s); }
+void Services::installe(std::unique_ptr<PrinterService> s) { R().imprimante = std::move(s); }
+
+void Services::installeReels() {
+  installe(std::unique_ptr<MessageService>(std::make_unique<MessagesQt>()));
+  installe(std::unique_ptr<FileDialogService>(std::make_unique<FichiersQt>()));
+  installe(std::unique_ptr<ClockService>(std::make_unique<HorlogeQt>()));
+  installe(std::unique_ptr<PrinterService>(std::make_unique<ImprimanteQt>()));
+}
+
+void Services::statut(const QString& texte) {
+  if (R().statut) R().statut(texte);
+}
+void Services::setAfficheurStatut(std::function<void(const QString&)> f) { R().statut = std::move(f); }
+
+void TermineImpression(QWidget* parent, PrintJob& job) {
+  QString erreur;
+  const QString pdf = job.termine(&erreur);
+  if (!erreur.isEmpty())
+    Services::messages().information(parent, erreur);
+  else if (!pdf.isEmpty())
+    Services::messages().information(
+        parent, QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le fichier %1")
+                    .arg(pdf));
+}
+
+}  // namespace ryx::ui

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/canvas.hpp"
+
+class QWidget;
+
+namespace ryx::ui {
+
+/// Message boxes. Every window asks through this, so tests can answer in its place.
+class MessageService {
+ public:
+  enum class Reponse { Oui, Non, Annuler };
+  virtual ~MessageService() = default;
+  /// A plain message with the button OK.
+  virtual void information(QWidget* parent, const QString& texte) = 0;
+  /// A question with the buttons OK and "Annuler"; true for OK.
+  virtual bool okAnnuler(QWidget* parent, const QString& texte) = 0;
+  /// A question with the buttons "Oui", "Non" and "Annuler".
+  virtual Reponse ouiNonAnnuler(QWidget* parent, const QString& texte) = 0;
+};
+
+/// File open and save dialogs with filter lists ("Fichiers jeu (*.jeu)").
+class FileDialogService {
+ public:
+  virtual ~FileDialogService() = default;
+  /// The chosen file, or an empty text when cancelled. `filtre` is the index of the filter
+  /// selected when the dialog opens, and of the one chosen when it closes.
+  virtual QString ouvrir(QWidget* parent, const QString& titre, const QStringList& filtres, int* filtre = nullptr) = 0;
+  virtual QString enregistrer(QWidget* parent, const QString& titre, const QStringList& filtres,
+                              const QString& nomPropose = {}) = 0;
+};
+
+class ClockService {
+ public:
+  virtual ~ClockService() = default;
+  virtual QDateTime maintenant() = 0;
+};
+
+/// One print job: draw on its canvas, then finish it.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  virtual Canvas& canvas() = 0;
+  /// Ends the job. When there was no printer, the path of the PDF written instead; otherwise
+  /// an empty text. `erreur` receives a French message when the job failed.
+  virtual QString termine(QString* erreur) = 0;
+};
+
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  /// Starts a job on the default printer, without a dialog.
+  virtual std::unique_ptr<PrintJob> commence(const QString& document) = 0;
+};
+
+/// The services in use. main() installs the real ones; tests install their own.
+class Services {
+ public:
+  static MessageService& messages();
+  static FileDialogService& fichiers();
+  static ClockService& horloge();
+  static PrinterService& imprimante();
+
+  static void installe(std::unique_ptr<MessageService> s);
+  static void installe(std::unique_ptr<FileDialogService> s);
+  static void installe(std::unique_ptr<ClockService> s);
+  static void installe(std::unique_ptr<PrinterService> s);
+  /// The real services, for the program itself.
+  static void installeReels();
+
+  /// The progress text of status panel 0 ("Importe...", "" when done).
+  static void statut(const QString& texte);
+  static void setAfficheurStatut(std::function<void(const QString&)> f);
+};
+
+/// Prints through the printer service, then tells the user where the PDF went when there was
+/// no printer, or what went wrong.
+void TermineImpression(QWidget* parent, PrintJob& job);
+
+}  // namespace ryx::ui

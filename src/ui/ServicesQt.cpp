@@ -1,0 +1,143 @@
+#include "ui/ServicesQt.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "ui/QPainterCanvas.hpp"
+
+namespace ryx::ui {
+
+namespace {
+
+QString Titre() {
+  const QString t = QApplication::applicationDisplayName();
+  return t.isEmpty() ? QStringLiteral("Ryx Loto") : t;
+}
+
+}  // namespace
+
+void MessagesQt::information(QWidget* parent, const QString& texte) {
+  QMessageBox box(QMessageBox::Information, Titre(), texte, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool MessagesQt::okAnnuler(QWidget* parent, const QString& texte) {
+  QMessageBox box(QMessageBox::Question, Titre(), texte, QMessageBox::NoButton, parent);
+  auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  box.setDefaultButton(ok);
+  box.exec();
+  return box.clickedButton() == ok;
+}
+
+MessageService::Reponse MessagesQt::ouiNonAnnuler(QWidget* parent, const QString& texte) {
+  QMessageBox box(QMessageBox::Question, Titre(), texte, QMessageBox::NoButton, parent);
+  auto* oui = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+  auto* non = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+  auto* annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  box.setDefaultButton(oui);
+  box.setEscapeButton(annuler);
+  box.exec();
+  if (box.clickedButton() == oui) return Reponse::Oui;
+  if (box.clickedButton() == non) return Reponse::Non;
+  return Reponse::Annuler;
+}
+
+QString FichiersQt::ouvrir(QWidget* parent, const QString& titre, const QStringList& filtres, int* filtre) {
+  QFileDialog d(parent, titre, QDir::currentPath());
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::ExistingFile);
+  d.setNameFilters(filtres);
+  if (filtre && *filtre >= 0 && *filtre < filtres.size()) d.selectNameFilter(filtres[*filtre]);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  if (filtre) *filtre = static_cast<int>(filtres.indexOf(d.selectedNameFilter()));
+  // The folder chosen becomes the current one, as with the system's own dialogs.
+  QDir::setCurrent(d.directory().absolutePath());
+  return d.selectedFiles().first();
+}
+
+QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QStringList& filtres,
+                                const QString& nomPropose) {
+  QFileDialog d(parent, titre, QDir::currentPath());
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setNameFilters(filtres);
+  if (!nomPropose.isEmpty()) d.selectFile(nomPropose);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  QDir::setCurrent(d.directory().absolutePath());
+  return d.selectedFiles().first();
+}
+
+namespace {
+
+class TravailQt : public PrintJob {
+ public:
+  // With a PDF path, the job goes to that file; otherwise to the default printer, or to a new
+  // PDF file of the user's documents when there is no printer.
+  TravailQt(const QString& document, const QString& pdf) : printer_(QPrinter::HighResolution), pdf_(pdf) {
+    printer_.setDocName(document);
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    if (!pdf_.isEmpty()) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(pdf_);
+    } else if (defaut.isNull()) {
+      pdfAuto_ = true;
+      QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
+      QString nom = document;
+      nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+      pdf_ = QDir(dossier).filePath(QStringLiteral("Ryx Loto - %1 - %2.pdf")
+                                        .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(pdf_);
+    } else {
+      printer_.setPrinterName(defaut.printerName());
+    }
+    demarre_ = painter_.begin(&printer_);
+    const QRect zone = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    const QRectF mm = printer_.pageLayout().paintRect(QPageLayout::Millimeter);
+    canvas_ = std::make_unique<QPainterCanvas>(painter_, zone.width(), zone.height(), static_cast<int>(mm.width()),
+                                               static_cast<int>(mm.height()));
+    canvas_->pageSuivante = [this] {
+      if (demarre_) printer_.newPage();
+    };
+  }
+
+  Canvas& canvas() override { return *canvas_; }
+
+  QString termine(QString* erreur) override {
+    if (!demarre_) {
+      if (erreur) *erreur = QStringLiteral("L'impression n'a pas pu commencer : l'imprimante n'est pas disponible.");
+      return {};
+    }
+    if (!painter_.end() && erreur) *erreur = QStringLiteral("L'impression a échoué.");
+    return pdfAuto_ ? pdf_ : QString();
+  }
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  std::unique_ptr<QPainterCanvas> canvas_;
+  QString pdf_;
+  bool demarre_ = false;
+  bool pdfAuto_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) {
+  return std::make_unique<TravailQt>(document, QString());
+}
+
+std::unique_ptr<PrintJob> ImpressionPdf(const QString& chemin, const QString& document) {
+  return std::make_unique<TravailQt>(document, chemin);
+}
+
+}  // namespace ryx::ui

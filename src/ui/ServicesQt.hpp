@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/Services.hpp"
+
+namespace ryx::ui {
+
+/// The real services: Qt's message boxes, file dialogs, clock and printer.
+class MessagesQt : public MessageService {
+ public:
+  void information(QWidget* parent, const QString& texte) override;
+  bool okAnnuler(QWidget* parent, const QString& texte) override;
+  Reponse ouiNonAnnuler(QWidget* parent, const QString& texte) override;
+};
+
+class FichiersQt : public FileDialogService {
+ public:
+  QString ouvrir(QWidget* parent, const QString& titre, const QStringList& filtres, int* filtre) override;
+  QString enregistrer(QWidget* parent, const QString& titre, const QStringList& filtres,
+                      const QString& nomPropose) override;
+};
+
+class HorlogeQt : public ClockService {
+ public:
+  QDateTime maintenant() override { return QDateTime::currentDateTime(); }
+};
+
+/// The default printer without a dialog; a PDF file in the user's documents when the machine
+/// has no printer.
+class ImprimanteQt : public PrinterService {
+ public:
+  std::unique_ptr<PrintJob> commence(const QString& document) override;
+};
+
+/// A job that writes the pages into the PDF file `chemin` (the command-line tool, tests).
+std::unique_ptr<PrintJob> ImpressionPdf(const QString& chemin, const QString& document);
+
+}  // namespace ryx::ui

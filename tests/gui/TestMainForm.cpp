@@ -1,0 +1,258 @@
+// The main window: start in a directory, the commands' states, hints, the clock, the options
+// dialog and the close sequence that saves into the program's directory.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Fenetres.hpp"
+#include "app/TAboutBox.hpp"
+#include "app/TAide.hpp"
+#include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
+#include "app/TOptions.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/draws/Tirages.hpp"
+#include "support/FakeServices.hpp"
+
+using namespace ryx;
+using namespace ryx::app;
+
+namespace {
+
+std::string Lit(const QString& chemin) { return LitFichier(chemin.toStdString()).value_or("<absent>"); }
+
+void EcritTroisTirages(const QString& dossier) {
+  Tirages t{};
+  for (int i = 0; i < 3; ++i) {
+    t[static_cast<std::size_t>(i)].date = 19990612 + i;
+    t[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, 7};
+  }
+  QVERIFY(EcritFichier((dossier + "/Tirages.trg").toStdString(), OctetsTirages(t)));
+}
+
+}  // namespace
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::FakeServices> services_;
+  QString ancien_;
+
+  TMainForm& main() { return *fenetres().MainForm; }
+  Loto& loto() { return fenetres().Loto->loto(); }
+
+  // Starts the program in a fresh directory, optionally holding some files first.
+  void Demarre(std::function<void(const QString&)> prepare = {}) {
+    dossier_ = std::make_unique<QTemporaryDir>();
+    if (prepare) prepare(dossier_->path());
+    QDir::setCurrent(dossier_->path());
+    services_ = std::make_unique<test::FakeServices>();
+    CreeFenetres();
+    main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+  }
+
+  // Closes the main window; true when it really closed.
+  bool Ferme() {
+    const bool ferme = main().close();
+    if (ferme) DetruitFenetres();
+    return ferme;
+  }
+
+ private slots:
+  void initTestCase() { ancien_ = QDir::currentPath(); }
+  void cleanup() {
+    if (fenetres().MainForm) DetruitFenetres();
+    QDir::setCurrent(ancien_);
+  }
+
+  void startsEmptyWithGameCommandsOffThenSavesIntoTheProgramDirectory() {
+    Demarre();
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto"));
+    QCOMPARE(main().RepertoireProgramme(), QDir(dossier_->path()).canonicalPath());
+    QCOMPARE(NombreTirages(loto().tirages), 0);
+    QCOMPARE(loto().Periode, 49);
+    QVERIFY(!loto().Complementaire);
+
+    for (QAction* a : {main().Editerjeu1, main().Imprimerjeux1, main().Grillesgagnates1, main().SaveItem,
+                       main().Enregistrersous1, main().Gnrergrilles1, main().Brassagesdesnumros1})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    for (QToolButton* b : {main().BtnEnregistrer, main().BtnImprimer, main().BtnGagnants}) QVERIFY(!b->isEnabled());
+    for (QToolButton* b : {main().BtnNouveau, main().BtnOuvrir, main().BtnTirages, main().BtnBudget})
+      QVERIFY(b->isEnabled());
+    QVERIFY(!main().Imrpimer1->isVisible());
+    QCOMPARE(main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+
+    // A file dialog moved the current directory: the files still go to the program's directory.
+    QTemporaryDir ailleurs;
+    QDir::setCurrent(ailleurs.path());
+    const QString dossier = dossier_->path();
+    QVERIFY(Ferme());
+    QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
+    QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));  // not changed: not written
+    QVERIFY(QDir(ailleurs.path()).isEmpty());
+  }
+
+  void gameCommandsAreEnabledGroupByGroup() {
+    Demarre();
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::SaufBoutons);
+    QVERIFY(main().Editerjeu1->isEnabled() && main().SaveItem->isEnabled() && main().BtnEnregistrer->isEnabled());
+    QVERIFY(!main().BtnImprimer->isEnabled() && !main().BtnGagnants->isEnabled());
+    QVERIFY(!main().Gnrergrilles1->isEnabled());
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    QVERIFY(main().Gnrergrilles1->isEnabled() && main().Brassagesdesnumros1->isEnabled());
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    QVERIFY(main().BtnImprimer->isEnabled() && main().BtnGagnants->isEnabled());
+  }
+
+  void hintsAndProgressShareStatusPanelZeroAndTheClockTicks() {
+    Demarre();
+    main().Supprimertout1->showStatusText(&main());
+    QCOMPARE(main().statut(), QStringLiteral("Supprimer tous les tirages"));
+    QStatusTipEvent survol(main().BtnTirages->statusTip());
+    QApplication::sendEvent(main().BtnTirages, &survol);
+    QCOMPARE(main().statut(), QStringLiteral("Consulter tirages"));
+    ui::Services::statut(QStringLiteral("Importe..."));
+    QCOMPARE(main().statut(), QStringLiteral("Importe..."));
+    ui::Services::statut(QString());
+    QCOMPARE(main().statut(), QString());
+
+    QCOMPARE(main().horloge(), QStringLiteral("12:34:56"));
+    services_->horloge->instant = services_->horloge->instant.addSecs(1);
+    QTRY_COMPARE_WITH_TIMEOUT(main().horloge(), QStringLiteral("12:34:57"), 2500);
+  }
+
+  void commandsStillToComeSayItAndDoNothingElse() {
+    Demarre();
+    main().Numro1->trigger();
+    main().BtnBudget->click();
+    QCOMPARE(services_->messages->textes,
+             QStringList(2, QStringLiteral("Cette fonction n'est pas encore disponible.")));
+    QVERIFY(!main().Editerjeu1->isEnabled());
+  }
+
+  void deleteAllAsksThenEmptiesTheFileAtClose() {
+    Demarre([](const QString& d) { EcritTroisTirages(d); });
+    QCOMPARE(loto().DernierTirage, 2);
+    services_->messages->reponsesOk.enqueue(false);
+    main().Supprimertout1->trigger();
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("Supprimer tous les tirages ?"));
+    QCOMPARE(NombreTirages(loto().tirages), 3);
+    main().Supprimertout1->trigger();  // OK this time
+    QCOMPARE(NombreTirages(loto().tirages), 0);
+    const QString dossier = dossier_->path();
+    QVERIFY(Ferme());
+    QCOMPARE(QFileInfo(dossier + "/Tirages.trg").size(), 0);
+  }
+
+  void optionsDialogSetsBothValuesOnOkOnly() {
+    Demarre();
+    struct Cas {
+      QString combo, periode;
+      bool ok;
+      bool complementaire;
+      int periodeAttendue;
+      QString message;
+    };
+    const Cas cas[] = {
+        {"Oui", "5", true, true, 5, {}},
+        {"oui", "30", true, false, 30, {}},        // only "Oui" exactly means yes
+        {"Oui", "77", false, false, 30, {}},       // "Annuler" leaves both
+        {"Oui", "", true, true, 30, "'' n'est pas une valeur entière correcte"},
+        {"Non", "-4", true, false, -4, {}},
+    };
+    for (const Cas& c : cas) {
+      test::QuandModal([&](QWidget* w) {
+        auto* o = qobject_cast<TOptions*>(w);
+        QVERIFY(o);
+        o->combo()->setEditText(c.combo);
+        o->edit()->selectAll();
+        o->edit()->del();
+        QTest::keyClicks(o->edit(), c.periode);
+        (c.ok ? o->boutonOk() : o->boutonAnnuler())->click();
+      });
+      services_->messages->textes.clear();
+      main().Fixerlesoptions1->trigger();
+      QCOMPARE(loto().Complementaire, c.complementaire);
+      QCOMPARE(loto().Periode, c.periodeAttendue);
+      QCOMPARE(services_->messages->textes.value(0), c.message);
+    }
+    // The dialog shows what is set, and a period too long for its field is kept when untouched.
+    loto().Periode = 120;
+    test::QuandModal([&](QWidget* w) {
+      auto* o = qobject_cast<TOptions*>(w);
+      QCOMPARE(o->combo()->currentText(), QStringLiteral("Non"));
+      QCOMPARE(o->edit()->text(), QString());
+      o->boutonOk()->click();
+    });
+    main().Fixerlesoptions1->trigger();
+    QCOMPARE(loto().Periode, 120);
+  }
+
+  void aProgramDirectoryThatVanishedKeepsTheWindowOpen() {
+    Demarre();
+    const QString dossier = dossier_->path();
+    QTemporaryDir ailleurs;
+    QDir::setCurrent(ailleurs.path());
+    QVERIFY(QDir(dossier).removeRecursively());
+    QVERIFY(!main().close());
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("Rien n'a été enregistré")));
+    QVERIFY(main().isVisible());
+  }
+
+  void aSaveThatFailsAtCloseIsReportedByFileName() {
+    // A directory where the draws file should be: the draws cannot be written there.
+    Demarre([](const QString& d) { QDir(d).mkdir(QStringLiteral("Tirages.trg")); });
+    loto().TiragesModifies = true;
+    const QString dossier = dossier_->path();
+    QVERIFY(Ferme());
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("Tirages.trg")));
+    QVERIFY(!services_->messages->textes[0].contains(QStringLiteral("RyxLoto.ini")));
+    QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
+  }
+
+  void helpShowsContentsSearchAndItsOwnUse() {
+    Demarre();
+    TAide& aide = *fenetres().Aide;
+    main().HSearch->trigger();
+    QVERIFY(aide.isVisible());
+    QCOMPARE(aide.champRecherche()->text(), QString());
+    QCOMPARE(aide.resultats()->count(), aide.rubriques().size());  // an empty keyword lists all
+    QTest::keyClicks(aide.champRecherche(), QStringLiteral("COMPLEMENTAIRE"));
+    QVERIFY(aide.resultats()->count() >= 1);
+    QVERIFY(aide.Trouve(QStringLiteral("complémentaire")).contains(
+        [&] {
+          for (int i = 0; i < aide.rubriques().size(); ++i)
+            if (aide.rubriques()[i].ancre == "options") return i;
+          return -1;
+        }()));
+    QVERIFY(aide.Trouve(QStringLiteral("zzzz introuvable")).isEmpty());
+    main().HowToUse->trigger();
+    main().HContents->trigger();
+    QVERIFY(aide.rubriques().size() >= 10);
+  }
+
+  void aboutBoxClosesWithOk() {
+    Demarre();
+    test::QuandModal([](QWidget* w) {
+      QCOMPARE(w->windowTitle(), QStringLiteral("A propos"));
+      QVERIFY(w->findChild<QLabel*>() != nullptr);
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == "OK") b->click();
+    });
+    main().About1->trigger();
+    QVERIFY(!fenetres().AboutBox->isVisible());
+  }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "TestMainForm.moc"

@@ -1,0 +1,53 @@
+#include "support/FakeServices.hpp"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace ryx::test {
+
+namespace {
+// Keeps the canvas of a job when it ends, so that tests can look at its pages.
+struct TravailGarde : FakeImprimante::Travail {
+  FakeImprimante* proprietaire;
+  TravailGarde(FakeImprimante* p) : Travail(p->largeur, p->hauteur, p->largeurMm, p->hauteurMm), proprietaire(p) {}
+  QString termine(QString* e) override {
+    proprietaire->pages << canvas_;
+    return Travail::termine(e);
+  }
+};
+}  // namespace
+
+std::unique_ptr<ui::PrintJob> FakeImprimante::commence(const QString& document) {
+  documents << document;
+  return std::make_unique<TravailGarde>(this);
+}
+
+FakeServices::FakeServices() {
+  auto m = std::make_unique<FakeMessages>();
+  auto f = std::make_unique<FakeFichiers>();
+  auto h = std::make_unique<FakeHorloge>();
+  auto i = std::make_unique<FakeImprimante>();
+  messages = m.get();
+  fichiers = f.get();
+  horloge = h.get();
+  imprimante = i.get();
+  ui::Services::installe(std::unique_ptr<ui::MessageService>(std::move(m)));
+  ui::Services::installe(std::unique_ptr<ui::FileDialogService>(std::move(f)));
+  ui::Services::installe(std::unique_ptr<ui::ClockService>(std::move(h)));
+  ui::Services::installe(std::unique_ptr<ui::PrinterService>(std::move(i)));
+}
+
+void QuandModal(std::function<void(QWidget*)> action) {
+  auto essai = std::make_shared<std::function<void()>>();
+  auto essais = std::make_shared<int>(0);
+  *essai = [action, essai, essais] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      action(w);
+    } else if (++*essais < 200) {
+      QTimer::singleShot(10, *essai);
+    }
+  };
+  QTimer::singleShot(0, *essai);
+}
+
+}  // namespace ryx::test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDir>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/RecordingCanvas.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::test {
+
+/// Scripted message boxes: every text is kept, answers come from queues (OK and "Oui" when empty).
+class FakeMessages : public ui::MessageService {
+ public:
+  QStringList textes;
+  QQueue<bool> reponsesOk;
+  QQueue<Reponse> reponsesOui;
+  void information(QWidget*, const QString& t) override { textes << t; }
+  bool okAnnuler(QWidget*, const QString& t) override {
+    textes << t;
+    return reponsesOk.isEmpty() ? true : reponsesOk.dequeue();
+  }
+  Reponse ouiNonAnnuler(QWidget*, const QString& t) override {
+    textes << t;
+    return reponsesOui.isEmpty() ? Reponse::Oui : reponsesOui.dequeue();
+  }
+};
+
+/// Scripted file dialogs: the next path of the queue, or cancelled when it is empty.
+class FakeFichiers : public ui::FileDialogService {
+ public:
+  QQueue<QString> ouvertures, enregistrements;
+  QQueue<int> filtresChoisis;
+  QList<int> filtresProposes;
+  QString ouvrir(QWidget*, const QString&, const QStringList&, int* filtre) override {
+    if (filtre) {
+      filtresProposes << *filtre;
+      if (!filtresChoisis.isEmpty()) *filtre = filtresChoisis.dequeue();
+    }
+    return ouvertures.isEmpty() ? QString() : ouvertures.dequeue();
+  }
+  QString enregistrer(QWidget*, const QString&, const QStringList&, const QString&) override {
+    return enregistrements.isEmpty() ? QString() : enregistrements.dequeue();
+  }
+};
+
+class FakeHorloge : public ui::ClockService {
+ public:
+  QDateTime instant = QDateTime(QDate(2026, 12, 12), QTime(12, 34, 56));
+  QDateTime maintenant() override { return instant; }
+};
+
+/// Print jobs drawn on recording canvases (a 600 dpi A4 page by default).
+class FakeImprimante : public ui::PrinterService {
+ public:
+  struct Travail : ui::PrintJob {
+    RecordingCanvas canvas_;
+    bool fini = false;
+    explicit Travail(int l, int h, int lmm, int hmm) : canvas_(l, h, lmm, hmm) {}
+    Canvas& canvas() override { return canvas_; }
+    QString termine(QString*) override {
+      fini = true;
+      return {};
+    }
+  };
+  QStringList documents;
+  int largeur = 4800, hauteur = 6814, largeurMm = 203, hauteurMm = 288;
+  std::unique_ptr<ui::PrintJob> commence(const QString& document) override;
+  /// The canvases of the jobs printed so far (copied when each job ended).
+  QList<RecordingCanvas> pages;
+};
+
+/// Installs the fakes for one test and gives access to them.
+struct FakeServices {
+  FakeMessages* messages;
+  FakeFichiers* fichiers;
+  FakeHorloge* horloge;
+  FakeImprimante* imprimante;
+  FakeServices();
+};
+
+/// Answers the next modal window once it is open: `action` receives it.
+void QuandModal(std::function<void(QWidget*)> action);
+
+}  // namespace ryx::test

@@ -108,7 +108,7 @@ EtatZip LitEntree(zip_t* archive, zip_uint64_t index, std::string& csv) {
 
 std::optional<std::int32_t> DateOfficielle(std::string_view t) {
   t = Rogne(t);
-  if (t.size() == 8) {
+  if (t.size() == 8 && t.find('/') == std::string_view::npos) {
     const auto a = Chiffres(t.substr(0, 4)), m = Chiffres(t.substr(4, 2)), j = Chiffres(t.substr(6, 2));
     if (a && m && j) return Date(*a, *m, *j);
     return std::nullopt;

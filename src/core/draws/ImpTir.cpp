@@ -1,0 +1,67 @@
+#include "core/draws/ImpTir.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace ryx {
+
+namespace {
+
+constexpr int kHaut = 10, kGauche = 10, kDroite = 110, kBasMax = 280;
+constexpr int kSeparateur = 20, kLigneTitres = 12;
+constexpr int kPremiereLigne = 25, kInterligne = 5;
+constexpr int kColonneDate = 12;
+// The left edge of each number column; its text starts 2 mm further right.
+constexpr std::array<int, 7> kColonnes{40, 50, 60, 70, 80, 90, 100};
+
+int Facteur(int unites, int mm) { return mm > 0 ? std::max(1, unites / mm) : 1; }
+
+}  // namespace
+
+int Mh(const Canvas& c, int mm) { return mm * Facteur(c.pageWidth(), c.pageWidthMm()); }
+int Mv(const Canvas& c, int mm) { return mm * Facteur(c.pageHeight(), c.pageHeightMm()); }
+
+int BasCadre(const Canvas& c) {
+  const int hauteur = c.pageHeightMm();
+  // The last millimetre of the area is left free: (Hmm - 1) × (H div Hmm) stays below H.
+  if (hauteur <= 0) return kBasMax;
+  return std::clamp(hauteur - 1, kPremiereLigne + 2 * kInterligne, kBasMax);
+}
+
+void Entete(Canvas& c) {
+  const int bas = BasCadre(c);
+  c.setPen(2, couleurs::Noir);
+  c.rectangle(Mh(c, kGauche), Mv(c, kHaut), Mh(c, kDroite), Mv(c, bas));
+  c.line(Mh(c, kGauche), Mv(c, kSeparateur), Mh(c, kDroite), Mv(c, kSeparateur));
+  for (int x : kColonnes) c.line(Mh(c, x), Mv(c, kHaut), Mh(c, x), Mv(c, bas));
+  c.text(Mh(c, kColonneDate), Mv(c, kLigneTitres), "Date");
+  for (std::size_t i = 0; i < kColonnes.size(); ++i)
+    c.text(Mh(c, kColonnes[i] + 2), Mv(c, kLigneTitres), "N" + std::to_string(i + 1));
+}
+
+int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
+  if (du < 1900) return 0;
+  c.setFont("Arial", 10, false);
+  Entete(c);
+  int pages = 1;
+  const int derniereLigne = BasCadre(c) - kInterligne;
+  int y = kPremiereLigne;
+  const int n = NombreTirages(table);
+  for (int i = 0; i < n; ++i) {
+    const TTirage& t = table[static_cast<std::size_t>(i)];
+    if (t.date < du || t.date > au) continue;
+    c.text(Mh(c, kColonneDate), Mv(c, y), DateTexte(t.date));
+    for (std::size_t k = 0; k < kColonnes.size(); ++k) c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
+    y += kInterligne;
+    if (y > derniereLigne) {
+      c.newPage();
+      Entete(c);
+      ++pages;
+      y = kPremiereLigne;
+    }
+  }
+  return pages;
+}
+
+}  // namespace ryx

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "ImportCommun.hpp"
+#include "TempDir.hpp"
+#include "core/app/Loto.hpp"
+#include "core/draws/Exporter.hpp"
+#include "core/draws/Importer.hpp"
+
+using namespace ryx;
+using namespace essai;
+
+TEST(Export, OneCrLfLineADrawUpToTheFirstEmptySlot) {
+  Tirages table{};
+  table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
+  table[1] = Tirage(19990616, {1, 2, 3, 4, 5, 6, 49});
+  table[3] = Tirage(19990619, {1, 2, 3, 4, 5, 6, 7});  // after the end of the table
+  EXPECT_EQ(TexteExport(table), "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n");
+  EXPECT_EQ(TexteExport(Tirages{}), "");
+}
+
+TEST(Export, ExportThenImportGivesTheSameDraws) {
+  TempDir dir;
+  Loto source;
+  // Two draws a date, dates in order.
+  for (int i = 0; i < 300; ++i) {
+    const int jour = i / 2;
+    source.tirages[static_cast<std::size_t>(i)] =
+        Tirage(19900101 + jour / 28 * 100 + jour % 28, {static_cast<std::uint8_t>(1 + i % 43), 44, 45, 46, 47, 48, 49});
+  }
+  const auto f = dir.path() / "tirages.csv";
+  const auto e = Exporter(source.tirages, f);
+  EXPECT_TRUE(e.ecrit);
+  EXPECT_EQ(e.exportes, 300);
+
+  Loto loto;
+  const auto r = Importer(loto, TypeImport::Csv, f);
+  EXPECT_EQ(r.ajoutes, 300);
+  EXPECT_FALSE(r.reecrit);
+  EXPECT_EQ(loto.tirages, source.tirages);
+}
+
+TEST(Export, AFileThatCannotBeWrittenSaysSo) {
+  TempDir dir;
+  Tirages table{};
+  table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
+  for (const auto& f : {dir.path() / "absent" / "t.csv", dir.path(), std::filesystem::path()}) {
+    const auto r = Exporter(table, f);
+    EXPECT_FALSE(r.ecrit);
+    EXPECT_EQ(r.message, "Erreur en écriture");
+  }
+}

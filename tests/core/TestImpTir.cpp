@@ -1,0 +1,118 @@
+// The print of draws, drawn on a recording canvas.
+#include <gtest/gtest.h>
+
+#include "ImportCommun.hpp"
+#include "core/RecordingCanvas.hpp"
+#include "core/draws/ImpTir.hpp"
+
+using namespace ryx;
+using namespace essai;
+using Type = RecordingCanvas::Type;
+
+namespace {
+
+// An A4 page at 10 units a millimetre.
+RecordingCanvas PageA4() { return RecordingCanvas(2100, 2970, 210, 297); }
+
+// `n` draws, one a day from 1 June 1999.
+Tirages Table(int n) {
+  Tirages t{};
+  for (int i = 0; i < n; ++i) t[static_cast<std::size_t>(i)] = Tirage(19990601 + i, {3, 19, 22, 33, 41, 45, 7});
+  return t;
+}
+
+}  // namespace
+
+TEST(ImpTir, HeaderAndDrawLinesAtTheirPlaces) {
+  auto c = PageA4();
+  Tirages table{};
+  table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
+  ASSERT_EQ(ImpTir(c, table, 19990101, 19991231), 1);
+
+  const auto cadre = c.ops(Type::Rectangle);
+  ASSERT_EQ(cadre.size(), 1u);
+  EXPECT_EQ(std::tie(cadre[0].x1, cadre[0].y1, cadre[0].x2, cadre[0].y2), std::make_tuple(100, 100, 1100, 2800));
+  EXPECT_EQ(cadre[0].penWidth, 2);
+  const auto lignes = c.ops(Type::Line);
+  ASSERT_EQ(lignes.size(), 8u);
+  EXPECT_EQ(std::tie(lignes[0].x1, lignes[0].y1, lignes[0].x2, lignes[0].y2), std::make_tuple(100, 200, 1100, 200));
+  for (int k = 1; k <= 7; ++k)
+    EXPECT_EQ(std::tie(lignes[k].x1, lignes[k].y1, lignes[k].x2, lignes[k].y2),
+              std::make_tuple(300 + 100 * k, 100, 300 + 100 * k, 2800));
+
+  std::vector<std::tuple<std::string, int, int>> textes;
+  for (const auto& t : c.texts()) {
+    textes.emplace_back(t.texte, t.x1, t.y1);
+    EXPECT_EQ(std::tie(t.font, t.points, t.bold), std::make_tuple(std::string("Arial"), 10, false));
+  }
+  const std::vector<std::tuple<std::string, int, int>> attendus{
+      {"Date", 120, 120},      {"N1", 420, 120}, {"N2", 520, 120},  {"N3", 620, 120},  {"N4", 720, 120},
+      {"N5", 820, 120},        {"N6", 920, 120}, {"N7", 1020, 120}, {"12/06/1999", 120, 250}, {"3", 420, 250},
+      {"19", 520, 250},        {"22", 620, 250}, {"33", 720, 250},  {"41", 820, 250},  {"45", 920, 250},
+      {"7", 1020, 250}};
+  EXPECT_EQ(textes, attendus);
+}
+
+TEST(ImpTir, PagesForTheDrawsOfTheRange) {
+  struct Cas {
+    const char* quoi;
+    int tirages;
+    std::int32_t du, au;
+    int pages, lignesDerniere;  // draw lines on the last page
+  };
+  const std::vector<Cas> cas{
+      {"Du after Au", 60, 19990610, 19990601, 1, 0},
+      {"no draw in the range", 60, 20240101, 20240101, 1, 0},
+      {"51 draws fill a page and leave an empty one", 51, 19990101, 20001231, 2, 0},
+      {"the 52nd draw opens the second page", 52, 19990101, 20001231, 2, 1},
+      {"draws outside the range take no line", 60, 19990605, 19990606, 1, 2},
+  };
+  for (const auto& k : cas) {
+    auto c = PageA4();
+    EXPECT_EQ(ImpTir(c, Table(k.tirages), k.du, k.au), k.pages) << k.quoi;
+    EXPECT_EQ(c.pages(), k.pages) << k.quoi;
+    const auto derniere = c.texts(k.pages - 1);
+    EXPECT_EQ(derniere.size(), 8u + 8u * static_cast<std::size_t>(k.lignesDerniere)) << k.quoi;
+    if (k.lignesDerniere > 0) {
+      EXPECT_EQ(derniere[8].y1, 250) << k.quoi;  // the first line, at 25 mm
+    }
+  }
+  auto c = PageA4();
+  ImpTir(c, Table(51), 19990101, 20001231);
+  EXPECT_EQ(c.texts(0).back().y1, 2750);  // the 51st line, at 275 mm
+}
+
+TEST(ImpTir, A600DpiPrinterHas23UnitsAMillimetre) {
+  RecordingCanvas c(4800, 6814, 203, 288);
+  EXPECT_EQ(Mh(c, 110), 2530);
+  EXPECT_EQ(Mv(c, 280), 6440);
+  ImpTir(c, Table(1), 19990101, 19991231);
+  const auto cadre = c.ops(Type::Rectangle).at(0);
+  EXPECT_EQ(std::tie(cadre.x1, cadre.y1, cadre.x2, cadre.y2), std::make_tuple(230, 230, 2530, 6440));
+}
+
+TEST(ImpTir, EveryPageEndsInsideAShortPrintableArea) {
+  // US Letter at 600 dpi: 270 mm of printable height, 23 units a millimetre.
+  RecordingCanvas c(4900, 6400, 207, 270);
+  ImpTir(c, Table(49), 19990101, 20001231);
+  EXPECT_EQ(c.pages(), 2);
+  for (const auto& op : c.ops()) {
+    EXPECT_LT(std::max(op.y1, op.y2), 6400);
+    if (op.type == Type::Text) {
+      EXPECT_LE(op.y1 + Mv(c, 5), 269 * 23);  // a whole line above the frame's bottom
+    }
+  }
+  EXPECT_EQ(c.texts(0).size(), 8u + 8u * 48u);  // lines at 25 to 260 mm
+  EXPECT_EQ(c.texts(1).size(), 16u);
+}
+
+TEST(ImpTir, ACancelledDialogPrintsNothingAndADeviceWithoutMillimetresDoesNotDivideByZero) {
+  auto c = PageA4();
+  EXPECT_EQ(ImpTir(c, Table(3), 0, 20001231), 0);
+  EXPECT_TRUE(c.ops().empty());
+
+  RecordingCanvas sansMm(640, 480, 0, 0);
+  EXPECT_EQ(Mh(sansMm, 110), 110);
+  EXPECT_EQ(Mv(sansMm, 280), 280);
+  EXPECT_EQ(BasCadre(sansMm), 280);
+}

@@ -1,0 +1,134 @@
+// Import of the operator's current history files (kind 3), as csv and as zip.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "ImportCommun.hpp"
+#include "TempDir.hpp"
+#include "core/app/Loto.hpp"
+#include "core/draws/FichierOfficiel.hpp"
+#include "core/draws/Importer.hpp"
+
+using namespace ryx;
+using namespace essai;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kLoto = fs::path(RYX_SHARED_DATA) / "fdj-loto-197605.csv";
+const fs::path kSuperLoto = fs::path(RYX_SHARED_DATA) / "fdj-superloto-199605.csv";
+
+// A zip archive holding the given files, written with libzip.
+fs::path Zip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& fichiers) {
+  int erreur = 0;
+  zip_t* z = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+  for (const auto& [nom, contenu] : fichiers)
+    zip_file_add(z, nom.c_str(), zip_source_buffer(z, contenu.data(), contenu.size(), 0), ZIP_FL_OVERWRITE);
+  zip_close(z);
+  return chemin;
+}
+
+const std::string kEntete =
+    "annee_numero_de_tirage;1er_ou_2eme_tirage;jour_de_tirage;date_de_tirage;date_de_forclusion;boule_1;boule_2;"
+    "boule_3;boule_4;boule_5;boule_6;boule_complementaire;combinaison_gagnante_en_ordre_croissant;\n";
+
+void ExpectHistoireComplete(const Loto& loto, const ResultatImport& r) {
+  EXPECT_TRUE(r.lu);
+  EXPECT_EQ(r.message, "");
+  EXPECT_EQ(r.ajoutes, 4858);
+  EXPECT_EQ(NombreTirages(loto.tirages), 4858);
+  EXPECT_EQ(loto.DernierTirage, 4857);
+  const auto d = Dates(loto.tirages);
+  EXPECT_TRUE(std::is_sorted(d.begin(), d.end()));
+  // The oldest draw, then both draws of the newest date, first draw first, numbers as drawn.
+  EXPECT_EQ(loto.tirages[0], Tirage(19760519, {31, 15, 33, 27, 36, 48, 34}));
+  EXPECT_EQ(loto.tirages[4856], Tirage(20081004, {36, 9, 16, 27, 25, 12, 48}));
+  EXPECT_EQ(loto.tirages[4857], Tirage(20081004, {33, 32, 42, 16, 15, 49, 37}));
+}
+
+}  // namespace
+
+TEST(ImportOfficiel, TheOperatorsHistoryImportsWholeInDateOrderAndOnlyOnce) {
+  const auto avant = LitFichier(kLoto).value();
+  Loto loto;
+  const auto r = Importer(loto, TypeImport::Officiel, kLoto);
+  ExpectHistoireComplete(loto, r);
+  EXPECT_EQ(loto.FiltreImport, 3);
+  EXPECT_FALSE(r.reecrit);
+  EXPECT_EQ(LitFichier(kLoto).value(), avant);
+
+  loto.TiragesModifies = false;
+  const auto encore = Importer(loto, TypeImport::Officiel, kLoto);
+  EXPECT_EQ(encore.ajoutes, 0);
+  EXPECT_FALSE(loto.TiragesModifies);
+  EXPECT_EQ(NombreTirages(loto.tirages), 4858);
+}
+
+TEST(ImportOfficiel, TheZipAsTheOperatorPublishesIt) {
+  TempDir dir;
+  const auto zip = Zip(dir.path() / "loto_197605.zip", {{"loto.csv", LitFichier(kLoto).value()}});
+  Loto loto;
+  ExpectHistoireComplete(loto, Importer(loto, TypeImport::Officiel, zip));
+
+  Loto autre;
+  const auto sansCsv = Zip(dir.path() / "autre.zip", {{"lisez-moi.txt", "rien"}});
+  EXPECT_EQ(Importer(autre, TypeImport::Officiel, sansCsv).message, "Ce fichier zip ne contient aucun fichier .csv");
+  auto abime = LitFichier(zip).value();
+  abime.resize(abime.size() / 2);
+  EXPECT_EQ(ImporteOctets(autre, TypeImport::Officiel, abime).message, "Erreur en lecture");
+  EXPECT_EQ(NombreTirages(autre.tirages), 0);
+}
+
+TEST(ImportOfficiel, TheSuperLotoFileHasNoDrawNumberColumn) {
+  Loto loto;
+  const auto r = Importer(loto, TypeImport::Officiel, kSuperLoto);
+  EXPECT_EQ(r.ajoutes, 43);
+  EXPECT_EQ(loto.tirages[0], Tirage(19960515, {5, 28, 47, 20, 49, 2, 18}));
+}
+
+TEST(ImportOfficiel, ColumnsByNameDatesInBothFormsAndAnyLineEnd) {
+  const std::string texte =
+      "boule_complementaire;Boule_6;boule_5;boule_4;boule_3;boule_2;boule_1;date_de_tirage\r\n"
+      "7;45;41;33;22;19;3;12/06/1999\r"
+      "1;2;3;4;5;6;7;19990609\n"
+      "1;2;3;4;5;6;60;05/06/1999\r\n"  // a number outside 1 to 49
+      "1;2;3;4;5;6;7;31/02\r\n";     // no date: skipped without a word
+  Loto loto;
+  const auto r = ImporteOctets(loto, TypeImport::Officiel, texte);
+  EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{19990609, 19990612}));
+  EXPECT_EQ(loto.tirages[1], Tirage(19990612, {3, 19, 22, 33, 41, 45, 7}));
+  EXPECT_EQ(r.rejetes, 1);
+  EXPECT_EQ(r.message, MessageLignesRejetees(1));
+}
+
+TEST(ImportOfficiel, FilesOfAnotherGameAreRefused) {
+  struct Cas {
+    std::string texte, message;
+  };
+  const std::vector<Cas> cas{
+      {"annee_numero_de_tirage;jour_de_tirage;date_de_tirage;date_de_forclusion;boule_1;boule_2;boule_3;boule_4;"
+       "boule_5;numero_chance;\n2019001;LU;20190101;20190301;1;2;3;4;5;6;\n",
+       "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49"},
+      {"19990612;3;19;22;33;41;45;7\r\n", "Ce n'est pas un fichier Francaise des jeux"},
+      {"", "Ce n'est pas un fichier Francaise des jeux"},
+  };
+  for (const auto& c : cas) {
+    Loto loto;
+    loto.FiltreImport = 1;
+    const auto r = ImporteOctets(loto, TypeImport::Officiel, c.texte);
+    EXPECT_FALSE(r.lu);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(loto.FiltreImport, 1);
+    EXPECT_EQ(NombreTirages(loto.tirages), 0);
+  }
+  // The header read, the rows are kept to the 6/49 rules like any other kind.
+  Loto loto;
+  EXPECT_EQ(ImporteOctets(loto, TypeImport::Officiel, kEntete + "1;2;SA;20081004;x;1;2;3;4;5;6;7;\n").ajoutes, 1);
+}
+
+TEST(ImportOfficiel, Dates) {
+  EXPECT_EQ(DateOfficielle("20081004"), 20081004);
+  EXPECT_EQ(DateOfficielle(" 04/10/2008 "), 20081004);
+  EXPECT_EQ(DateOfficielle("4/1/2008"), 20080104);
+  for (const char* faux : {"", "2008104", "20081304", "2008-10-04", "04/10/08", "04/10/20081", "/10/2008", "00/10/2008"})
+    EXPECT_FALSE(DateOfficielle(faux).has_value()) << faux;
+}

@@ -1,0 +1,55 @@
+// Import and export of draws.
+#include <ostream>
+
+#include "Cli.hpp"
+#include "core/draws/Exporter.hpp"
+#include "core/draws/Importer.hpp"
+
+namespace ryx::cli {
+namespace {
+
+TypeImport TypeOption(const std::string& v) {
+  if (v == "csv") return TypeImport::Csv;
+  if (v == "fdj") return TypeImport::Fdj;
+  if (v == "officiel") return TypeImport::Officiel;
+  throw ErreurUsage("--type attend csv, fdj ou officiel : " + v);
+}
+
+int Importe(Contexte& ctx, const Arguments& args) {
+  std::optional<TypeImport> type;
+  std::string fichier;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--type") {
+      type = TypeOption(ValeurOption(args, i));
+    } else if (fichier.empty() && !args[i].empty()) {
+      fichier = args[i];
+    } else {
+      throw ErreurUsage("importer attend un seul fichier");
+    }
+  }
+  if (fichier.empty()) throw ErreurUsage("importer attend un fichier");
+
+  Loto& loto = ctx.loto;
+  const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier);
+  if (!r.lu) throw ErreurCommande(r.message);
+  std::string erreur;
+  if (!loto.Sauve(ctx.repertoire, &erreur) || !loto.SauveIni(ctx.repertoire, &erreur))
+    throw ErreurCommande(std::string(kErreurEcriture) + " : " + erreur);
+  if (!r.message.empty()) ctx.err << r.message << '\n';
+  ctx.out << r.ajoutes << " tirages importés\n";
+  return 0;
+}
+
+int Exporte(Contexte& ctx, const Arguments& args) {
+  if (args.size() != 1 || args[0].empty()) throw ErreurUsage("exporter attend un fichier");
+  const ResultatExport r = Exporter(ctx.loto.tirages, args[0]);
+  if (!r.ecrit) throw ErreurCommande(r.message);
+  ctx.out << r.exportes << " tirages exportés\n";
+  return 0;
+}
+
+const EnregistreCommande importer{{"importer", "FICHIER [--type csv|fdj|officiel]", Importe}};
+const EnregistreCommande exporter{{"exporter", "FICHIER", Exporte}};
+
+}  // namespace
+}  // namespace ryx::cli

@@ -73,7 +73,7 @@ TAide::TAide(QWidget* parent) : QDialog(parent, Qt::Window) {
   auto* separation = new QSplitter;
   separation->addWidget(onglets_);
   separation->addWidget(texte_);
-  separation->setStretchFactor(1, 3);
+  separation->setSizes({230, 550});
   auto* racine = new QHBoxLayout(this);
   racine->addWidget(separation);
 

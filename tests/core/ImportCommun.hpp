@@ -26,7 +26,8 @@ inline std::vector<std::int32_t> Dates(const ryx::Tirages& table) {
 }
 
 /// Writes `contenu` to `nom` in `dir` and returns its path.
-inline std::filesystem::path Fichier(const std::filesystem::path& dir, const std::string& nom, const std::string& contenu) {
+inline std::filesystem::path Fichier(const std::filesystem::path& dir, const std::string& nom,
+                                     const std::string& contenu) {
   const auto chemin = dir / nom;
   ryx::EcritFichier(chemin, contenu);
   return chemin;

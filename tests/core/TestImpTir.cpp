@@ -12,7 +12,9 @@ using Type = RecordingCanvas::Type;
 namespace {
 
 // An A4 page at 10 units a millimetre.
-RecordingCanvas PageA4() { return RecordingCanvas(2100, 2970, 210, 297); }
+RecordingCanvas PageA4() {
+  return RecordingCanvas(2100, 2970, 210, 297);
+}
 
 // `n` draws, one a day from 1 June 1999.
 Tirages Table(int n) {
@@ -46,10 +48,10 @@ TEST(ImpTir, HeaderAndDrawLinesAtTheirPlaces) {
     EXPECT_EQ(std::tie(t.font, t.points, t.bold), std::make_tuple(std::string("Arial"), 10, false));
   }
   const std::vector<std::tuple<std::string, int, int>> attendus{
-      {"Date", 120, 120},      {"N1", 420, 120}, {"N2", 520, 120},  {"N3", 620, 120},  {"N4", 720, 120},
-      {"N5", 820, 120},        {"N6", 920, 120}, {"N7", 1020, 120}, {"12/06/1999", 120, 250}, {"3", 420, 250},
-      {"19", 520, 250},        {"22", 620, 250}, {"33", 720, 250},  {"41", 820, 250},  {"45", 920, 250},
-      {"7", 1020, 250}};
+      {"Date", 120, 120},       {"N1", 420, 120}, {"N2", 520, 120}, {"N3", 620, 120},
+      {"N4", 720, 120},         {"N5", 820, 120}, {"N6", 920, 120}, {"N7", 1020, 120},
+      {"12/06/1999", 120, 250}, {"3", 420, 250},  {"19", 520, 250}, {"22", 620, 250},
+      {"33", 720, 250},         {"41", 820, 250}, {"45", 920, 250}, {"7", 1020, 250}};
   EXPECT_EQ(textes, attendus);
 }
 

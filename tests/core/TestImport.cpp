@@ -50,17 +50,23 @@ TEST(Import, LinesOfTheFirstKind) {
   };
   const std::string a = "19990612;3;19;22;33;41;45;7\r\n", b = "19990616;1;2;3;4;5;6;49\r\n";
   const std::vector<Cas> cas{
-      {"a date below 1900 ends the file", a + b + "0;1;2;3;4;5;6;7\r\n19990619;1;2;3;4;5;6;7\r\n",
-       {19990612, 19990616}, 0},
+      {"a date below 1900 ends the file",
+       a + b + "0;1;2;3;4;5;6;7\r\n19990619;1;2;3;4;5;6;7\r\n",
+       {19990612, 19990616},
+       0},
       {"a date that does not convert is skipped", "x;1;2;3;4;5;6;7\r\n" + a, {19990612}, 0},
       {"older dates are skipped", b + a, {19990616}, 0},
       {"a date holds two draws at most", a + a + a + b, {19990612, 19990612, 19990616}, 0},
       {"fields after the eighth are ignored", "19990612;3;19;22;33;41;45;7;99;x\r\n", {19990612}, 0},
-      {"a number outside 1 to 49", "19990612;3;19;22;33;41;45;50\r\n19990613;0;19;22;33;41;45;7\r\n" + b,
-       {19990616}, 2},
+      {"a number outside 1 to 49",
+       "19990612;3;19;22;33;41;45;50\r\n19990613;0;19;22;33;41;45;7\r\n" + b,
+       {19990616},
+       2},
       {"a repeated number, the complementary one included", "19990612;3;19;22;33;41;45;3\r\n" + b, {19990616}, 1},
-      {"a number that does not convert or is missing", "19990612;3;19;2x;33;41;45;7\r\n19990613;3;19\r\n" + b,
-       {19990616}, 2},
+      {"a number that does not convert or is missing",
+       "19990612;3;19;2x;33;41;45;7\r\n19990613;3;19\r\n" + b,
+       {19990616},
+       2},
       {"a rejected line does not count for the date rules", "19990620;3;3;3;3;3;3;3\r\n" + a, {19990612}, 1},
   };
   for (const auto& c : cas) {
@@ -116,9 +122,10 @@ TEST(Import, SecondKindDropsEightCharactersAndTheTwoAfterTheDate) {
   Loto loto;
   loto.FiltreImport = 1;
   const auto r = ImporteOctets(loto, TypeImport::Fdj,
-                               entete + "1999047S  19990612AB;3;19;22;33;41;45;7\r\n"
-                                        "1234567\r\n"  // shorter than 9 characters
-                                        "xxxxxxxx19990616  ;1;2;3;4;5;6;49\r\n");
+                               entete +
+                                   "1999047S  19990612AB;3;19;22;33;41;45;7\r\n"
+                                   "1234567\r\n"  // shorter than 9 characters
+                                   "xxxxxxxx19990616  ;1;2;3;4;5;6;49\r\n");
   EXPECT_TRUE(r.lu);
   EXPECT_EQ(loto.tirages[0], Tirage(19990612, {3, 19, 22, 33, 41, 45, 7}));
   EXPECT_EQ(loto.tirages[1], Tirage(19990616, {1, 2, 3, 4, 5, 6, 49}));

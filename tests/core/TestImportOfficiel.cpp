@@ -91,7 +91,7 @@ TEST(ImportOfficiel, ColumnsByNameDatesInBothFormsAndAnyLineEnd) {
       "7;45;41;33;22;19;3;12/06/1999\r"
       "1;2;3;4;5;6;7;19990609\n"
       "1;2;3;4;5;6;60;05/06/1999\r\n"  // a number outside 1 to 49
-      "1;2;3;4;5;6;7;31/02\r\n";     // no date: skipped without a word
+      "1;2;3;4;5;6;7;31/02\r\n";       // no date: skipped without a word
   Loto loto;
   const auto r = ImporteOctets(loto, TypeImport::Officiel, texte);
   EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{19990609, 19990612}));
@@ -129,6 +129,7 @@ TEST(ImportOfficiel, Dates) {
   EXPECT_EQ(DateOfficielle("20081004"), 20081004);
   EXPECT_EQ(DateOfficielle(" 04/10/2008 "), 20081004);
   EXPECT_EQ(DateOfficielle("4/1/2008"), 20080104);
-  for (const char* faux : {"", "2008104", "20081304", "2008-10-04", "04/10/08", "04/10/20081", "/10/2008", "00/10/2008"})
+  for (const char* faux :
+       {"", "2008104", "20081304", "2008-10-04", "04/10/08", "04/10/20081", "/10/2008", "00/10/2008"})
     EXPECT_FALSE(DateOfficielle(faux).has_value()) << faux;
 }

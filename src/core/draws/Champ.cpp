@@ -1,9 +1,16 @@
 #include "core/draws/Champ.hpp"
 
+#include <bitset>
+
+#include "core/app/Reglages.hpp"
+#include "core/draws/TTirage.hpp"
+
 namespace ryx {
 
 namespace {
-bool Blanc(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool Blanc(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 }  // namespace
 
 std::string_view Rogne(std::string_view texte) {
@@ -24,10 +31,22 @@ std::string_view Champ(std::string_view& ligne) {
   return champ;
 }
 
+std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs) {
+  Numeros7 n{};
+  std::bitset<kMaxNumero + 1> vus;
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    const auto v = ConvertitEntier(Rogne(champs[i]));
+    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return std::nullopt;
+    vus.set(static_cast<std::size_t>(*v));
+    n[i] = static_cast<std::uint8_t>(*v);
+  }
+  return n;
+}
+
 bool LecteurLignes::Suivante(std::string_view& ligne) {
   if (pos_ >= texte_.size()) return false;
-  std::size_t fin = texte_.find_first_of("\r\n", pos_);
-  if (fin == std::string_view::npos) fin = texte_.size();
+  std::size_t fin = pos_;
+  while (fin < texte_.size() && texte_[fin] != '\r' && texte_[fin] != '\n') ++fin;
   ligne = texte_.substr(pos_, fin - pos_);
   pos_ = fin;
   if (pos_ < texte_.size() && texte_[pos_] == '\r') ++pos_;  // CR, or the CR of CR LF

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ryx {
@@ -14,6 +17,12 @@ std::string_view Rogne(std::string_view texte);
 /// characters; `ligne` becomes the text after that ";", of which at most 1024 characters are
 /// kept. A line without ";" is its own last field and becomes empty.
 std::string_view Champ(std::string_view& ligne);
+
+using Numeros7 = std::array<std::uint8_t, 7>;
+
+/// The seven numbers of a draw line (N1 to N6, then the complementary number) when each field
+/// converts and they are seven distinct numbers from 1 to 49; nothing otherwise.
+std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs);
 
 /// Splits a whole text into lines: a line ends at CR LF, at CR or at LF. A text that ends with
 /// a line end has no empty line after it.

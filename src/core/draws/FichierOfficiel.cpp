@@ -16,17 +16,18 @@ constexpr std::size_t kAbsente = static_cast<std::size_t>(-1);
 
 bool MemeNom(std::string_view a, std::string_view b) {
   auto bas = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return bas(x) == bas(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return bas(x) == bas(y); });
 }
 
 bool FinitPar(std::string_view nom, std::string_view suffixe) {
   return nom.size() >= suffixe.size() && MemeNom(nom.substr(nom.size() - suffixe.size()), suffixe);
 }
 
-// The ";"-separated fields of a line, untrimmed.
-void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs) {
+// The ";"-separated fields of a line, untrimmed, up to field `jusqua` at most.
+void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs, std::size_t jusqua = kAbsente) {
   champs.clear();
-  for (;;) {
+  while (champs.size() <= jusqua) {
     const std::size_t p = ligne.find(';');
     champs.push_back(ligne.substr(0, p));
     if (p == std::string_view::npos) return;
@@ -56,8 +57,8 @@ struct Colonnes {
   std::size_t derniere = 0;  // the highest index of a column that must be there
 
   static Colonnes Lit(std::string_view entete) {
-    static constexpr std::array<std::string_view, 7> kNoms{"boule_1", "boule_2", "boule_3", "boule_4",
-                                                           "boule_5", "boule_6", "boule_complementaire"};
+    static constexpr std::array<std::string_view, 7> kNoms{
+        "boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "boule_6", "boule_complementaire"};
     if (entete.substr(0, 3) == "\xEF\xBB\xBF") entete.remove_prefix(3);  // a UTF-8 byte order mark
     Colonnes c;
     std::vector<std::string_view> noms;
@@ -72,7 +73,8 @@ struct Colonnes {
       prend(c.chance, "numero_chance");
       for (std::size_t k = 0; k < kNoms.size(); ++k) prend(c.numeros[k], kNoms[k]);
     }
-    const bool complet = c.date != kAbsente && std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kAbsente; });
+    const bool complet =
+        c.date != kAbsente && std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kAbsente; });
     c.derniere = complet ? std::max(c.date, std::ranges::max(c.numeros)) : kAbsente;
     return c;
   }
@@ -130,15 +132,18 @@ EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficiell
   if (col.derniere == kAbsente) return EtatOfficiel::PasFdj;
 
   std::vector<std::string_view> champs;
+  lignes.reserve(std::min<std::size_t>(csv.size() / 64, 16384));
   while (lecteur.Suivante(ligne)) {
-    Decoupe(ligne, champs);
+    Decoupe(ligne, champs, std::max(col.derniere, col.tirage == kAbsente ? 0 : col.tirage));
     if (champs.size() <= col.derniere) continue;
     const auto date = DateOfficielle(champs[col.date]);
     if (!date) continue;
     LigneOfficielle l;
     l.date = *date;
     if (col.tirage < champs.size() && ConvertitEntier(Rogne(champs[col.tirage])) == 2) l.tirage = 2;
-    for (std::size_t k = 0; k < l.numeros.size(); ++k) l.numeros[k] = champs[col.numeros[k]];
+    std::array<std::string_view, 7> numeros;
+    for (std::size_t k = 0; k < numeros.size(); ++k) numeros[k] = champs[col.numeros[k]];
+    l.numeros = NumerosTirage(numeros);
     lignes.push_back(l);
   }
   // The operator writes the newest draw first, and the second draw of a date before the first.

@@ -7,13 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draws/Champ.hpp"
+
 namespace ryx {
 
-/// One draw row of the operator's history file, its numbers still as text.
+/// One draw row of the operator's history file.
 struct LigneOfficielle {
-  std::int32_t date = 0;  // yyyymmdd
-  int tirage = 1;         // 1 or 2: the first or second draw of that date
-  std::array<std::string_view, 7> numeros;  // boule_1 .. boule_6, boule_complementaire
+  std::int32_t date = 0;    // yyyymmdd
+  std::uint8_t tirage = 1;  // 1 or 2: the first or second draw of that date
+  /// boule_1 .. boule_6, boule_complementaire; nothing when one is missing, outside 1 to 49
+  /// or repeated.
+  std::optional<Numeros7> numeros;
 };
 
 enum class EtatOfficiel {
@@ -24,7 +28,7 @@ enum class EtatOfficiel {
 
 /// Reads the operator's ";"-separated history file by the names of its columns: the rows whose
 /// date reads (yyyymmdd or dd/mm/yyyy), oldest first, the first draw of a date before the
-/// second. Rows are views into `csv`. Lines end at CR, LF or both.
+/// second. Lines end at CR, LF or both.
 EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficielle>& lignes);
 
 /// A date of the operator's files as yyyymmdd: "20081004" or "04/10/2008".
@@ -39,6 +43,6 @@ enum class EtatZip { Ok, Illisible, SansCsv, TropGros };
 EtatZip CsvDuZip(std::string_view zip, std::string& csv);
 
 /// Largest file, or file inside a zip, that the import reads.
-inline constexpr std::size_t kTailleImportMax = 64u << 20;
+inline constexpr std::size_t kTailleImportMax = 16u << 20;  // a full table is about 1 MB
 
 }  // namespace ryx

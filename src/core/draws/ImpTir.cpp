@@ -15,12 +15,18 @@ constexpr int kColonneDate = 12;
 // The left edge of each number column; its text starts 2 mm further right.
 constexpr std::array<int, 7> kColonnes{40, 50, 60, 70, 80, 90, 100};
 
-int Facteur(int unites, int mm) { return mm > 0 ? std::max(1, unites / mm) : 1; }
+int Facteur(int unites, int mm) {
+  return mm > 0 ? std::max(1, unites / mm) : 1;
+}
 
 }  // namespace
 
-int Mh(const Canvas& c, int mm) { return mm * Facteur(c.pageWidth(), c.pageWidthMm()); }
-int Mv(const Canvas& c, int mm) { return mm * Facteur(c.pageHeight(), c.pageHeightMm()); }
+int Mh(const Canvas& c, int mm) {
+  return mm * Facteur(c.pageWidth(), c.pageWidthMm());
+}
+int Mv(const Canvas& c, int mm) {
+  return mm * Facteur(c.pageHeight(), c.pageHeightMm());
+}
 
 int BasCadre(const Canvas& c) {
   const int hauteur = c.pageHeightMm();
@@ -52,7 +58,8 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
     if (t.date < du || t.date > au) continue;
     c.text(Mh(c, kColonneDate), Mv(c, y), DateTexte(t.date));
-    for (std::size_t k = 0; k < kColonnes.size(); ++k) c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
+    for (std::size_t k = 0; k < kColonnes.size(); ++k)
+      c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
     y += kInterligne;
     if (y > derniereLigne) {
       c.newPage();

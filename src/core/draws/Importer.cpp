@@ -1,6 +1,5 @@
 #include "core/draws/Importer.hpp"
 
-#include <bitset>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -16,21 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Champs = std::array<std::string_view, 7>;
-
-// Seven distinct numbers from 1 to 49, or nothing.
-std::optional<std::array<std::uint8_t, 7>> Numeros(const Champs& champs) {
-  std::array<std::uint8_t, 7> n{};
-  std::bitset<kMaxNumero + 1> vus;
-  for (std::size_t i = 0; i < champs.size(); ++i) {
-    const auto v = ConvertitEntier(Rogne(champs[i]));
-    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return std::nullopt;
-    vus.set(static_cast<std::size_t>(*v));
-    n[i] = static_cast<std::uint8_t>(*v);
-  }
-  return n;
-}
-
 // Appends draws after the last one held, under the rules every kind shares: nothing older
 // than the last draw, at most two draws a date, seven good numbers, no slot past the table.
 class Ajouteur {
@@ -38,11 +22,10 @@ class Ajouteur {
   Ajouteur(Tirages& table, ResultatImport& r) : table_(table), r_(r) { r_.dernierTirage = NombreTirages(table) - 1; }
 
   /// False when the table is full and the import must end.
-  bool Ajoute(std::int32_t date, const Champs& champs) {
+  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& numeros) {
     std::int32_t& d = r_.dernierTirage;
     if (d >= 0 && date < Slot(d).date) return true;
     if (d >= 1 && date == Slot(d).date && date == Slot(d - 1).date) return true;
-    const auto numeros = Numeros(champs);
     if (!numeros) {
       ++r_.rejetes;
       return true;
@@ -82,9 +65,9 @@ void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) 
     const auto date = ConvertitEntier(Champ(reste));
     if (!date) continue;
     if (*date < 1900) return;  // the end of the draws
-    Champs champs;
+    std::array<std::string_view, 7> champs;
     for (auto& c : champs) c = Champ(reste);
-    if (!ajouteur.Ajoute(*date, champs)) return;
+    if (!ajouteur.Ajoute(*date, NumerosTirage(champs))) return;
   }
 }
 
@@ -114,10 +97,15 @@ const char* CsvOfficiel(std::string_view octets, std::string& csv, std::string_v
   texte = octets;
   if (!EstZip(octets)) return nullptr;
   switch (CsvDuZip(octets, csv)) {
-    case EtatZip::Ok: texte = csv; return nullptr;
-    case EtatZip::SansCsv: return kZipSansCsv;
-    case EtatZip::TropGros: return kFichierTropGros;
-    case EtatZip::Illisible: break;
+    case EtatZip::Ok:
+      texte = csv;
+      return nullptr;
+    case EtatZip::SansCsv:
+      return kZipSansCsv;
+    case EtatZip::TropGros:
+      return kFichierTropGros;
+    case EtatZip::Illisible:
+      break;
   }
   return kErreurLecture;
 }
@@ -140,9 +128,12 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octet
   if (type == TypeImport::Officiel) {
     if (const char* m = CsvOfficiel(octets, csv, texte)) return Refus(loto, m);
     switch (LitFichierOfficiel(texte, officielles)) {
-      case EtatOfficiel::Ok: break;
-      case EtatOfficiel::PasFdj: return Refus(loto, kPasFichierFdj);
-      case EtatOfficiel::NouveauLoto: return Refus(loto, kNouveauLoto);
+      case EtatOfficiel::Ok:
+        break;
+      case EtatOfficiel::PasFdj:
+        return Refus(loto, kPasFichierFdj);
+      case EtatOfficiel::NouveauLoto:
+        return Refus(loto, kNouveauLoto);
     }
   }
   LecteurLignes lecteur(texte);

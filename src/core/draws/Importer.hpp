@@ -47,14 +47,14 @@ inline constexpr const char* kTablePleine =
 std::string MessageLignesRejetees(int lignes);
 
 struct ResultatImport {
-  bool lu = false;        // the file was read and accepted; when false nothing changed and `message` says why
-  int ajoutes = 0;        // draws appended to the table
-  int rejetes = 0;        // lines dropped because a number is missing, outside 1 to 49 or repeated
-  bool plein = false;     // the table filled up before the end of the file
-  bool modifie = false;   // the table changed: TiragesModifies was set
-  bool reecrit = false;   // the file was rewritten with CR LF line ends
+  bool lu = false;                  // the file was read and accepted; when false nothing changed and `message` says why
+  int ajoutes = 0;                  // draws appended to the table
+  int rejetes = 0;                  // lines dropped because a number is missing, outside 1 to 49 or repeated
+  bool plein = false;               // the table filled up before the end of the file
+  bool modifie = false;             // the table changed: TiragesModifies was set
+  bool reecrit = false;             // the file was rewritten with CR LF line ends
   std::int32_t dernierTirage = -1;  // the new DernierTirage
-  std::string message;    // to show in a message box when not empty
+  std::string message;              // to show in a message box when not empty
 };
 
 /// The whole import of a chosen file into `loto`: reads it whole, gives kinds 1 and 2 CR LF

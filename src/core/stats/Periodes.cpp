@@ -30,6 +30,7 @@ void Axes(Canvas& c, const Periodes&) {
 }
 
 void Gauss(Canvas& c, const Periodes& p) {
+  if (p.dernier < 0) return;  // no draw, no distribution: not 49 numbers piled up in column 0
   std::array<int, kSortiesMax + 1> hauteur{};
   for (int n = 1; n <= kMaxNumero; ++n) {
     const int compte = p.compte[n];

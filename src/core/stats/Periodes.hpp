@@ -30,7 +30,7 @@ Periodes Sorties(const Tirages& table, const Reglages& reglages);
 void Axes(Canvas& c, const Periodes& p);
 
 /// Every number written in the column of its count, the numbers of one count stacked upward
-/// in increasing order, 15 pixels apart.
+/// in increasing order, 15 pixels apart. Nothing for an empty table.
 void Gauss(Canvas& c, const Periodes& p);
 
 }  // namespace ryx

@@ -4,6 +4,11 @@
 
 namespace ryx {
 
+namespace {
+// The graph shows the gap by the bars equal to the latest one, the oldest bar left out: 58 at most.
+constexpr int kEcartMax = kPointsGraphe - 2;
+}  // namespace
+
 Portrait PNumero(const Tirages& table, const Reglages& reglages, int x) {
   Portrait p;
   p.numero = x;
@@ -25,17 +30,8 @@ Portrait PNumero(const Tirages& table, const Reglages& reglages, int x) {
   const int dernier = IndexDernier(table);
   p.tirages = dernier + 1;
   if (dernier >= 0) p.date = DateTexte(table[static_cast<std::size_t>(dernier)].date);
-  p.ecart = EcartCourant(p.valeurs, p.nbValeurs);
+  p.ecart = std::min(absence, kEcartMax);
   return p;
-}
-
-int EcartCourant(const Serie& valeurs, int nbValeurs) {
-  const int dernier = nbValeurs - 1;
-  int ecart = 0;
-  for (int k = dernier - 1;
-       k >= 1 && valeurs[static_cast<std::size_t>(k)] == valeurs[static_cast<std::size_t>(dernier)]; --k)
-    ++ecart;
-  return ecart;
 }
 
 int Theoriques(int tirages) {

@@ -19,17 +19,13 @@ struct Portrait {
   int sorties = 0;            // outputs up to the latest draw
   int plusLongueSerie = 0;    // longest run of draws with an output, among the runs that ended
   int plusLongueAbsence = 0;  // longest run of draws without, among the runs that ended
-  int ecart = 0;              // latest draws without an output (at most 58)
+  int ecart = 0;              // latest draws without an output, at most 58
 
   int absences() const { return tirages - sorties; }
 };
 
 /// Everything the portrait window shows for number x (1..49).
 Portrait PNumero(const Tirages& table, const Reglages& reglages, int x);
-
-/// The latest filled slots equal to the last one, counted from the slot before it down to
-/// slot 1: the draws since x last came out, as the graph shows them.
-int EcartCourant(const Serie& valeurs, int nbValeurs);
 
 /// "Nb S. théoriques": T × 0.122449 to the nearest integer, halves to even.
 int Theoriques(int tirages);

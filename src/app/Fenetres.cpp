@@ -5,6 +5,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
+#include "draws/TTirages.hpp"
 
 #include <QtGlobal>
 
@@ -25,7 +26,8 @@ void CreeFenetres() {
   f.AboutBox = new TAboutBox(f.MainForm);
   f.Loto = new TLoto;
   f.MainForm->PlaceSelection(f.Loto);
-  // The accessories and the draws editor come here, in this order, as they are built.
+  // The accessories come here, in their order, as they are built.
+  f.Tirages = new draws::TTirages(f.MainForm);
   f.Options = new TOptions(f.MainForm);
   f.Aide = new TAide(f.MainForm);
 }

@@ -6,6 +6,11 @@ class TMainForm;
 class TAboutBox;
 class TLoto;
 class TOptions;
+}  // namespace ryx::app
+namespace ryx::draws {
+class TTirages;
+}
+namespace ryx::app {
 class TAide;
 
 /// Every window of the program: one of each, created at start in a fixed order, alive until
@@ -14,6 +19,7 @@ struct Fenetres {
   TMainForm* MainForm = nullptr;
   TAboutBox* AboutBox = nullptr;
   TLoto* Loto = nullptr;
+  draws::TTirages* Tirages = nullptr;
   TOptions* Options = nullptr;
   TAide* Aide = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Fenetres.hpp"
 #include "app/TOptions.hpp"
+#include "draws/TTirages.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
@@ -19,6 +20,14 @@ void TLoto::Fixer() {
   options.exec();
   const QString erreur = options.Result(loto_.Complementaire, loto_.Periode);
   if (!erreur.isEmpty()) ui::Services::messages().information(this, erreur);
+}
+
+void TLoto::Consulter() {
+  draws::TTirages& fenetre = *fenetres().Tirages;
+  fenetre.Remplit(loto_.tirages);
+  fenetre.exec();
+  fenetre.Relit(loto_.tirages);
+  loto_.TiragesModifies = true;
 }
 
 void TLoto::SupprimerTout() {

@@ -23,6 +23,8 @@ class TLoto : public QWidget {
 
   /// "&Fixer les options...": the options dialog on the complementary number and the period.
   void Fixer();
+  /// "&Consulter tirages...": the draws editor on the table, which it hands back changed.
+  void Consulter();
   /// "&Supprimer tout": empties the draw table after a confirmation.
   void SupprimerTout();
 

@@ -332,7 +332,7 @@ void TMainForm::OpenItemClick() { PasEncore(); }
 void TMainForm::SaveItemClick() { PasEncore(); }
 void TMainForm::Enregistrersous1Click() { PasEncore(); }
 void TMainForm::ExitItemClick() { close(); }
-void TMainForm::Editertirages1Click() { PasEncore(); }
+void TMainForm::Editertirages1Click() { loto_->Consulter(); }
 void TMainForm::Imprimertirages1Click() { PasEncore(); }
 void TMainForm::Importertirages1Click() { PasEncore(); }
 void TMainForm::Exportertirages1Click() { PasEncore(); }

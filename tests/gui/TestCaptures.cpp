@@ -12,6 +12,7 @@
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
 #include "app/TSplash.hpp"
+#include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
 
 using namespace ryx::app;
@@ -56,6 +57,15 @@ class TestCaptures : public QObject {
     fenetres().Options->show();
     Capture(fenetres().Options, "options", QSize(321, 97));
     fenetres().Options->hide();
+    ryx::Tirages t{};
+    for (int i = 0; i < 20; ++i) {
+      t[static_cast<std::size_t>(i)].date = 20080901 + i;
+      t[static_cast<std::size_t>(i)].n = {3, 19, 22, 33, 41, static_cast<std::uint8_t>(45 - i), 7};
+    }
+    fenetres().Tirages->Remplit(t);
+    fenetres().Tirages->show();
+    Capture(fenetres().Tirages, "tirages", QSize(449, 336));
+    fenetres().Tirages->hide();
     fenetres().Aide->Sommaire();
     Capture(fenetres().Aide, "aide");
     fenetres().Aide->hide();

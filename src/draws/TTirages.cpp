@@ -1,0 +1,235 @@
+#include "draws/TTirages.hpp"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+
+#include "ui/Dates.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::draws {
+
+/// The grid's rows, read straight from the editor: 8000 rows cost nothing to show.
+class ModeleTirages : public QAbstractTableModel {
+ public:
+  explicit ModeleTirages(const EditeurTirages& e, QObject* parent) : QAbstractTableModel(parent), e_(e) {}
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : EditeurTirages::kLignes - 1; }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 9; }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(i.row() + 1, i.column()));
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  }
+  QVariant headerData(int s, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(0, s));
+    return {};
+  }
+  void Tout() {
+    beginResetModel();
+    endResetModel();
+  }
+  void Lignes(int de, int a) { emit dataChanged(index(de - 1, 0), index(a - 1, 8)); }
+
+ private:
+  const EditeurTirages& e_;
+};
+
+namespace {
+QToolButton* Navigation(QWidget* parent, int gauche, QStyle::StandardPixmap image, const QString& hint) {
+  auto* b = new QToolButton(parent);
+  b->setAutoRaise(true);
+  b->setIcon(QApplication::style()->standardIcon(image));
+  b->setGeometry(gauche, 4, 25, 25);
+  b->setToolTip(hint);
+  b->setAccessibleName(hint);
+  return b;
+}
+QPushButton* Bouton(QWidget* parent, const QString& texte, int x, int y) {
+  auto* b = new QPushButton(texte, parent);
+  b->setGeometry(x, y, 75, 25);
+  b->setAutoDefault(false);
+  return b;
+}
+}  // namespace
+
+TTirages::TTirages(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Tirages"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(449, 336);
+
+  auto* haut = new QFrame(this);
+  haut->setGeometry(0, 0, 449, 33);
+  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SpeedButton1 = Navigation(haut, 12, QStyle::SP_MediaSkipBackward, QStringLiteral("Premier"));
+  SpeedButton2 = Navigation(haut, 36, QStyle::SP_MediaSeekBackward, QStringLiteral("Précédent"));
+  SpeedButton3 = Navigation(haut, 60, QStyle::SP_MediaSeekForward, QStringLiteral("Suivant"));
+  SpeedButton4 = Navigation(haut, 84, QStyle::SP_MediaSkipForward, QStringLiteral("Dernier"));
+  Button1 = Bouton(haut, QStringLiteral("Fermer"), 343, 4);
+
+  auto* groupe = new QGroupBox(this);
+  groupe->setGeometry(4, 34, 309, 119);
+  DateTimePicker1 = new QDateEdit(groupe);
+  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1->setGeometry(48, 12, 102, 24);
+  DateTimePicker1->installEventFilter(this);
+  const char* const noms[] = {"Date", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
+  const QPoint etiquettes[] = {{8, 16}, {8, 40}, {8, 64}, {8, 88}, {184, 16}, {184, 40}, {184, 64}, {184, 88}};
+  const QPoint champs[] = {{48, 36}, {48, 60}, {48, 84}, {224, 12}, {224, 36}, {224, 60}, {224, 84}};
+  for (int i = 0; i < 8; ++i) {
+    auto* l = new QLabel(QString::fromLatin1(noms[i]), groupe);
+    l->move(etiquettes[i]);
+    if (i == 0) {
+      l->setBuddy(DateTimePicker1);
+      continue;
+    }
+    auto* s = new QSpinBox(groupe);
+    s->setRange(1, kMaxNumero);
+    s->setValue(1);
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    s->setGeometry(QRect(champs[i - 1], QSize(57, 24)));
+    s->installEventFilter(this);
+    l->setBuddy(s);
+    numeros_[static_cast<std::size_t>(i - 1)] = s;
+  }
+
+  Button2 = Bouton(this, QStringLiteral("Ajouter"), 344, 48);
+  Button3 = Bouton(this, QStringLiteral("Supprimer"), 344, 80);
+  auto* cadre = new QFrame(this);
+  cadre->setGeometry(328, 116, 105, 33);
+  cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Button4 = Bouton(cadre, QStringLiteral("Valider"), 15, 4);
+
+  modele_ = new ModeleTirages(editeur_, this);
+  StringGrid1 = new QTableView(this);
+  StringGrid1->setModel(modele_);
+  StringGrid1->setGeometry(4, 156, 440, 177);
+  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->horizontalHeader()->setDefaultSectionSize(40);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->setColumnWidth(1, 84);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& i) {
+            if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
+          });
+
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button2, &QPushButton::clicked, this, &TTirages::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TTirages::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TTirages::Button4Click);
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Va(editeur_.Premier()); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Va(editeur_.Precedent()); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Va(editeur_.Suivant()); });
+  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Va(editeur_.Dernier()); });
+
+  // The fields first, then "Valider", the grid, the tool bar, "Ajouter" and "Supprimer".
+  QWidget* ordre[] = {DateTimePicker1, numeros_[0], numeros_[1], numeros_[2], numeros_[3], numeros_[4], numeros_[5],
+                      numeros_[6], Button4, StringGrid1, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                      Button1, Button2, Button3};
+  for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
+}
+
+TTirages::~TTirages() = default;
+
+void TTirages::Remplit(const Tirages& table) {
+  editeur_.Remplit(table);
+  modele_->Tout();
+  EditeurTirages::Champs c;
+  if (editeur_.Selectionne(1, c)) MetChamps(c);
+  Va(1);
+}
+
+void TTirages::Relit(Tirages& table) const { editeur_.Relit(table); }
+
+void TTirages::MetChamps(const EditeurTirages::Champs& c) {
+  DateTimePicker1->setDate(ui::VersQDate(c.date));
+  for (std::size_t i = 0; i < 7; ++i) numeros_[i]->setValue(c.n[i]);
+}
+
+EditeurTirages::Champs TTirages::LitChamps() const {
+  EditeurTirages::Champs c;
+  c.date = ui::DepuisQDate(DateTimePicker1->date());
+  for (std::size_t i = 0; i < 7; ++i) {
+    numeros_[i]->interpretText();
+    c.n[i] = numeros_[i]->value();
+  }
+  return c;
+}
+
+void TTirages::Va(int ligne) {
+  deplacement_ = true;
+  StringGrid1->selectRow(ligne - 1);
+  StringGrid1->setCurrentIndex(modele_->index(ligne - 1, 0));
+  deplacement_ = false;
+  StringGrid1Click(ligne);
+}
+
+void TTirages::StringGrid1Click(int ligne) {
+  EditeurTirages::Champs c;
+  if (editeur_.Selectionne(ligne, c)) MetChamps(c);
+}
+
+void TTirages::Button2Click() {
+  EditeurTirages::Champs c;
+  if (!editeur_.Ajouter(ui::DepuisQDate(ui::Services::horloge().maintenant().date()), c)) {
+    ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+    return;
+  }
+  MetChamps(c);
+  DateTimePicker1->setFocus();
+}
+
+void TTirages::Button3Click() {
+  const int r = editeur_.selection();
+  editeur_.Supprimer();
+  modele_->Lignes(r, EditeurTirages::kLignes - 1);
+  StringGrid1Click(r);
+}
+
+void TTirages::Button4Click() {
+  const int avant = editeur_.NombreLignes();
+  switch (editeur_.Valider(LitChamps())) {
+    case EditeurTirages::Validation::Identiques:
+      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      break;
+    case EditeurTirages::Validation::GrillePleine:
+      ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+      break;
+    case EditeurTirages::Validation::Ecrite:
+      modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));
+      if (editeur_.NombreLignes() > avant) StringGrid1->scrollTo(modele_->index(avant, 0));
+      break;
+  }
+}
+
+bool TTirages::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      if (o == DateTimePicker1) {
+        Button4Click();
+      } else {
+        QApplication::beep();  // Enter in a number field is refused
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+}  // namespace ryx::draws

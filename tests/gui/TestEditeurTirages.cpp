@@ -1,0 +1,96 @@
+// The draws editor as the user drives it: add, change, delete, navigate, close.
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Fenetres.hpp"
+#include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
+#include "draws/TTirages.hpp"
+#include "support/FakeServices.hpp"
+
+using namespace ryx;
+using namespace ryx::app;
+
+class TestEditeurTirages : public QObject {
+  Q_OBJECT
+  QTemporaryDir dossier_;
+  std::unique_ptr<test::FakeServices> services_;
+  Loto& loto() { return fenetres().Loto->loto(); }
+
+  void Tape(draws::TTirages* t, std::array<int, 7> n) {
+    for (int i = 0; i < 7; ++i) {
+      QSpinBox* s = t->champ(i);
+      s->selectAll();
+      QTest::keyClicks(s, QString::number(n[static_cast<std::size_t>(i)]));
+    }
+  }
+
+ private slots:
+  void init() {
+    QDir::setCurrent(dossier_.path());
+    services_ = std::make_unique<test::FakeServices>();
+    CreeFenetres();
+    fenetres().MainForm->show();
+    for (int i = 0; i < 3; ++i) {
+      loto().tirages[static_cast<std::size_t>(i)].date = 20260101 + i;
+      loto().tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, static_cast<std::uint8_t>(10 + i)};
+    }
+  }
+  void cleanup() { DetruitFenetres(); }
+
+  void addChangeDeleteThenCloseHandsTheGridBack() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      QCOMPARE(t->windowTitle(), QStringLiteral("Tirages"));
+      QCOMPARE(t->champ(6)->value(), 10);  // row 1 is selected and shown
+      t->Button2->click();                 // "Ajouter"
+      QCOMPARE(t->champDate()->date(), QDate(2026, 12, 12));
+      Tape(t, {45, 3, 19, 33, 22, 41, 7});
+      QTest::keyClick(t->champ(2), Qt::Key_Return);  // refused in a number field
+      QCOMPARE(t->editeur().NombreLignes(), 3);
+      QTest::keyClick(t->champDate(), Qt::Key_Return);  // Enter in the date field validates
+      QCOMPARE(t->editeur().NombreLignes(), 4);
+      QCOMPARE(t->grille()->model()->index(3, 2).data().toString(), QStringLiteral("3"));
+
+      Tape(t, {5, 6, 7, 8, 9, 10, 5});
+      t->Button4->click();
+      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques"));
+
+      t->SpeedButton4->click();  // "Dernier"
+      QCOMPARE(t->editeur().selection(), 4);
+      t->SpeedButton2->click();  // "Précédent"
+      t->SpeedButton2->click();
+      QCOMPARE(t->editeur().selection(), 2);
+      t->Button3->click();  // "Supprimer" the second draw
+      QCOMPARE(t->editeur().NombreLignes(), 3);
+      t->Button1->click();  // "Fermer"
+    });
+    loto().TiragesModifies = false;
+    fenetres().MainForm->Editertirages1->trigger();
+    QVERIFY(loto().TiragesModifies);
+    QCOMPARE(NombreTirages(loto().tirages), 3);
+    QCOMPARE(loto().tirages[1].date, 20260103);
+    QCOMPARE(loto().tirages[2].date, 20261212);
+    QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;7"));
+  }
+
+  void theCloseBoxKeepsTheChangesToo() {
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      t->grille()->selectRow(1);
+      t->Button3->click();
+      t->close();
+    });
+    fenetres().MainForm->BtnTirages->click();
+    QCOMPARE(NombreTirages(loto().tirages), 2);
+  }
+};
+
+QTEST_MAIN(TestEditeurTirages)
+#include "TestEditeurTirages.moc"

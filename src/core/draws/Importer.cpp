@@ -55,7 +55,7 @@ void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) 
   while (lecteur.Suivante(ligne)) {
     std::string_view reste = ligne;
     if (type == TypeImport::Fdj) {
-      // Eight characters of draw number and day go, then the two after the date.
+      // The first eight characters go, then the two after the date.
       if (ligne.size() < 9) continue;
       const std::string_view t = Rogne(ligne.substr(8, kLongueurLigneMax));
       tampon.assign(t.substr(0, 8));

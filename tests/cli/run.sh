@@ -9,7 +9,9 @@ passed=0 failed=0
 for file in "$here"/t_*.sh; do
   for t in $(bash -c "source '$here/lib.sh'; source '$file'; declare -F" | awk '{print $3}' | grep '^test_'); do
     D="$(mktemp -d)"
-    if (cd "$D" && export D && source "$here/lib.sh" && source "$file" && set -e && "$t") >"$D.log" 2>&1; then
+    # Not inside an "if": set -e must stay in force for every command of the test.
+    (cd "$D" || exit 1; export D; source "$here/lib.sh"; source "$file"; set -e; "$t") >"$D.log" 2>&1
+    if [ $? -eq 0 ]; then
       passed=$((passed + 1))
     else
       failed=$((failed + 1))

@@ -1,5 +1,6 @@
 #include "app/TAide.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,23 @@ TAide::TAide(QWidget* parent) : QDialog(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Aide de Ryx Loto"));
   resize(780, 540);
 
-  QFile f(QStringLiteral(":/aide/aide.html"));
-  f.open(QIODevice::ReadOnly);
-  const QString html = QString::fromUtf8(f.readAll());
+  // The help text is made of the files of the help folder, in the order of their names, each
+  // adding its topics to the body of the first.
+  QString html;
+  const QDir dossier(QStringLiteral(":/aide"));
+  for (const QString& nom : dossier.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+    QFile f(dossier.filePath(nom));
+    f.open(QIODevice::ReadOnly);
+    const QString texte = QString::fromUtf8(f.readAll());
+    if (html.isEmpty()) {
+      html = texte;
+    } else {
+      const qsizetype debut = texte.indexOf(QStringLiteral("<body>"));
+      const qsizetype fin = texte.lastIndexOf(QStringLiteral("</body>"));
+      const QString corps = debut >= 0 && fin > debut ? texte.mid(debut + 6, fin - debut - 6) : texte;
+      html.insert(html.lastIndexOf(QStringLiteral("</body>")), corps);
+    }
+  }
 
   // Each topic begins with a level-2 heading that carries its anchor.
   static const QRegularExpression titre(QStringLiteral("<h2><a name=\"([^\"]+)\"></a>(.*?)</h2>"));

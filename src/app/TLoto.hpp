@@ -25,6 +25,26 @@ class TLoto : public QWidget {
   void Fixer();
   /// "&Consulter tirages...": the draws editor on the table, which it hands back changed.
   void Consulter();
+  // Draws (TLotoTirages.cpp).
+  /// "I&mporter tirages...": the import dialog, then the draws of the chosen file.
+  void Importer();
+  /// "E&xporter tirages...": the save dialog, then the export file.
+  void Exporter();
+  /// "&Imprimer tirages...": the draws of a range of dates, on the printer.
+  void ImpTir();
+
+  // Statistics (TLotoStats.cpp), each filling and showing its window.
+  void Numero();
+  void Dizaine();
+  void Septaine();
+  void Finale();
+  void PortraitN();
+  void Ecart();
+  void Groupe();
+  void Sorties();
+  void Retardataires();
+  void Deviation();
+
   /// "&Supprimer tout": empties the draw table after a confirmation.
   void SupprimerTout();
 

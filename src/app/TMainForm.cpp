@@ -67,8 +67,8 @@ void TMainForm::CreeMenus() {
   Nouveaujeu1 = Item(m, QStringLiteral("&Nouveau jeu"), QStringLiteral("Nouveau jeu"), &TMainForm::Nouveaujeu1Click);
   m->addSeparator();
   OpenItem = Item(m, QStringLiteral("&Ouvrir..."), QStringLiteral("Ouvrir un jeu"), &TMainForm::OpenItemClick);
-  SaveItem = Item(m, QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le jeu en cours"),
-                  &TMainForm::SaveItemClick);
+  SaveItem =
+      Item(m, QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le jeu en cours"), &TMainForm::SaveItemClick);
   Enregistrersous1 = Item(m, QStringLiteral("Enregistrer &sous..."), QStringLiteral("Enregistrer sous un autre nom"),
                           &TMainForm::Enregistrersous1Click);
   m->addSeparator();
@@ -90,19 +90,22 @@ void TMainForm::CreeMenus() {
                         &TMainForm::Supprimertout1Click);
 
   m = Menu(QStringLiteral("&Stats"), 5);
-  Numro1 = Item(m, QStringLiteral("&Numéro"), QStringLiteral("Fréquences par numéro"), &TMainForm::PasEncore);
-  Dizaines1 = Item(m, QStringLiteral("&Dizaines"), QStringLiteral("Fréquences par dizaines"), &TMainForm::PasEncore);
-  Septaines1 = Item(m, QStringLiteral("&Septaines"), QStringLiteral("Fréquences par septaines"), &TMainForm::PasEncore);
-  Finales1 = Item(m, QStringLiteral("&Finales"), QStringLiteral("Fréquences par finales"), &TMainForm::PasEncore);
-  Portraitdunnumro1 =
-      Item(m, QStringLiteral("&Portrait d'un numéro"), QStringLiteral("Graphe d'un numéro"), &TMainForm::PasEncore);
-  Ecarts1 = Item(m, QStringLiteral("&Ecarts"), QStringLiteral("Ecarts"), &TMainForm::PasEncore);
-  Groupes1 = Item(m, QStringLiteral("&Groupes"), QStringLiteral("Stats par groupes"), &TMainForm::PasEncore);
-  Sortiesparpriodes1 =
-      Item(m, QStringLiteral("S&orties par,périodes"), QStringLiteral("Stats par périodes"), &TMainForm::PasEncore);
-  Retards1 = Item(m, QStringLiteral("&Retards"), QStringLiteral("Numéros en retard"), &TMainForm::PasEncore);
+  Numro1 = Item(m, QStringLiteral("&Numéro"), QStringLiteral("Fréquences par numéro"), [this] { loto_->Numero(); });
+  Dizaines1 =
+      Item(m, QStringLiteral("&Dizaines"), QStringLiteral("Fréquences par dizaines"), [this] { loto_->Dizaine(); });
+  Septaines1 =
+      Item(m, QStringLiteral("&Septaines"), QStringLiteral("Fréquences par septaines"), [this] { loto_->Septaine(); });
+  Finales1 = Item(m, QStringLiteral("&Finales"), QStringLiteral("Fréquences par finales"), [this] { loto_->Finale(); });
+  Portraitdunnumro1 = Item(m, QStringLiteral("&Portrait d'un numéro"), QStringLiteral("Graphe d'un numéro"),
+                           [this] { loto_->PortraitN(); });
+  Ecarts1 = Item(m, QStringLiteral("&Ecarts"), QStringLiteral("Ecarts"), [this] { loto_->Ecart(); });
+  Groupes1 = Item(m, QStringLiteral("&Groupes"), QStringLiteral("Stats par groupes"), [this] { loto_->Groupe(); });
+  Sortiesparpriodes1 = Item(m, QStringLiteral("S&orties par,périodes"), QStringLiteral("Stats par périodes"),
+                            [this] { loto_->Sorties(); });
+  Retards1 =
+      Item(m, QStringLiteral("&Retards"), QStringLiteral("Numéros en retard"), [this] { loto_->Retardataires(); });
   Dviations1 = Item(m, QStringLiteral("Dé&viations"), QStringLiteral("Déviaitons par rapport à la moyenne"),
-                    &TMainForm::PasEncore);
+                    [this] { loto_->Deviation(); });
 
   m = Menu(QStringLiteral("&Jeux"), 6);
   Editerjeu1 = Item(m, QStringLiteral("&Consulter jeu..."), QStringLiteral("Consulter et modifier un jeu"),
@@ -114,8 +117,8 @@ void TMainForm::CreeMenus() {
                           &TMainForm::Grillesgagnates1Click);
   Slectionnerjeu1 = Item(m, QStringLiteral("&Sélectionner numéros"), QStringLiteral("Sélectionner un jeu"),
                          &TMainForm::Slectionnerjeu1Click);
-  Gnrergrilles1 =
-      Item(m, QStringLiteral("Gé&nérer grilles"), QStringLiteral("Générer les grilles"), &TMainForm::Gnrergrilles1Click);
+  Gnrergrilles1 = Item(m, QStringLiteral("Gé&nérer grilles"), QStringLiteral("Générer les grilles"),
+                       &TMainForm::Gnrergrilles1Click);
   Brassagesdesnumros1 = Item(m, QStringLiteral("&Brassages à garantie 3"), QStringLiteral("Brassage avec garantie 3"),
                              &TMainForm::Brassagesdesnumros1Click);
   Systmeflash1 =
@@ -149,9 +152,16 @@ void TMainForm::CreeMenus() {
                 &TMainForm::About1Click);
 
   // The game commands wait for a game.
-  for (QAction* a : {Editerjeu1, Imprimerjeux1, Grillesgagnates1, SaveItem, Enregistrersous1, Gnrergrilles1,
-                     Brassagesdesnumros1})
+  for (QAction* a :
+       {Editerjeu1, Imprimerjeux1, Grillesgagnates1, SaveItem, Enregistrersous1, Gnrergrilles1, Brassagesdesnumros1})
     a->setEnabled(false);
+}
+
+QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint, std::function<void()> action) {
+  QAction* a = menu->addAction(texte);
+  a->setStatusTip(hint);
+  connect(a, &QAction::triggered, this, std::move(action));
+  return a;
 }
 
 QToolButton* TMainForm::Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
@@ -174,8 +184,8 @@ void TMainForm::CreeBarreOutils() {
   panneau->setFixedHeight(33);
   panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
   using ui::Image;
-  BtnNouveau = Bouton(panneau, 8, ui::Icone(Image::NouveauJeu), QStringLiteral("Nouveau jeu"),
-                      &TMainForm::Nouveaujeu1Click);
+  BtnNouveau =
+      Bouton(panneau, 8, ui::Icone(Image::NouveauJeu), QStringLiteral("Nouveau jeu"), &TMainForm::Nouveaujeu1Click);
   BtnOuvrir = Bouton(panneau, 33, ui::Icone(Image::OuvrirJeu), QStringLiteral("Ouvrir jeu"), &TMainForm::OpenItemClick);
   BtnEnregistrer = Bouton(panneau, 58, ui::Icone(Image::EnregistrerJeu), QStringLiteral("Enregistrer jeu"),
                           &TMainForm::SaveItemClick);
@@ -218,9 +228,15 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto->show();
 }
 
-void TMainForm::Statut(const QString& texte) { panneau0_->setText(texte); }
-QString TMainForm::statut() const { return panneau0_->text(); }
-QString TMainForm::horloge() const { return panneau1_->text(); }
+void TMainForm::Statut(const QString& texte) {
+  panneau0_->setText(texte);
+}
+QString TMainForm::statut() const {
+  return panneau0_->text();
+}
+QString TMainForm::horloge() const {
+  return panneau1_->text();
+}
 
 bool TMainForm::event(QEvent* e) {
   // The hint of the menu item or tool button under the mouse goes to status panel 0.
@@ -278,8 +294,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
   }
   if (!repertoireProgramme_.isEmpty() && !QDir::setCurrent(repertoireProgramme_)) {
     ui::Services::messages().information(
-        this, QStringLiteral("Erreur d'entrée/sortie : le répertoire %1 n'est plus accessible. Rien n'a été enregistré.")
-                  .arg(QDir::toNativeSeparators(repertoireProgramme_)));
+        this,
+        QStringLiteral("Erreur d'entrée/sortie : le répertoire %1 n'est plus accessible. Rien n'a été enregistré.")
+            .arg(QDir::toNativeSeparators(repertoireProgramme_)));
     e->ignore();
     return;
   }
@@ -327,29 +344,77 @@ void TMainForm::PasEncore() {
 }
 
 // Commands whose windows are still to come say so; the others run their operation.
-void TMainForm::Nouveaujeu1Click() { PasEncore(); }
-void TMainForm::OpenItemClick() { PasEncore(); }
-void TMainForm::SaveItemClick() { PasEncore(); }
-void TMainForm::Enregistrersous1Click() { PasEncore(); }
-void TMainForm::ExitItemClick() { close(); }
-void TMainForm::Editertirages1Click() { loto_->Consulter(); }
-void TMainForm::Imprimertirages1Click() { PasEncore(); }
-void TMainForm::Importertirages1Click() { PasEncore(); }
-void TMainForm::Exportertirages1Click() { PasEncore(); }
-void TMainForm::Supprimertout1Click() { loto_->SupprimerTout(); }
-void TMainForm::Editerjeu1Click() { PasEncore(); }
-void TMainForm::Imprimerjeux1Click() { PasEncore(); }
-void TMainForm::Grillesgagnates1Click() { PasEncore(); }
-void TMainForm::Slectionnerjeu1Click() { PasEncore(); }
-void TMainForm::Gnrergrilles1Click() { PasEncore(); }
-void TMainForm::Brassagesdesnumros1Click() { PasEncore(); }
-void TMainForm::Systmeflash1Click() { PasEncore(); }
-void TMainForm::Journal1Click() { PasEncore(); }
-void TMainForm::Imrpimer1Click() { PasEncore(); }
-void TMainForm::Fixerlesoptions1Click() { loto_->Fixer(); }
-void TMainForm::HContentsClick() { fenetres().Aide->Sommaire(); }
-void TMainForm::HSearchClick() { fenetres().Aide->Rechercher(QString()); }
-void TMainForm::HowToUseClick() { fenetres().Aide->UtiliserAide(); }
-void TMainForm::About1Click() { fenetres().AboutBox->exec(); }
+void TMainForm::Nouveaujeu1Click() {
+  PasEncore();
+}
+void TMainForm::OpenItemClick() {
+  PasEncore();
+}
+void TMainForm::SaveItemClick() {
+  PasEncore();
+}
+void TMainForm::Enregistrersous1Click() {
+  PasEncore();
+}
+void TMainForm::ExitItemClick() {
+  close();
+}
+void TMainForm::Editertirages1Click() {
+  loto_->Consulter();
+}
+void TMainForm::Imprimertirages1Click() {
+  loto_->ImpTir();
+}
+void TMainForm::Importertirages1Click() {
+  loto_->Importer();
+}
+void TMainForm::Exportertirages1Click() {
+  loto_->Exporter();
+}
+void TMainForm::Supprimertout1Click() {
+  loto_->SupprimerTout();
+}
+void TMainForm::Editerjeu1Click() {
+  PasEncore();
+}
+void TMainForm::Imprimerjeux1Click() {
+  PasEncore();
+}
+void TMainForm::Grillesgagnates1Click() {
+  PasEncore();
+}
+void TMainForm::Slectionnerjeu1Click() {
+  PasEncore();
+}
+void TMainForm::Gnrergrilles1Click() {
+  PasEncore();
+}
+void TMainForm::Brassagesdesnumros1Click() {
+  PasEncore();
+}
+void TMainForm::Systmeflash1Click() {
+  PasEncore();
+}
+void TMainForm::Journal1Click() {
+  PasEncore();
+}
+void TMainForm::Imrpimer1Click() {
+  PasEncore();
+}
+void TMainForm::Fixerlesoptions1Click() {
+  loto_->Fixer();
+}
+void TMainForm::HContentsClick() {
+  fenetres().Aide->Sommaire();
+}
+void TMainForm::HSearchClick() {
+  fenetres().Aide->Rechercher(QString());
+}
+void TMainForm::HowToUseClick() {
+  fenetres().Aide->UtiliserAide();
+}
+void TMainForm::About1Click() {
+  fenetres().AboutBox->exec();
+}
 
 }  // namespace ryx::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -56,6 +57,7 @@ class TMainForm : public QMainWindow {
  private:
   QMenu* Menu(const QString& titre, int sujetAide);
   QAction* Item(QMenu* menu, const QString& texte, const QString& hint, void (TMainForm::*handler)());
+  QAction* Item(QMenu* menu, const QString& texte, const QString& hint, std::function<void()> action);
   QToolButton* Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
                       void (TMainForm::*handler)());
   void CreeMenus();

@@ -4,26 +4,31 @@
 
 namespace ryx {
 
-bool Interieur(int n) {
-  return n > 10 && n < 39 && n % 10 != 0 && n % 10 != 9;
-}
+namespace {
+
+/// For each number, a 1 in the nibble of each of the four first halves it belongs to: the sum
+/// over a draw's numbers counts the four halves at once.
+constexpr std::array<unsigned, kMaxNumero + 1> kMoities = [] {
+  std::array<unsigned, kMaxNumero + 1> t{};
+  for (int n = 1; n <= kMaxNumero; ++n)
+    t[static_cast<std::size_t>(n)] =
+        unsigned{n % 2 == 0} | unsigned{n % 10 <= 4} << 4 | unsigned{n < 25} << 8 | unsigned{Interieur(n)} << 12;
+  return t;
+}();
+
+}  // namespace
 
 Groupes Groupe(const Tirages& table) {
   Groupes g;
   const int dernier = IndexDernier(table);
   for (int i = 0; i <= dernier; ++i) {
-    std::array<int, 4> premiers{};
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], false)) {
-      premiers[0] += n % 2 == 0;
-      premiers[1] += n % 10 <= 4;
-      premiers[2] += n < 25;
-      premiers[3] += Interieur(n);
-    }
-    for (std::size_t c = 0; c < 4; ++c) {
-      ++g.lignes[static_cast<std::size_t>(6 - premiers[c])][c];
-      ++g.total[c];
-    }
+    unsigned premiers = 0;
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], false))
+      premiers += kMoities[static_cast<std::size_t>(n)];
+    for (std::size_t c = 0; c < 4; ++c) ++g.lignes[6 - ((premiers >> (4 * c)) & 0xF)][c];
   }
+  for (const auto& ligne : g.lignes)
+    for (std::size_t c = 0; c < 4; ++c) g.total[c] += ligne[c];
   return g;
 }
 

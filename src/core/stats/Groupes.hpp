@@ -19,7 +19,9 @@ Groupes Groupe(const Tirages& table);
 
 /// 11-18, 21-28, 31-38: neither in the first or last column nor in the first or last row of
 /// the layout by tens and final digits.
-bool Interieur(int n);
+constexpr bool Interieur(int n) {
+  return n > 10 && n < 39 && n % 10 != 0 && n % 10 != 9;
+}
 
 /// The texts of the grid: column 0 from the top, then the two header rows of columns 1..4.
 inline constexpr const char* kColonneGroupes[] = {"Groupe",  "(-)   (+)", "(6 - 0)", "(5 - 1)", "(4 - 2)",

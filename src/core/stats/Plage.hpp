@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "core/draws/Tirages.hpp"
 
@@ -11,16 +11,42 @@ namespace ryx {
 int IndexDernier(const Tirages& table);
 
 /// The outputs of one draw that a statistic counts: its six numbers, then its complementary
-/// number when that counts as a seventh. A number outside 1..49 (a damaged draws file) is left
-/// out, so no statistic counts it or indexes a table with it.
-struct SortiesTirage {
-  std::array<int, 7> n{};
-  int nb = 0;
+/// number when that counts as a seventh. A number outside 1..49 (a damaged draws file) is
+/// skipped, so no statistic counts it or indexes a table with it. A view over the draw: it is
+/// read in place, which keeps the counting loops as fast as plain loops over the bytes.
+class SortiesTirage {
+ public:
+  class iterator {
+   public:
+    iterator(const std::uint8_t* p, const std::uint8_t* fin) : p_(p), fin_(fin) { Saute(); }
+    int operator*() const { return *p_; }
+    iterator& operator++() {
+      ++p_;
+      Saute();
+      return *this;
+    }
+    bool operator!=(const iterator& autre) const { return p_ != autre.p_; }
 
-  const int* begin() const { return n.data(); }
-  const int* end() const { return n.data() + nb; }
+   private:
+    void Saute() {
+      while (p_ != fin_ && !NumeroValide(*p_)) ++p_;
+    }
+    const std::uint8_t* p_;
+    const std::uint8_t* fin_;
+  };
+
+  SortiesTirage(const TTirage& t, bool complementaire)
+      : debut_(t.n.data()), fin_(t.n.data() + (complementaire ? 7 : 6)) {}
+  iterator begin() const { return {debut_, fin_}; }
+  iterator end() const { return {fin_, fin_}; }
+
+ private:
+  const std::uint8_t* debut_;
+  const std::uint8_t* fin_;
 };
 
-SortiesTirage SortiesDe(const TTirage& t, bool complementaire);
+inline SortiesTirage SortiesDe(const TTirage& t, bool complementaire) {
+  return {t, complementaire};
+}
 
 }  // namespace ryx

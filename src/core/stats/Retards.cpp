@@ -1,61 +1,103 @@
 #include "core/stats/Retards.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/stats/Plage.hpp"
 
 namespace ryx {
 
 namespace {
 
-/// Lateness of each element of a category: -1 until it is seen, walking back from the latest draw.
-template <std::size_t N>
+/// Lateness of each element of a category, walking back from the latest draw: -1 until the
+/// element is seen. A draw hands the elements it holds as bits (element e at bit e × Pas), so
+/// that a draw that brings nothing new, nearly all of them once the table fills, costs one test.
+template <std::size_t N, int Pas = 1>
 struct Attente {
   std::array<int, N> retard;
+  std::uint64_t vus = 0;
   Attente() { retard.fill(-1); }
 
-  void Vu(int element, int c) {
-    if (retard[static_cast<std::size_t>(element)] < 0) retard[static_cast<std::size_t>(element)] = c;
+  void Vus(std::uint64_t elements, int c) {
+    for (std::uint64_t nouveaux = elements & ~vus; nouveaux != 0; nouveaux &= nouveaux - 1)
+      retard[static_cast<std::size_t>(std::countr_zero(nouveaux) / Pas)] = c;
+    vus |= elements;
   }
 
-  /// The first element (from 0) whose lateness is strictly the greatest; entries at -1 never win.
-  Retard PlusEnRetard(int depuis) const {
+  /// The first element (from `premier`) whose lateness is strictly the greatest; entries at -1
+  /// never win, and with nothing above 0 the answer is element 0, lateness 0.
+  Retard PlusEnRetard(int premier) const {
     Retard r;
-    for (std::size_t e = static_cast<std::size_t>(depuis); e < N; ++e)
+    for (std::size_t e = static_cast<std::size_t>(premier); e < N; ++e)
       if (retard[e] > r.retard) r = {static_cast<int>(e), retard[e]};
     return r;
   }
 };
 
-/// Marks the tens (or finals) that hold exactly two, or exactly three, of the draw's numbers.
-template <std::size_t N>
-void Multiples(const std::array<int, N>& compte, int c, Attente<N>& doubles, Attente<N>& triples) {
-  for (std::size_t g = 0; g < N; ++g) {
-    if (compte[g] == 2) doubles.Vu(static_cast<int>(g), c);
-    if (compte[g] == 3) triples.Vu(static_cast<int>(g), c);
-  }
+constexpr std::uint64_t Bit(int i) {
+  return std::uint64_t{1} << i;
+}
+
+/// For each number 1..49, read from tables rather than shifted, which keeps the walk short:
+/// its bits for its ten and its final, and its one in its ten's and its final's nibble.
+struct BitsNumero {
+  std::uint64_t dizaine = 0, finale = 0, dansDizaine = 0, dansFinale = 0;
+};
+constexpr std::array<BitsNumero, kMaxNumero + 1> kBits = [] {
+  std::array<BitsNumero, kMaxNumero + 1> t{};
+  for (int n = 1; n <= kMaxNumero; ++n)
+    t[static_cast<std::size_t>(n)] = {Bit(n / 10), Bit(n % 10), Bit(4 * (n / 10)), Bit(4 * (n % 10))};
+  return t;
+}();
+
+/// `chiffre` repeated in the low `groupes` nibbles.
+constexpr std::uint64_t Nibbles(int groupes, std::uint64_t chiffre) {
+  std::uint64_t r = 0;
+  for (int g = 0; g < groupes; ++g) r |= chiffre << (4 * g);
+  return r;
+}
+
+/// Counts of a draw's numbers by ten or final, four bits a group: the groups holding exactly
+/// `combien`, as bit 4g + 3 for group g. Each nibble is compared at once, without a carry from
+/// one to the next.
+template <int Groupes>
+std::uint64_t Exactement(std::uint64_t comptes, std::uint64_t combien) {
+  constexpr std::uint64_t bas = Nibbles(Groupes, 7), haut = Nibbles(Groupes, 8);
+  const std::uint64_t v = comptes ^ Nibbles(Groupes, combien);
+  return ~(((v & bas) + bas) | v | bas) & haut;  // bit 3 of a nibble is set when it is zero
 }
 
 }  // namespace
 
 Retards Retardataires(const Tirages& table, const Reglages& reglages) {
   Attente<kMaxNumero + 1> numeros;
-  Attente<5> dizaines, dizainesDoubles, dizainesTriples;
-  Attente<10> finales, finalesDoubles, finalesTriples;
+  Attente<5> dizaines;
+  Attente<10> finales;
+  Attente<5, 4> dizainesDoubles, dizainesTriples;
+  Attente<10, 4> finalesDoubles, finalesTriples;
   const int dernier = IndexDernier(table);
   for (int i = dernier, c = 0; i >= 0; --i, ++c) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
-    for (int n : SortiesDe(t, reglages.Complementaire)) {
-      numeros.Vu(n, c);
-      dizaines.Vu(n / 10, c);
-      finales.Vu(n % 10, c);
+    std::uint64_t n = 0, d = 0, f = 0;
+    for (int x : SortiesDe(t, reglages.Complementaire)) {
+      const BitsNumero& b = kBits[static_cast<std::size_t>(x)];
+      n |= Bit(x);
+      d |= b.dizaine;
+      f |= b.finale;
     }
-    std::array<int, 5> parDizaine{};
-    std::array<int, 10> parFinale{};
-    for (int n : SortiesDe(t, false)) {
-      ++parDizaine[static_cast<std::size_t>(n / 10)];
-      ++parFinale[static_cast<std::size_t>(n % 10)];
+    numeros.Vus(n, c);
+    dizaines.Vus(d, c);
+    finales.Vus(f, c);
+    // Doubles and triples are counted on the six numbers alone, never the complementary one.
+    std::uint64_t parDizaine = 0, parFinale = 0;
+    for (int x : SortiesDe(t, false)) {
+      parDizaine += kBits[static_cast<std::size_t>(x)].dansDizaine;
+      parFinale += kBits[static_cast<std::size_t>(x)].dansFinale;
     }
-    Multiples(parDizaine, c, dizainesDoubles, dizainesTriples);
-    Multiples(parFinale, c, finalesDoubles, finalesTriples);
+    dizainesDoubles.Vus(Exactement<5>(parDizaine, 2), c);
+    dizainesTriples.Vus(Exactement<5>(parDizaine, 3), c);
+    finalesDoubles.Vus(Exactement<10>(parFinale, 2), c);
+    finalesTriples.Vus(Exactement<10>(parFinale, 3), c);
   }
   return {numeros.PlusEnRetard(1),         dizaines.PlusEnRetard(0),       finales.PlusEnRetard(0),
           dizainesDoubles.PlusEnRetard(0), finalesDoubles.PlusEnRetard(0), dizainesTriples.PlusEnRetard(0),

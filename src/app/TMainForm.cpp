@@ -74,7 +74,6 @@ void TMainForm::CreeMenus() {
   m->addSeparator();
   ExitItem = Item(m, QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application"), &TMainForm::ExitItemClick);
   ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-  ExitItem->setShortcutContext(Qt::ApplicationShortcut);
 
   m = Menu(QStringLiteral("&Tirages"), 4);
   Editertirages1 = Item(m, QStringLiteral("&Consulter tirages..."), QStringLiteral("Consulter et modifier les tirages"),

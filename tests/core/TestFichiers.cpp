@@ -26,6 +26,9 @@ TEST(Fichiers, ReadAndWriteWholeFiles) {
   const std::string octets("\0\r\n\xff", 4);
   ASSERT_TRUE(EcritFichier(f, octets));
   EXPECT_EQ(LitFichier(f).value(), octets);
+  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(EcritFichier(f, "autre"));
+  EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   std::string erreur;
   EXPECT_FALSE(EcritFichier(dir.path() / "absent" / "b.bin", "x", &erreur));
   EXPECT_FALSE(erreur.empty());

@@ -1,6 +1,7 @@
 #include "core/app/Fichiers.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +86,10 @@ bool EcritFichier(const fs::path& chemin, std::string_view contenu, std::string*
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return echec(Errno(errno));
+
+  // The new file keeps the permissions of the one it replaces.
+  struct stat ancien {};
+  if (::stat(chemin.c_str(), &ancien) == 0) ::fchmod(fd, ancien.st_mode & 07777);
 
   int e = 0;
   bool ok = EcritTout(fd, contenu, e);

@@ -6,6 +6,16 @@
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
 #include "draws/TTirages.hpp"
+#include "stats/TDeviations.hpp"
+#include "stats/TDizaines.hpp"
+#include "stats/TEcarts.hpp"
+#include "stats/TFinales.hpp"
+#include "stats/TGroupes.hpp"
+#include "stats/TNumeros.hpp"
+#include "stats/TPeriodes.hpp"
+#include "stats/TPortrait.hpp"
+#include "stats/TRetards.hpp"
+#include "stats/TSeptaines.hpp"
 
 #include <QtGlobal>
 
@@ -29,6 +39,16 @@ void CreeFenetres() {
   // The accessories come here, in their order, as they are built.
   f.Tirages = new draws::TTirages(f.MainForm);
   f.Options = new TOptions(f.MainForm);
+  f.Numeros = new stats::TNumeros(f.MainForm);
+  f.Dizaines = new stats::TDizaines(f.MainForm);
+  f.Septaines = new stats::TSeptaines(f.MainForm);
+  f.Finales = new stats::TFinales(f.MainForm);
+  f.Portrait = new stats::TPortrait(f.MainForm);
+  f.Ecarts = new stats::TEcarts(f.MainForm);
+  f.Groupes = new stats::TGroupes(f.MainForm);
+  f.Periodes = new stats::TPeriodes(f.MainForm);
+  f.Retards = new stats::TRetards(f.MainForm);
+  f.Deviations = new stats::TDeviations(f.MainForm);
   f.Aide = new TAide(f.MainForm);
 }
 

@@ -10,6 +10,18 @@ class TOptions;
 namespace ryx::draws {
 class TTirages;
 }
+namespace ryx::stats {
+class TNumeros;
+class TDizaines;
+class TSeptaines;
+class TFinales;
+class TPortrait;
+class TEcarts;
+class TGroupes;
+class TPeriodes;
+class TRetards;
+class TDeviations;
+}  // namespace ryx::stats
 namespace ryx::app {
 class TAide;
 
@@ -21,6 +33,16 @@ struct Fenetres {
   TLoto* Loto = nullptr;
   draws::TTirages* Tirages = nullptr;
   TOptions* Options = nullptr;
+  stats::TNumeros* Numeros = nullptr;
+  stats::TDizaines* Dizaines = nullptr;
+  stats::TSeptaines* Septaines = nullptr;
+  stats::TFinales* Finales = nullptr;
+  stats::TPortrait* Portrait = nullptr;
+  stats::TEcarts* Ecarts = nullptr;
+  stats::TGroupes* Groupes = nullptr;
+  stats::TPeriodes* Periodes = nullptr;
+  stats::TRetards* Retards = nullptr;
+  stats::TDeviations* Deviations = nullptr;
   TAide* Aide = nullptr;
 };
 

@@ -1,24 +1,67 @@
 // The statistics commands of TLoto: each computes in the core, fills its window and shows it.
+// Every opening computes afresh, so a window always shows the table as it is now.
+#include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
+#include "stats/TDeviations.hpp"
+#include "stats/TDizaines.hpp"
+#include "stats/TEcarts.hpp"
+#include "stats/TFinales.hpp"
+#include "stats/TGroupes.hpp"
+#include "stats/TNumeros.hpp"
+#include "stats/TPeriodes.hpp"
+#include "stats/TPortrait.hpp"
+#include "stats/TRetards.hpp"
+#include "stats/TSeptaines.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
 
 namespace {
-void PasEncore(QWidget* w) {
-  ui::Services::messages().information(w, QStringLiteral("Cette fonction n'est pas encore disponible."));
+// Fills a window, then shows it modally.
+template <class Fenetre, class... Donnees>
+void Montre(Fenetre* fenetre, const Donnees&... donnees) {
+  fenetre->Init(donnees...);
+  fenetre->exec();
 }
 }  // namespace
 
-void TLoto::Numero() { PasEncore(this); }
-void TLoto::Dizaine() { PasEncore(this); }
-void TLoto::Septaine() { PasEncore(this); }
-void TLoto::Finale() { PasEncore(this); }
-void TLoto::PortraitN() { PasEncore(this); }
-void TLoto::Ecart() { PasEncore(this); }
-void TLoto::Groupe() { PasEncore(this); }
-void TLoto::Sorties() { PasEncore(this); }
-void TLoto::Retardataires() { PasEncore(this); }
-void TLoto::Deviation() { PasEncore(this); }
+void TLoto::Numero() {
+  Montre(fenetres().Numeros, ryx::Numero(loto_.tirages, loto_));
+}
+void TLoto::Dizaine() {
+  Montre(fenetres().Dizaines, ryx::Dizaine(loto_.tirages, loto_));
+}
+void TLoto::Septaine() {
+  Montre(fenetres().Septaines, ryx::Septaine(loto_.tirages, loto_));
+}
+void TLoto::Finale() {
+  Montre(fenetres().Finales, ryx::Finale(loto_.tirages, loto_));
+}
+void TLoto::Ecart() {
+  Montre(fenetres().Ecarts, ryx::Ecart(loto_.tirages));
+}
+void TLoto::Groupe() {
+  Montre(fenetres().Groupes, ryx::Groupe(loto_.tirages));
+}
+void TLoto::Retardataires() {
+  Montre(fenetres().Retards, ryx::Retardataires(loto_.tirages, loto_));
+}
+
+// The graphs compute each number as the user steps to it.
+void TLoto::PortraitN() {
+  Montre(fenetres().Portrait, loto_.tirages, loto_.reglages());
+}
+void TLoto::Deviation() {
+  Montre(fenetres().Deviations, loto_.tirages, loto_.reglages());
+}
+
+void TLoto::Sorties() {
+  const Periodes p = ryx::Sorties(loto_.tirages, loto_);
+  if (p.tropLongue) {
+    ui::Services::messages().information(this, QString::fromUtf8(kPeriodeTropLongue));
+    return;
+  }
+  Montre(fenetres().Periodes, p);
+}
 
 }  // namespace ryx::app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "stats/TFenetreStat.hpp"
+
+class QTableView;
+
+namespace ryx::ui {
+class GrilleTextes;
+}
+
+namespace ryx::stats {
+
+/// A statistics window whose figures stand in a grid of texts filling the client area below
+/// the top panel.
+class TFenetreGrille : public TFenetreStat {
+  Q_OBJECT
+ public:
+  /// The shape of the grid: its rows and columns, how many of them are fixed, the size of a
+  /// cell (grid line included), and whether it scrolls vertically.
+  struct Forme {
+    int lignes, colonnes, lignesFixes, colonnesFixes, largeur, hauteur;
+    bool defilement = false;
+  };
+  TFenetreGrille(QWidget* parent, const QString& caption, int largeur, int hauteur, int gaucheFermer, const Forme& f);
+
+  QTableView* grille() const { return StringGrid1; }
+  QString Cellule(int ligne, int colonne) const;
+
+ protected:
+  ui::GrilleTextes& cellules() const { return *cellules_; }
+
+ private:
+  ui::GrilleTextes* cellules_;
+  QTableView* StringGrid1;
+};
+
+}  // namespace ryx::stats

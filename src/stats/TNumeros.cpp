@@ -1,0 +1,76 @@
+#include "stats/TNumeros.hpp"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace ryx::stats {
+
+namespace {
+
+// The glyph of "Trier": bars from the longest down, the look of a list sorted by frequency.
+QIcon GlyphTrier() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 128));
+  for (int i = 0; i < 4; ++i) painter.drawRect(1, 1 + 4 * i, 14 - 3 * i, 2);
+  return QIcon(p);
+}
+
+}  // namespace
+
+TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numeros"), 335, 273, 239) {
+  SpeedButton1 = new QToolButton(panneau());
+  SpeedButton1->setAutoRaise(true);
+  SpeedButton1->setGeometry(11, 4, 25, 25);
+  SpeedButton1->setIcon(GlyphTrier());
+  SpeedButton1->setToolTip(QStringLiteral("Trier"));
+  SpeedButton1->setAccessibleName(QStringLiteral("Trier"));
+  connect(SpeedButton1, &QToolButton::clicked, this, &TNumeros::SpeedButton1Click);
+
+  auto* fond = new QFrame(this);
+  fond->setGeometry(8, 40, 321, 228);
+  fond->setAutoFillBackground(true);
+  QPalette blanc = fond->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  fond->setPalette(blanc);
+
+  QFont gras = font();
+  gras.setBold(true);
+  // Slot k stands in column k / 10 and row k % 10: the top left place has no box.
+  for (int k = 1; k <= kMaxNumero; ++k) {
+    auto* c = new QLabel(fond);
+    c->setGeometry(4 + 62 * (k / 10), 4 + 22 * (k % 10), 60, 20);
+    c->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    c->setFont(gras);
+    c->setAlignment(Qt::AlignCenter);
+    cases_[static_cast<std::size_t>(k)] = c;
+  }
+  slots_.Init(ComptesNumeros{});
+}
+
+void TNumeros::Init(const ComptesNumeros& comptes) {
+  slots_.Init(comptes);
+}
+
+void TNumeros::GrilleN() {
+  for (int k = 1; k <= kMaxNumero; ++k)
+    Case(k)->setText(QString::fromStdString(TexteCase(slots_.numero[k], slots_.compte[k])));
+}
+
+void TNumeros::showEvent(QShowEvent* e) {
+  GrilleN();
+  slots_.parFrequence = false;
+  TFenetreStat::showEvent(e);
+}
+
+void TNumeros::SpeedButton1Click() {
+  slots_.Trier();
+  GrilleN();
+}
+
+}  // namespace ryx::stats

@@ -9,10 +9,23 @@
 #include "app/Fenetres.hpp"
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
+#include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
 #include "app/TSplash.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/draws/Importer.hpp"
 #include "draws/TTirages.hpp"
+#include "stats/TDeviations.hpp"
+#include "stats/TDizaines.hpp"
+#include "stats/TEcarts.hpp"
+#include "stats/TFinales.hpp"
+#include "stats/TGroupes.hpp"
+#include "stats/TNumeros.hpp"
+#include "stats/TPeriodes.hpp"
+#include "stats/TPortrait.hpp"
+#include "stats/TRetards.hpp"
+#include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
 
 using namespace ryx::app;
@@ -69,6 +82,43 @@ class TestCaptures : public QObject {
     fenetres().Aide->Sommaire();
     Capture(fenetres().Aide, "aide");
     fenetres().Aide->hide();
+  }
+
+  // The statistics windows on the operator's real history (4858 draws, 1976 to 2008).
+  void statistics() {
+    ryx::Loto& loto = fenetres().Loto->loto();
+    const auto octets = ryx::LitFichier(std::string(RYX_SHARED_DATA) + "/fdj-loto-197605.csv");
+    QVERIFY(octets);
+    loto.tirages = {};
+    QVERIFY(ryx::ImporteOctets(loto, ryx::TypeImport::Officiel, *octets).lu);
+    const ryx::Tirages& t = loto.tirages;
+    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
+      f->show();
+      Capture(f, nom, taille);
+      f->hide();
+    };
+    fenetres().Numeros->Init(ryx::Numero(t, loto));
+    montre(fenetres().Numeros, "stats-numeros", QSize(335, 273));
+    fenetres().Dizaines->Init(ryx::Dizaine(t, loto));
+    montre(fenetres().Dizaines, "stats-dizaines", QSize(345, 188));
+    fenetres().Septaines->Init(ryx::Septaine(t, loto));
+    montre(fenetres().Septaines, "stats-septaines", QSize(360, 238));
+    fenetres().Finales->Init(ryx::Finale(t, loto));
+    montre(fenetres().Finales, "stats-finales", QSize(345, 314));
+    fenetres().Portrait->Init(t, loto);
+    montre(fenetres().Portrait, "stats-portrait", QSize(632, 448));
+    fenetres().Ecarts->Init(ryx::Ecart(t));
+    montre(fenetres().Ecarts, "stats-ecarts", QSize(340, 362));
+    fenetres().Groupes->Init(ryx::Groupe(t));
+    montre(fenetres().Groupes, "stats-groupes", QSize(330, 287));
+    fenetres().Periodes->Init(ryx::Sorties(t, loto));
+    montre(fenetres().Periodes, "stats-periodes", QSize(376, 343));
+    fenetres().Retards->Init(ryx::Retardataires(t, loto));
+    montre(fenetres().Retards, "stats-retards", QSize(350, 215));
+    fenetres().Deviations->Init(t, loto);
+    // Number 40 has bars above the axis, below it and flat on it.
+    for (int i = 1; i < 40; ++i) fenetres().Deviations->SpeedButton3Click();
+    montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
   }
 
   void menus() {

@@ -5,6 +5,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
+#include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
@@ -50,6 +51,8 @@ void CreeFenetres() {
   f.Retards = new stats::TRetards(f.MainForm);
   f.Deviations = new stats::TDeviations(f.MainForm);
   f.Aide = new TAide(f.MainForm);
+  // The game windows and the budget come before this dialog as they are built.
+  f.Datestir = new draws::TDatestir(f.MainForm);
 }
 
 void DetruitFenetres() {

@@ -8,6 +8,7 @@ class TLoto;
 class TOptions;
 }  // namespace ryx::app
 namespace ryx::draws {
+class TDatestir;
 class TTirages;
 }
 namespace ryx::stats {
@@ -44,6 +45,7 @@ struct Fenetres {
   stats::TRetards* Retards = nullptr;
   stats::TDeviations* Deviations = nullptr;
   TAide* Aide = nullptr;
+  draws::TDatestir* Datestir = nullptr;
 };
 
 Fenetres& fenetres();

@@ -1,17 +1,63 @@
 // The draw commands of TLoto: import, export and printing of draws.
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
+#include "core/draws/Exporter.hpp"
+#include "core/draws/ImpTir.hpp"
+#include "core/draws/Importer.hpp"
+#include "draws/TDatestir.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
 
 namespace {
-void PasEncore(QWidget* w) {
-  ui::Services::messages().information(w, QStringLiteral("Cette fonction n'est pas encore disponible."));
+
+std::filesystem::path Chemin(const QString& fichier) { return QFile::encodeName(fichier).toStdString(); }
+
+QStringList FiltresImport() {
+  QStringList filtres;
+  for (const FiltreFichier& f : kFiltresImport) filtres << QString::fromUtf8(f.nom);
+  return filtres;
 }
+
+void Informe(QWidget* parent, const std::string& message) {
+  if (!message.empty()) ui::Services::messages().information(parent, QString::fromStdString(message));
+}
+
 }  // namespace
 
-void TLoto::Importer() { PasEncore(this); }
-void TLoto::Exporter() { PasEncore(this); }
-void TLoto::ImpTir() { PasEncore(this); }
+void TLoto::Importer() {
+  const QStringList filtres = FiltresImport();
+  int filtre = static_cast<int>(TypeDepuisFiltre(loto_.FiltreImport)) - 1;
+  const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Importer tirages"), filtres, &filtre);
+  if (fichier.isEmpty()) return;
+  const TypeImport type = (filtre >= 0 && filtre < filtres.size()) ? static_cast<TypeImport>(filtre + 1) : TypeImport::Csv;
+  ui::Services::statut(QString::fromUtf8(kImporte));
+  const ResultatImport r = ryx::Importer(loto_, type, Chemin(fichier));
+  ui::Services::statut(QString());
+  Informe(this, r.message);
+}
+
+void TLoto::Exporter() {
+  QString fichier = ui::Services::fichiers().enregistrer(this, QStringLiteral("Exporter tirages"),
+                                                          {QString::fromUtf8(kFiltreExport)}, QString::fromUtf8(kMotifExport));
+  if (fichier.isEmpty()) return;
+  // A name typed without an extension gets the export's own.
+  if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(kExtensionExport);
+  Informe(this, ryx::Exporter(loto_.tirages, Chemin(fichier)).message);
+}
+
+void TLoto::ImpTir() {
+  draws::TDatestir& dialogue = *fenetres().Datestir;
+  dialogue.exec();
+  std::int32_t du = 0, au = 0;
+  dialogue.Result(du, au);
+  if (du < 1900) return;
+  const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Tirages"));
+  ryx::ImpTir(travail->canvas(), loto_.tirages, du, au);
+  ui::TermineImpression(this, *travail);
+}
 
 }  // namespace ryx::app

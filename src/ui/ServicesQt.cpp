@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
@@ -20,6 +21,37 @@ namespace {
 QString Titre() {
   const QString t = QApplication::applicationDisplayName();
   return t.isEmpty() ? QStringLiteral("Ryx Loto") : t;
+}
+
+// The patterns of a filter such as "Nom (*.csv;*.zip)". Qt's dialog reads only blank-separated
+// patterns, and its "*.*" would hide the files without an extension, which "*.*" is meant to show.
+QStringList Motifs(const QString& filtre) {
+  const qsizetype debut = filtre.lastIndexOf(u'('), fin = filtre.lastIndexOf(u')');
+  if (debut < 0 || fin < debut) return {QStringLiteral("*")};
+  static const QRegularExpression separateurs(QStringLiteral("[; ]"));
+  QStringList motifs = filtre.mid(debut + 1, fin - debut - 1).split(separateurs, Qt::SkipEmptyParts);
+  for (QString& m : motifs)
+    if (m == QStringLiteral("*.*")) m = QStringLiteral("*");
+  return motifs;
+}
+
+// Gives the dialog its filters, the one at `filtre` selected, and makes each filter show the
+// files of its own patterns.
+void MetFiltres(QFileDialog& d, const QStringList& filtres, int filtre) {
+  d.setNameFilters(filtres);
+  // The dialog keeps the filters with their blanks simplified.
+  if (filtre >= 0 && filtre < filtres.size()) d.selectNameFilter(filtres[filtre].simplified());
+  auto* modele = d.findChild<QFileSystemModel*>();
+  if (!modele) return;  // the system's own dialog reads the patterns itself
+  const auto applique = [modele](const QString& f) { modele->setNameFilters(Motifs(f)); };
+  QObject::connect(&d, &QFileDialog::filterSelected, modele, applique);
+  applique(d.selectedNameFilter());
+}
+
+int IndexFiltre(const QStringList& filtres, const QString& choisi) {
+  for (qsizetype i = 0; i < filtres.size(); ++i)
+    if (filtres[i].simplified() == choisi) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace
@@ -55,10 +87,9 @@ QString FichiersQt::ouvrir(QWidget* parent, const QString& titre, const QStringL
   QFileDialog d(parent, titre, QDir::currentPath());
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
-  d.setNameFilters(filtres);
-  if (filtre && *filtre >= 0 && *filtre < filtres.size()) d.selectNameFilter(filtres[*filtre]);
+  MetFiltres(d, filtres, filtre ? *filtre : -1);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-  if (filtre) *filtre = static_cast<int>(filtres.indexOf(d.selectedNameFilter()));
+  if (filtre) *filtre = IndexFiltre(filtres, d.selectedNameFilter());
   // The folder chosen becomes the current one, as with the system's own dialogs.
   QDir::setCurrent(d.directory().absolutePath());
   return d.selectedFiles().first();
@@ -68,7 +99,7 @@ QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QSt
                                 const QString& nomPropose) {
   QFileDialog d(parent, titre, QDir::currentPath());
   d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setNameFilters(filtres);
+  MetFiltres(d, filtres, -1);
   if (!nomPropose.isEmpty()) d.selectFile(nomPropose);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   QDir::setCurrent(d.directory().absolutePath());

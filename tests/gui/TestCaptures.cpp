@@ -15,6 +15,7 @@
 #include "app/TSplash.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/draws/Importer.hpp"
+#include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
@@ -79,6 +80,9 @@ class TestCaptures : public QObject {
     fenetres().Tirages->show();
     Capture(fenetres().Tirages, "tirages", QSize(449, 336));
     fenetres().Tirages->hide();
+    fenetres().Datestir->show();
+    Capture(fenetres().Datestir, "datestir", QSize(294, 129));
+    fenetres().Datestir->hide();
     fenetres().Aide->Sommaire();
     Capture(fenetres().Aide, "aide");
     fenetres().Aide->hide();

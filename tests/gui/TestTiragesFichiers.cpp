@@ -1,0 +1,231 @@
+// Import, export and printing of draws as the user reaches them from the menus: the file
+// dialogs and the date dialog answered as a user would, the table saved at close.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Fenetres.hpp"
+#include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/draws/Importer.hpp"
+#include "core/draws/Tirages.hpp"
+#include "draws/TDatestir.hpp"
+#include "support/FakeServices.hpp"
+#include "ui/ServicesQt.hpp"
+
+using namespace ryx;
+using namespace ryx::app;
+
+namespace {
+
+void Ecrit(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(octets);
+}
+
+std::string Lit(const QString& chemin) { return LitFichier(chemin.toStdString()).value_or("<absent>"); }
+
+// `n` draws, two a date from 1 January 2008.
+void Remplit(Tirages& t, int n) {
+  for (int i = 0; i < n; ++i) {
+    t[static_cast<std::size_t>(i)].date = 20080101 + i / 2;
+    t[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, static_cast<std::uint8_t>(7 + i % 40)};
+  }
+}
+
+// The names the file dialog lists.
+QStringList Liste(QFileDialog* d) {
+  auto* vue = d->findChild<QListView*>(QStringLiteral("listView"));
+  QStringList noms;
+  for (int r = 0; vue && r < vue->model()->rowCount(vue->rootIndex()); ++r)
+    noms << vue->model()->index(r, 0, vue->rootIndex()).data().toString();
+  noms.sort();
+  return noms;
+}
+
+}  // namespace
+
+class TestTiragesFichiers : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::FakeServices> services_;
+  QStringList statuts_;  // every progress text of status panel 0
+
+  TMainForm& main() { return *fenetres().MainForm; }
+  Loto& loto() { return fenetres().Loto->loto(); }
+  QString Chemin(const QString& nom) const { return dossier_->filePath(nom); }
+
+  // Imports `fichier` through the menu, as the file kind of index `filtre` in the dialog.
+  void Importe(const QString& fichier, int filtre) {
+    services_->fichiers->ouvertures.enqueue(fichier);
+    services_->fichiers->filtresChoisis.enqueue(filtre);
+    main().Importertirages1->trigger();
+  }
+
+ private slots:
+  void init() {
+    dossier_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(dossier_->path());
+    services_ = std::make_unique<test::FakeServices>();
+    CreeFenetres();
+    statuts_.clear();
+    ui::Services::setAfficheurStatut([this](const QString& t) {
+      statuts_ << t;
+      main().Statut(t);
+    });
+    main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+  }
+  void cleanup() {
+    if (fenetres().MainForm) DetruitFenetres();
+  }
+
+  void officialHistoryImportsWholeIsSavedAtCloseAndItsKindIsOfferedNext() {
+    QVERIFY(QFile::copy(RYX_SHARED_DATA "/fdj-loto-197605.csv", Chemin("loto.csv")));
+    Importe(Chemin("loto.csv"), 2);
+    QCOMPARE(NombreTirages(loto().tirages), 4858);
+    QCOMPARE(loto().tirages[0].date, 19760519);
+    QCOMPARE(loto().tirages[4857].date, 20081004);
+    QVERIFY(loto().TiragesModifies);
+    QCOMPARE(loto().FiltreImport, 3);
+    QCOMPARE(statuts_, QStringList({QStringLiteral("Importe..."), QString()}));
+    QCOMPARE(main().statut(), QString());
+    QVERIFY(services_->messages->textes.isEmpty());
+
+    Importe(Chemin("loto.csv"), 2);  // again: nothing newer
+    QCOMPARE(NombreTirages(loto().tirages), 4858);
+    main().Importertirages1->trigger();  // cancelled: nothing happens
+    QCOMPARE(services_->fichiers->filtresProposes, QList<int>({0, 2, 2}));
+    QCOMPARE(statuts_.size(), 4);
+
+    const QString dossier = dossier_->path();
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(Lit(dossier + "/Tirages.trg").size(), std::size_t{4858 * 12});
+    QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n3\r\n\r\n"));
+  }
+
+  void refusedFilesAndLinesAreSaid_data() {
+    QTest::addColumn<int>("filtre");
+    QTest::addColumn<QByteArray>("contenu");  // empty: the file is gone when it is read
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("ajoutes");
+    QTest::addColumn<int>("filtreImport");  // the setting afterwards (0: unchanged)
+    QTest::newRow("kind 2 without BOULE") << 1 << QByteArray("19990612;3;19;22;33;41;45;7\r\n")
+                                          << QString::fromUtf8(kPasFichierFdj) << 0 << 0;
+    QTest::newRow("five-number game") << 2
+                                      << QByteArray("annee;date_de_tirage;boule_1;boule_2;boule_3;boule_4;"
+                                                    "boule_5;numero_chance;\n")
+                                      << QString::fromUtf8(kNouveauLoto) << 0 << 0;
+    QTest::newRow("a number out of range")
+        << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
+        << QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
+    QTest::newRow("gone before it is read") << 0 << QByteArray() << QString::fromUtf8(kErreurLecture) << 0 << 0;
+  }
+  void refusedFilesAndLinesAreSaid() {
+    QFETCH(int, filtre);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    QFETCH(int, ajoutes);
+    QFETCH(int, filtreImport);
+    if (!contenu.isEmpty()) Ecrit(Chemin("in.csv"), contenu);
+    Importe(Chemin("in.csv"), filtre);
+    QCOMPARE(services_->messages->textes, QStringList(message));
+    QCOMPARE(NombreTirages(loto().tirages), ajoutes);
+    QCOMPARE(loto().TiragesModifies, ajoutes > 0);
+    QCOMPARE(loto().FiltreImport, filtreImport);
+    QCOMPARE(main().statut(), QString());
+  }
+
+  void exportThenImportGivesTheSameTable() {
+    Remplit(loto().tirages, 5);
+    services_->fichiers->enregistrements.enqueue(Chemin("sortie"));  // typed without extension
+    main().Exportertirages1->trigger();
+    QCOMPARE(Lit(Chemin("sortie.csv")), std::string("20080101;1;2;3;4;5;6;7\r\n20080101;1;2;3;4;5;6;8\r\n"
+                                                    "20080102;1;2;3;4;5;6;9\r\n20080102;1;2;3;4;5;6;10\r\n"
+                                                    "20080103;1;2;3;4;5;6;11\r\n"));
+    const Tirages avant = loto().tirages;
+    loto().RazTirages();
+    Importe(Chemin("sortie.csv"), 0);
+    QVERIFY(loto().tirages == avant);
+
+    services_->fichiers->enregistrements.enqueue(Chemin("absent/sortie.csv"));
+    main().Exportertirages1->trigger();
+    main().Exportertirages1->trigger();  // cancelled
+    QCOMPARE(services_->messages->textes, QStringList(QStringLiteral("Erreur en écriture")));
+  }
+
+  void aRangeIsPrintedFiftyOneDrawsAPage() {
+    Remplit(loto().tirages, 60);  // 01/01/2008 to 30/01/2008
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<draws::TDatestir*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Imprimer tirages"));
+      QCOMPARE(d->champDu()->date(), QDate(2026, 12, 12));
+      QCOMPARE(d->champAu()->date(), QDate(2026, 12, 12));
+      d->champDu()->setDate(QDate(2008, 1, 2));
+      d->champAu()->setDate(QDate(2008, 1, 27));
+      QTest::keyClick(d->champAu(), Qt::Key_Return);  // the default button: OK
+    });
+    main().Imprimertirages1->trigger();
+    QCOMPARE(services_->imprimante->pages.size(), 1);
+    const RecordingCanvas& c = services_->imprimante->pages[0];
+    QCOMPARE(c.pages(), 2);  // 52 draws: 51, then 1
+    const auto seconde = c.texts(1);
+    const auto derniere = std::find_if(seconde.begin(), seconde.end(), [](auto& t) { return t.texte == "27/01/2008"; });
+    QVERIFY(derniere != seconde.end());
+    QCOMPARE(derniere->y1, 25 * 23);
+    QCOMPARE(derniere->x1, 12 * 23);
+    QVERIFY(c.findText("02/01/2008"));
+    QVERIFY(!c.findText("01/01/2008") && !c.findText("28/01/2008"));
+
+    // Each showing starts again at today; "Annuler" prints nothing, nor does the close box.
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<draws::TDatestir*>(w);
+      QCOMPARE(d->champDu()->date(), QDate(2026, 12, 12));
+      d->boutonAnnuler()->click();
+    });
+    main().Imprimertirages1->trigger();
+    test::QuandModal([](QWidget* w) { w->close(); });
+    main().Imprimertirages1->trigger();
+    QCOMPARE(services_->imprimante->documents.size(), 1);
+    QVERIFY(services_->messages->textes.isEmpty());
+  }
+
+  // The real open dialog: each kind lists its own files, the chosen kind comes back.
+  void theOpenDialogListsTheFilesOfEachKind() {
+    for (const char* nom : {"a.csv", "b.zip", "loto", "d.txt"}) Ecrit(Chemin(nom), "x");
+    QStringList filtres;
+    for (const auto& f : kFiltresImport) filtres << QString::fromUtf8(f.nom);
+    test::QuandModal([this](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      const auto ferme = qScopeGuard([d] {  // a failed check must not leave it open
+        if (d->isVisible()) d->reject();
+      });
+      QTRY_COMPARE(Liste(d), QStringList({"a.csv", "b.zip"}));  // opened on the official file
+      auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QTest::keyClick(types, Qt::Key_Up);
+      QTRY_COMPARE(Liste(d), QStringList({"a.csv", "b.zip", "d.txt", "loto"}));
+      QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), QStringLiteral("loto"));
+      static_cast<QDialog*>(d)->accept();  // "Ouvrir"
+    });
+    int filtre = 2;
+    const QString choisi = ui::FichiersQt().ouvrir(nullptr, QStringLiteral("Importer tirages"), filtres, &filtre);
+    QCOMPARE(QFileInfo(choisi).fileName(), QStringLiteral("loto"));
+    QCOMPARE(filtre, 1);
+  }
+};
+
+QTEST_MAIN(TestTiragesFichiers)
+#include "TestTiragesFichiers.moc"

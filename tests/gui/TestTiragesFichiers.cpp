@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/Fenetres.hpp"
+#include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "core/app/Fichiers.hpp"
@@ -200,6 +201,29 @@ class TestTiragesFichiers : public QObject {
     main().Imprimertirages1->trigger();
     QCOMPARE(services_->imprimante->documents.size(), 1);
     QVERIFY(services_->messages->textes.isEmpty());
+  }
+
+  // The help has a topic for each command, and every link of the help leads to a topic.
+  void helpTopicsOfTheDrawsAndNoDeadLink() {
+    const TAide& aide = *fenetres().Aide;
+    QStringList ancres;
+    for (const auto& r : aide.rubriques()) ancres << r.ancre;
+    for (const char* ancre : {"tirages-editeur", "tirages-importer", "tirages-fins-de-ligne", "tirages-exporter",
+                              "tirages-imprimer"})
+      QVERIFY2(ancres.contains(QLatin1String(ancre)), ancre);
+    QVERIFY(aide.Trouve(QStringLiteral("BOULE")).contains(ancres.indexOf("tirages-importer")));
+    int liens = 0;
+    for (const QString& nom : QDir(QStringLiteral(":/aide")).entryList()) {
+      QFile f(QStringLiteral(":/aide/") + nom);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      static const QRegularExpression lien(QStringLiteral("href=\"#([^\"]+)\""));
+      for (auto it = lien.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) {
+        const QString ancre = it.next().captured(1);
+        QVERIFY2(ancres.contains(ancre), qPrintable(nom + ": #" + ancre));
+        ++liens;
+      }
+    }
+    QVERIFY(liens >= 14);  // the links of the contents and of the draws' topics were read
   }
 
   // The real open dialog: each kind lists its own files, the chosen kind comes back.

@@ -1,6 +1,7 @@
 // Printing into a PDF file: "imprimer tirages".
 #include <QFile>
 #include <QGuiApplication>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 
@@ -20,6 +21,11 @@ class ApplicationQt {
   ApplicationQt() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the tool's own French messages; Qt's notes about its set-up
+    // (a missing runtime directory, fonts) would only confuse a script reading it.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& texte) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(texte));
+    });
     app_ = std::make_unique<QGuiApplication>(argc_, argv_);
   }
 

@@ -9,10 +9,7 @@
 
 namespace ryx::app {
 
-TOptions::TOptions(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Fixer les options"));
-  setFixedSize(321, 97);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+TOptions::TOptions(QWidget* parent) : DialogueOk(parent, QStringLiteral("Fixer les options"), 321, 97) {
 
   auto* l1 = new QLabel(QStringLiteral("Complémentaire"), this);
   l1->move(8, 20);
@@ -29,14 +26,7 @@ TOptions::TOptions(QWidget* parent) : QDialog(parent) {
   MaskEdit1->setGeometry(136, 52, 41, 23);
   l2->setBuddy(MaskEdit1);
 
-  Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-  Button1->setGeometry(232, 16, 75, 25);
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
-  Button2->setGeometry(232, 48, 75, 25);
-  Button1->setAutoDefault(false);
-  Button2->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &TOptions::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TOptions::Button2Click);
+  PlaceBoutons({232, 16}, {232, 48});
 
   setTabOrder(MaskEdit1, Button1);
   setTabOrder(Button1, Button2);
@@ -44,19 +34,8 @@ TOptions::TOptions(QWidget* parent) : QDialog(parent) {
 }
 
 void TOptions::showEvent(QShowEvent* e) {
-  ok_ = false;
   MaskEdit1->setFocus();
-  QDialog::showEvent(e);
-}
-
-void TOptions::Button1Click() {
-  ok_ = false;
-  reject();
-}
-
-void TOptions::Button2Click() {
-  ok_ = true;
-  accept();
+  DialogueOk::showEvent(e);
 }
 
 void TOptions::Init(bool complementaire, std::int32_t periode) {
@@ -70,7 +49,7 @@ void TOptions::Init(bool complementaire, std::int32_t periode) {
 }
 
 QString TOptions::Result(bool& complementaire, std::int32_t& periode) const {
-  if (!ok_) return {};
+  if (!ok()) return {};
   complementaire = ComboBox1->currentText() == QStringLiteral("Oui");
   if (periodeHorsChamp_ && !MaskEdit1->isModified()) return {};
   const QString texte = MaskEdit1->text();

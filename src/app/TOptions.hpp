@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/DialogueOk.hpp"
 #include <cstdint>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace ryx::app {
 
 /// "Fixer les options": the complementary number and the length of the period.
-class TOptions : public QDialog {
+class TOptions : public ui::DialogueOk {
   Q_OBJECT
  public:
   explicit TOptions(QWidget* parent = nullptr);
@@ -23,21 +22,13 @@ class TOptions : public QDialog {
 
   QComboBox* combo() const { return ComboBox1; }
   QLineEdit* edit() const { return MaskEdit1; }
-  QPushButton* boutonAnnuler() const { return Button1; }
-  QPushButton* boutonOk() const { return Button2; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  void Button1Click();
-  void Button2Click();
-
   QComboBox* ComboBox1;
   QLineEdit* MaskEdit1;
-  QPushButton* Button1;  // "Annuler"
-  QPushButton* Button2;  // "OK"
-  bool ok_ = false;
   bool periodeHorsChamp_ = false;
 };
 

@@ -1,5 +1,7 @@
 // Ryx Loto: statistics and games for the French 6/49 Loto.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/Fenetres.hpp"
 #include "app/TMainForm.hpp"
@@ -9,6 +11,12 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt's own texts (file dialogs, calendar) in French, like the rest of the program.
+  QTranslator qt;
+  if (qt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt);
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto* splash = new ryx::app::TSplash;
   splash->show();
   splash->repaint();

@@ -22,21 +22,11 @@ QDateEdit* ChampDate(QWidget* parent, const QString& etiquette, int y) {
 }
 }  // namespace
 
-TDatestir::TDatestir(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Imprimer tirages"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(294, 129);
+TDatestir::TDatestir(QWidget* parent) : DialogueOk(parent, QStringLiteral("Imprimer tirages"), 294, 129) {
 
   DateTimePicker1 = ChampDate(this, QStringLiteral("Du"), 24);
   DateTimePicker2 = ChampDate(this, QStringLiteral("Au"), 72);
-  Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-  Button1->setGeometry(200, 24, 75, 25);
-  Button1->setAutoDefault(false);
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
-  Button2->setGeometry(200, 72, 75, 25);
-  Button2->setDefault(true);  // Enter in a date field prints
-  connect(Button1, &QPushButton::clicked, this, &TDatestir::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TDatestir::Button2Click);
+  PlaceBoutons({200, 24}, {200, 72});  // Enter in a date field prints
 
   setTabOrder(DateTimePicker1, DateTimePicker2);
   setTabOrder(DateTimePicker2, Button2);
@@ -44,27 +34,16 @@ TDatestir::TDatestir(QWidget* parent) : QDialog(parent) {
 }
 
 void TDatestir::showEvent(QShowEvent* e) {
-  ok_ = false;
   const QDate aujourdhui = ui::Services::horloge().maintenant().date();
   DateTimePicker1->setDate(aujourdhui);
   DateTimePicker2->setDate(aujourdhui);
   DateTimePicker1->setFocus();
-  QDialog::showEvent(e);
-}
-
-void TDatestir::Button1Click() {
-  ok_ = false;
-  reject();
-}
-
-void TDatestir::Button2Click() {
-  ok_ = true;
-  accept();
+  DialogueOk::showEvent(e);
 }
 
 void TDatestir::Result(std::int32_t& du, std::int32_t& au) const {
   du = 0;
-  if (!ok_) return;
+  if (!ok()) return;
   du = ui::DepuisQDate(DateTimePicker1->date());
   au = ui::DepuisQDate(DateTimePicker2->date());
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/DialogueOk.hpp"
 #include <cstdint>
 
 class QDateEdit;
-class QPushButton;
 
 namespace ryx::draws {
 
 /// "Imprimer tirages": the range of dates of the draws to print. Every showing starts with both
 /// dates at today.
-class TDatestir : public QDialog {
+class TDatestir : public ui::DialogueOk {
   Q_OBJECT
  public:
   explicit TDatestir(QWidget* parent = nullptr);
@@ -21,21 +20,13 @@ class TDatestir : public QDialog {
 
   QDateEdit* champDu() const { return DateTimePicker1; }
   QDateEdit* champAu() const { return DateTimePicker2; }
-  QPushButton* boutonAnnuler() const { return Button1; }
-  QPushButton* boutonOk() const { return Button2; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  void Button1Click();
-  void Button2Click();
-
   QDateEdit* DateTimePicker1;  // "Du"
   QDateEdit* DateTimePicker2;  // "Au"
-  QPushButton* Button1;        // "Annuler"
-  QPushButton* Button2;        // "OK"
-  bool ok_ = false;
 };
 
 }  // namespace ryx::draws

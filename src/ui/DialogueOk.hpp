@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace ryx::ui {
+
+/// A fixed dialog closed by "OK" or "Annuler": its values are read back only when "OK" closed
+/// it. "Annuler", Escape and the close box all count as "Annuler".
+class DialogueOk : public QDialog {
+  Q_OBJECT
+ public:
+  DialogueOk(QWidget* parent, const QString& titre, int largeur, int hauteur);
+
+  bool ok() const { return ok_; }
+  QPushButton* boutonAnnuler() const { return Button1; }
+  QPushButton* boutonOk() const { return Button2; }
+
+ protected:
+  /// Places the two buttons (75 × 25); "OK" is the default button.
+  void PlaceBoutons(QPoint annuler, QPoint ok);
+  void showEvent(QShowEvent* e) override;
+
+  QPushButton* Button1;  // "Annuler"
+  QPushButton* Button2;  // "OK"
+
+ private:
+  void Button1Click();
+  void Button2Click();
+
+  bool ok_ = false;
+};
+
+}  // namespace ryx::ui

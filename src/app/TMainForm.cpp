@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -277,6 +278,8 @@ void TMainForm::showEvent(QShowEvent* e) {
 
 void TMainForm::FormShow() {
   resize(width() - 10, height());
+  // Without a window manager to maximize it, the window takes the screen's room itself.
+  if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   repertoireProgramme_ = QDir::currentPath();
   const std::filesystem::path rep = repertoireProgramme_.toStdString();

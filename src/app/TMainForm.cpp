@@ -284,8 +284,10 @@ void TMainForm::FormShow() {
   repertoireProgramme_ = QDir::currentPath();
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   if (loto_) {
-    loto_->loto().Charge(rep);
-    loto_->loto().ChargeIni(rep);
+    QStringList avis;
+    for (const std::string& m : {loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
+      if (!m.empty()) avis << QString::fromStdString(m);
+    if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
 }
 
@@ -305,14 +307,11 @@ void TMainForm::closeEvent(QCloseEvent* e) {
   if (loto_ && !repertoireProgramme_.isEmpty()) {
     const std::filesystem::path rep = repertoireProgramme_.toStdString();
     QStringList echecs;
-    std::string erreur;
-    if (!loto_->loto().SauveIni(rep, &erreur))
-      echecs << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kFichierReglages), QString::fromStdString(erreur));
-    if (!loto_->loto().Sauve(rep, &erreur))
-      echecs << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kFichierTirages), QString::fromStdString(erreur));
+    for (const std::string& ligne : MessagesSauvegarde(loto_->loto().SauveTout(rep)))
+      echecs << QString::fromStdString(ligne);
     if (!echecs.isEmpty())
       ui::Services::messages().information(
-          this, QStringLiteral("Les fichiers suivants n'ont pas pu être enregistrés dans %1 :\n%2")
+          this, QStringLiteral("Dans %1 :\n%2")
                     .arg(QDir::toNativeSeparators(repertoireProgramme_), echecs.join(QLatin1Char('\n'))));
   }
   e->accept();

@@ -208,15 +208,17 @@ class TestMainForm : public QObject {
     QVERIFY(main().isVisible());
   }
 
-  void aSaveThatFailsAtCloseIsReportedByFileName() {
-    // A directory where the draws file should be: the draws cannot be written there.
+  void anUnreadableDrawsFileIsNamedAtStartAndLeftAloneAtClose() {
+    // A directory where the draws file should be: it can be neither read nor written.
     Demarre([](const QString& d) { QDir(d).mkdir(QStringLiteral("Tirages.trg")); });
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("Tirages.trg n'a pas pu être lu")));
     loto().TiragesModifies = true;
     const QString dossier = dossier_->path();
     QVERIFY(Ferme());
-    QCOMPARE(services_->messages->textes.size(), 1);
-    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("Tirages.trg")));
-    QVERIFY(!services_->messages->textes[0].contains(QStringLiteral("RyxLoto.ini")));
+    QCOMPARE(services_->messages->textes.size(), 2);
+    QVERIFY(services_->messages->textes[1].contains(QStringLiteral("Tirages.trg n'a pas été enregistré")));
+    QVERIFY(!services_->messages->textes[1].contains(QStringLiteral("RyxLoto.ini")));
     QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
   }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -21,7 +22,46 @@ bool MemeNom(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return bas(x) == bas(y); });
 }
 
-std::string Errno(int e) { return std::strerror(e); }
+std::string Errno(int e) { return TexteErreurSysteme(e); }
+
+// A file larger than the size limit of the process must fail its write with a message, not
+// kill the program: the signal that the limit raises is ignored once for all.
+void IgnoreLimiteTaille() {
+  static const bool fait = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+  (void)fait;
+}
+
+bool EstTemporaireDe(const std::string& nom, const std::string& fichier) {
+  const std::string debut = "." + fichier + ".";
+  if (nom.size() <= debut.size() + 4 || nom.compare(0, debut.size(), debut) != 0) return false;
+  if (nom.compare(nom.size() - 4, 4, ".tmp") != 0) return false;
+  const std::string milieu = nom.substr(debut.size(), nom.size() - debut.size() - 4);
+  return !milieu.empty() && std::all_of(milieu.begin(), milieu.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A temporary file left by a write that was cut (a crash, a power cut) is ours to remove.
+void RetireTemporaires(const fs::path& dossier, const std::string& fichier) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (EstTemporaireDe(it->path().filename().string(), fichier)) ::unlink(it->path().c_str());
+  }
+}
+
+// A data file that is a symbolic link is written through to its target: the link stays.
+fs::path Cible(const fs::path& chemin) {
+  std::error_code ec;
+  if (!fs::is_symlink(chemin, ec)) return chemin;
+  fs::path cible = chemin;
+  for (int saut = 0; saut < 40 && fs::is_symlink(cible, ec); ++saut) {
+    const fs::path lien = fs::read_symlink(cible, ec);
+    if (ec) return chemin;
+    cible = lien.is_absolute() ? lien : cible.parent_path() / lien;
+  }
+  return cible;
+}
 
 // Writes everything, going on after short writes and interruptions.
 bool EcritTout(int fd, std::string_view contenu, int& e) {
@@ -52,6 +92,97 @@ fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
   return exact;
 }
 
+std::string TexteErreurSysteme(int code) {
+  switch (code) {
+    case 0: return "aucune erreur";
+    case EACCES:
+    case EPERM: return "Permission refusée";
+    case ENOENT: return "Fichier ou dossier introuvable";
+    case ENOSPC: return "Plus de place sur le disque";
+    case EDQUOT: return "Quota de disque dépassé";
+    case EFBIG: return "Fichier trop gros";
+    case EIO: return "Erreur d'entrée/sortie";
+    case EROFS: return "Système de fichiers en lecture seule";
+    case EISDIR: return "C'est un dossier";
+    case ENOTDIR: return "Un élément du chemin n'est pas un dossier";
+    case ENAMETOOLONG: return "Nom de fichier trop long";
+    case ELOOP: return "Trop de liens symboliques";
+    case EMFILE:
+    case ENFILE: return "Trop de fichiers ouverts";
+    case ENOMEM: return "Mémoire insuffisante";
+    case EBUSY: return "Fichier occupé";
+    case EXDEV: return "Le fichier est sur un autre disque";
+    case ETXTBSY: return "Fichier en cours d'utilisation";
+    case EEXIST: return "Le fichier existe déjà";
+    case EINVAL: return "Argument invalide";
+    default: return "Erreur système " + std::to_string(code);
+  }
+}
+
+Lecture LitDonnees(const fs::path& chemin, std::size_t maximum) {
+  Lecture l;
+  auto illisible = [&](const std::string& pourquoi) {
+    l.etat = Lecture::Etat::Illisible;
+    l.contenu.clear();
+    l.erreur = pourquoi;
+    return l;
+  };
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0) {
+    if (errno == ENOENT) return l;
+    return illisible(Errno(errno));
+  }
+  if (S_ISDIR(st.st_mode)) return illisible("C'est un dossier, pas un fichier");
+  if (!S_ISREG(st.st_mode)) return illisible("Ce n'est pas un fichier ordinaire");
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return illisible(Errno(errno));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return illisible("Ce n'est pas un fichier ordinaire");
+  }
+  l.taille = static_cast<std::uintmax_t>(st.st_size);
+  l.contenu.resize(std::min<std::uintmax_t>(l.taille, maximum));
+  std::size_t lus = 0;
+  while (lus < l.contenu.size()) {
+    const ssize_t n = ::read(fd, l.contenu.data() + lus, l.contenu.size() - lus);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return illisible(Errno(e));
+    }
+    if (n == 0) break;  // the file shrank while being read
+    lus += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  l.contenu.resize(lus);
+  l.etat = Lecture::Etat::Lu;
+  return l;
+}
+
+void GardeFichier::Note(const Lecture& lecture) {
+  protege_ = lecture.illisible();
+  raison_ = protege_ ? "il n'a pas pu être lu au démarrage (" + lecture.erreur + ") et il est laissé tel quel" : "";
+}
+
+Sauvegarde SauveDonnees(const fs::path& chemin, std::string_view contenu, const GardeFichier& garde) {
+  Sauvegarde s;
+  s.fichier = chemin.filename().string();
+  if (garde.Protege()) {
+    s.etat = Sauvegarde::Etat::Protege;
+    s.raison = garde.Raison();
+    return s;
+  }
+  std::string erreur;
+  if (EcritFichier(chemin, contenu, &erreur)) {
+    s.etat = Sauvegarde::Etat::Ecrit;
+  } else {
+    s.etat = Sauvegarde::Etat::Echec;
+    s.raison = erreur;
+  }
+  return s;
+}
+
 std::optional<std::string> LitFichier(const fs::path& chemin) {
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
@@ -71,12 +202,15 @@ std::optional<std::string> LitFichier(const fs::path& chemin) {
   return contenu;
 }
 
-bool EcritFichier(const fs::path& chemin, std::string_view contenu, std::string* erreur) {
+bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* erreur) {
   auto echec = [&](const std::string& pourquoi) {
     if (erreur) *erreur = pourquoi;
     return false;
   };
+  IgnoreLimiteTaille();
+  const fs::path chemin = Cible(lien);
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  RetireTemporaires(dossier, chemin.filename().string());
   std::random_device alea;
   std::string nomTemp;
   int fd = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,61 @@ std::filesystem::path FichierDonnees(const std::filesystem::path& repertoire, st
 
 /// The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> LitFichier(const std::filesystem::path& chemin);
+
+/// The French words for a system error number ("Permission refusée", "Plus de place sur le
+/// disque", ...): every message the player reads is French.
+std::string TexteErreurSysteme(int code);
+
+/// What reading a data file gave. Only a missing file is empty: a file that exists but could
+/// not be read (no right, an input/output error, a directory or a device of that name) is
+/// `Illisible`, and the program must then leave it alone.
+struct Lecture {
+  enum class Etat { Absent, Lu, Illisible };
+  Etat etat = Etat::Absent;
+  /// The first bytes of the file, at most the maximum asked for.
+  std::string contenu;
+  /// The whole size of the file, which may pass the maximum.
+  std::uintmax_t taille = 0;
+  /// Why the file could not be read, in French.
+  std::string erreur;
+
+  bool absent() const { return etat == Etat::Absent; }
+  bool lu() const { return etat == Etat::Lu; }
+  bool illisible() const { return etat == Etat::Illisible; }
+};
+
+/// Reads at most `maximum` bytes of a data file. Anything that is not a regular file is
+/// unreadable, so a FIFO never hangs the program and /dev/zero never fills its memory.
+Lecture LitDonnees(const std::filesystem::path& chemin, std::size_t maximum);
+
+/// The one rule every data file follows: a file that exists but could not be read at start is
+/// never written over in this run, whatever happened since, so the player's data stay whole.
+class GardeFichier {
+ public:
+  /// Remembers how the file was read (a later successful read lifts the guard).
+  void Note(const Lecture& lecture);
+  bool Protege() const { return protege_; }
+  /// The French reason the file is left alone; empty when it may be written.
+  const std::string& Raison() const { return raison_; }
+
+ private:
+  bool protege_ = false;
+  std::string raison_;
+};
+
+/// What the close of the program did with one data file.
+struct Sauvegarde {
+  enum class Etat { Ecrit, Inchange, Protege, Echec };
+  std::string fichier;
+  Etat etat = Etat::Inchange;
+  /// Why it was not written (Protege, Echec), in French.
+  std::string raison;
+  bool ok() const { return etat == Etat::Ecrit || etat == Etat::Inchange; }
+};
+
+/// Writes `contenu` into a data file unless its guard forbids it; the outcome is said in
+/// `Sauvegarde`, and a failed write leaves the old file whole.
+Sauvegarde SauveDonnees(const std::filesystem::path& chemin, std::string_view contenu, const GardeFichier& garde);
 
 /// Replaces a file by `contenu` in one step: the bytes go to a temporary file of the same
 /// directory, which is flushed to disk and then renamed over the old file. On any failure the

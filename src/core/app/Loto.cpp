@@ -1,21 +1,42 @@
 #include "core/app/Loto.hpp"
 
-#include "core/app/Fichiers.hpp"
-
 namespace ryx {
 
-void Loto::Charge(const std::filesystem::path& repertoire) {
-  const auto contenu = LitFichier(FichierDonnees(repertoire, kFichierTirages));
-  if (!contenu) return;
-  DernierTirage = LitTirages(tirages, *contenu) - 1;
+namespace {
+
+std::string Illisible(const std::string& fichier, const Lecture& l) {
+  return "Le fichier " + fichier + " n'a pas pu être lu (" + l.erreur +
+         ") : il ne sera pas modifié à la fermeture du programme.";
+}
+
+}  // namespace
+
+std::string Loto::Charge(const std::filesystem::path& repertoire) {
+  const auto chemin = FichierDonnees(repertoire, kFichierTirages);
+  const Lecture l = LitDonnees(chemin, kMaxTirages * kTailleTirage);
+  gardeTirages.Note(l);
+  if (l.illisible()) return Illisible(chemin.filename().string(), l);
+  if (!l.lu()) return {};
+  DernierTirage = LitTirages(tirages, l.contenu) - 1;
   TiragesModifies = false;
+  TiragesIgnores = l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
+  if (TiragesIgnores == 0) return {};
+  return "Le fichier " + chemin.filename().string() + " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
+         std::to_string(TiragesIgnores) + " tirages sont laissés de côté.";
+}
+
+Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {
+  const auto chemin = FichierDonnees(repertoire, kFichierTirages);
+  if (!TiragesModifies) return Sauvegarde{chemin.filename().string(), Sauvegarde::Etat::Inchange, {}};
+  Sauvegarde s = SauveDonnees(chemin, OctetsTirages(tirages), gardeTirages);
+  if (s.etat == Sauvegarde::Etat::Ecrit) TiragesModifies = false;
+  return s;
 }
 
 bool Loto::Sauve(const std::filesystem::path& repertoire, std::string* erreur) {
-  if (!TiragesModifies) return true;
-  if (!EcritFichier(FichierDonnees(repertoire, kFichierTirages), OctetsTirages(tirages), erreur)) return false;
-  TiragesModifies = false;
-  return true;
+  const Sauvegarde s = SauveTirages(repertoire);
+  if (!s.ok() && erreur) *erreur = s.raison;
+  return s.ok();
 }
 
 void Loto::RazTirages() {
@@ -23,12 +44,40 @@ void Loto::RazTirages() {
   TiragesModifies = true;
 }
 
-void Loto::ChargeIni(const std::filesystem::path& repertoire) {
-  reglages() = LitReglages(LitFichier(FichierDonnees(repertoire, kFichierReglages)).value_or(""));
+std::string Loto::ChargeIni(const std::filesystem::path& repertoire) {
+  const auto chemin = FichierDonnees(repertoire, kFichierReglages);
+  const Lecture l = LitDonnees(chemin, kTailleMaxReglages);
+  gardeReglages.Note(l);
+  reglages() = LitReglages(l.lu() ? l.contenu : std::string());
+  return l.illisible() ? Illisible(chemin.filename().string(), l) : std::string();
+}
+
+Sauvegarde Loto::SauveReglages(const std::filesystem::path& repertoire) const {
+  return SauveDonnees(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), gardeReglages);
 }
 
 bool Loto::SauveIni(const std::filesystem::path& repertoire, std::string* erreur) const {
-  return EcritFichier(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), erreur);
+  const Sauvegarde s = SauveReglages(repertoire);
+  if (!s.ok() && erreur) *erreur = s.raison;
+  return s.ok();
+}
+
+std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire) {
+  std::vector<Sauvegarde> resultats;
+  resultats.push_back(SauveReglages(repertoire));
+  resultats.push_back(SauveTirages(repertoire));
+  return resultats;
+}
+
+std::vector<std::string> MessagesSauvegarde(const std::vector<Sauvegarde>& resultats) {
+  std::vector<std::string> lignes;
+  for (const auto& s : resultats) {
+    if (s.etat == Sauvegarde::Etat::Echec)
+      lignes.push_back(s.fichier + " n'a pas pu être enregistré : " + s.raison + ".");
+    else if (s.etat == Sauvegarde::Etat::Protege)
+      lignes.push_back(s.fichier + " n'a pas été enregistré : " + s.raison + ".");
+  }
+  return lignes;
 }
 
 }  // namespace ryx

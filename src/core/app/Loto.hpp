@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
 
@@ -14,31 +16,55 @@ inline constexpr const char* kFichierReglages = "RyxLoto.ini";
 inline constexpr const char* kFichierBlocNotes = "RyxLoto.nte";
 inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
 
+/// The most a settings file can hold: four short lines. A larger file is read up to here.
+inline constexpr std::size_t kTailleMaxReglages = 4096;
+
 /// What the program knows: the draw table and the settings (the games, the selection and the
 /// random generator join it as they are built). The windows own one and work on it.
 struct Loto : Reglages {
   Tirages tirages{};
   std::int32_t DernierTirage = -1;
   bool TiragesModifies = false;
+  /// Draws of a file longer than the table that were left out (its first 8000 are kept).
+  std::uintmax_t TiragesIgnores = 0;
 
-  /// Loads the draws of `repertoire`. A missing file leaves the table as it is.
-  void Charge(const std::filesystem::path& repertoire);
+  /// A data file that could not be read at start is left alone at close.
+  GardeFichier gardeTirages;
+  GardeFichier gardeReglages;
+
+  /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
+  /// cannot be read leaves it too and is guarded. Returns what the player must be told, in
+  /// French (the file could not be read, draws were left out), or nothing.
+  std::string Charge(const std::filesystem::path& repertoire);
 
   /// Writes the draws file when the table was changed. False, with the reason in `erreur`,
-  /// when it could not be written; the old file is then left whole.
+  /// when it was not written; the old file is then left whole.
   bool Sauve(const std::filesystem::path& repertoire, std::string* erreur = nullptr);
 
   /// Empties the table and marks it changed, so that the empty table replaces the file.
   void RazTirages();
 
-  /// Reads the settings file; a missing file gives the values of an empty one.
-  void ChargeIni(const std::filesystem::path& repertoire);
+  /// Reads the settings file; a missing file gives the values of an empty one, an unreadable
+  /// one gives them too and is guarded. Returns what the player must be told, or nothing.
+  std::string ChargeIni(const std::filesystem::path& repertoire);
 
-  /// Writes the settings file. False, with the reason in `erreur`, when it could not be written.
+  /// Writes the settings file. False, with the reason in `erreur`, when it was not written.
   bool SauveIni(const std::filesystem::path& repertoire, std::string* erreur = nullptr) const;
+
+  /// The saves of the draws and the settings at close, each with its outcome, in the order
+  /// the program writes them.
+  Sauvegarde SauveTirages(const std::filesystem::path& repertoire);
+  Sauvegarde SauveReglages(const std::filesystem::path& repertoire) const;
+
+  /// Everything the program writes at close, in its order, each file with its outcome.
+  std::vector<Sauvegarde> SauveTout(const std::filesystem::path& repertoire);
 
   Reglages& reglages() { return *this; }
   const Reglages& reglages() const { return *this; }
 };
+
+/// The French lines telling the player which files were not written and why; empty when all
+/// went well.
+std::vector<std::string> MessagesSauvegarde(const std::vector<Sauvegarde>& resultats);
 
 }  // namespace ryx

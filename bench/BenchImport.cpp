@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kLoto = std::filesystem::path(RYX_SHARED_DATA) / "fdj-loto-197605.csv";
+const std::filesystem::path kLoto = std::filesystem::path(RYX_TEST_DATA) / "fdj-loto-197605.csv";
 
 const std::string& Csv() {
   static const std::string csv = ryx::LitFichier(kLoto).value_or("");

@@ -2,9 +2,8 @@
 # Runs every tests/cli/t_*.sh against the given ryxloto-cli and prints "N passed, N failed".
 # Each test file defines functions named test_*; each runs in a fresh empty directory $D.
 set -u
-export CLI="$1" FIXTURES="$2"
+export CLI="$1" DATA="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-export SHARED_DATA="$here/../../../shared/data"
 passed=0 failed=0
 for file in "$here"/t_*.sh; do
   for t in $(bash -c "source '$here/lib.sh'; source '$file'; declare -F" | awk '{print $3}' | grep '^test_'); do

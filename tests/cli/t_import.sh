@@ -10,12 +10,12 @@ test_importer_csv_saves_the_draws_and_the_settings() {
 }
 
 test_importer_official_history_as_csv_and_zip() {
-  cp "$SHARED_DATA/fdj-loto-197605.csv" loto.csv
+  cp "$DATA/fdj-loto-197605.csv" loto.csv
   expect_eq "$("$CLI" importer loto.csv --type officiel)" "4858 tirages importés"
   expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
   expect_eq "$("$CLI" tirages | head -1)" "19760519;31;15;33;27;36;48;34"
   expect_eq "$("$CLI" tirages | tail -1)" "20081004;33;32;42;16;15;49;37"
-  cmp loto.csv "$SHARED_DATA/fdj-loto-197605.csv"  # never rewritten
+  cmp loto.csv "$DATA/fdj-loto-197605.csv"  # never rewritten
   # FiltreImport is now 3: the type defaults to it.
   expect_eq "$("$CLI" importer loto.csv)" "0 tirages importés"
   if command -v zip >/dev/null; then

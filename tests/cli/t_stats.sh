@@ -108,7 +108,7 @@ test_real_history_statistics_agree() {
     open my $f, "<", $ARGV[0] or die; my @h = split /;/, scalar <$f>; my %c; @c{@h} = 0 .. $#h;
     my @rows; while (<$f>) { my @v = split /;/; push @rows, [@v[@c{qw(date_de_tirage 1er_ou_2eme_tirage boule_1 boule_2 boule_3 boule_4 boule_5 boule_6 boule_complementaire)}]] }
     binmode STDOUT; print pack("l<C7C", $_->[0], @$_[2 .. 8], 0) for sort { $a->[0] <=> $b->[0] or $a->[1] <=> $b->[1] } @rows;
-  ' "$SHARED_DATA/fdj-loto-197605.csv" >Tirages.trg
+  ' "$DATA/fdj-loto-197605.csv" >Tirages.trg
   expect_eq "$("$CLI" numero | awk -F';' '{s += $2} END {print s}')" $((6 * 4858))
   expect_eq "$("$CLI" --complementaire O numero | awk -F';' '{s += $2} END {print s}')" $((7 * 4858))
   expect_eq "$("$CLI" finales | awk -F';' '$2 + $3 != 4858' | wc -l)" 0

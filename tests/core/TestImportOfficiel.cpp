@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kLoto = fs::path(RYX_SHARED_DATA) / "fdj-loto-197605.csv";
-const fs::path kSuperLoto = fs::path(RYX_SHARED_DATA) / "fdj-superloto-199605.csv";
+const fs::path kLoto = fs::path(RYX_TEST_DATA) / "fdj-loto-197605.csv";
+const fs::path kSuperLoto = fs::path(RYX_TEST_DATA) / "fdj-superloto-199605.csv";
 
 // A zip archive holding the given files, written with libzip.
 fs::path Zip(const fs::path& chemin, const std::vector<std::pair<std::string, std::string>>& fichiers) {

@@ -34,7 +34,7 @@ std::vector<std::string> Champs(const std::string& ligne) {
 // date comes before the first, so both are put back in draw order.
 const TableTirages& Historique() {
   static const TableTirages table = [] {
-    std::ifstream f(std::string(RYX_SHARED_DATA) + "/fdj-loto-197605.csv");
+    std::ifstream f(std::string(RYX_TEST_DATA) + "/fdj-loto-197605.csv");
     std::string ligne;
     std::getline(f, ligne);
     std::map<std::string, std::size_t> colonne;

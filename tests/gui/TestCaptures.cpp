@@ -91,7 +91,7 @@ class TestCaptures : public QObject {
   // The statistics windows on the operator's real history (4858 draws, 1976 to 2008).
   void statistics() {
     ryx::Loto& loto = fenetres().Loto->loto();
-    const auto octets = ryx::LitFichier(std::string(RYX_SHARED_DATA) + "/fdj-loto-197605.csv");
+    const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/fdj-loto-197605.csv");
     QVERIFY(octets);
     loto.tirages = {};
     QVERIFY(ryx::ImporteOctets(loto, ryx::TypeImport::Officiel, *octets).lu);

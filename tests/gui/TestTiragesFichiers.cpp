@@ -92,7 +92,7 @@ class TestTiragesFichiers : public QObject {
   }
 
   void officialHistoryImportsWholeIsSavedAtCloseAndItsKindIsOfferedNext() {
-    QVERIFY(QFile::copy(RYX_SHARED_DATA "/fdj-loto-197605.csv", Chemin("loto.csv")));
+    QVERIFY(QFile::copy(RYX_TEST_DATA "/fdj-loto-197605.csv", Chemin("loto.csv")));
     Importe(Chemin("loto.csv"), 2);
     QCOMPARE(NombreTirages(loto().tirages), 4858);
     QCOMPARE(loto().tirages[0].date, 19760519);

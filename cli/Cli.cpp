@@ -15,6 +15,19 @@ EnregistreCommande::EnregistreCommande(Commande c) { Registre().push_back(std::m
 
 const std::vector<Commande>& Commandes() { return Registre(); }
 
+Reglages Contexte::ReglagesAEcrire() const {
+  Reglages r = loto.reglages();
+  r.Complementaire = reglagesFichier.Complementaire;
+  r.Periode = reglagesFichier.Periode;
+  return r;
+}
+
+namespace {
+char** argvProgramme = nullptr;
+}
+void RetientArguments(char** argv) { argvProgramme = argv; }
+char** ArgumentsProgramme() { return argvProgramme; }
+
 std::string ValeurOption(const Arguments& args, std::size_t& i) {
   if (i + 1 >= args.size()) throw ErreurUsage("l'option " + args[i] + " attend une valeur");
   return args[++i];

@@ -16,6 +16,12 @@ struct Contexte {
   std::filesystem::path repertoire;
   std::ostream& out;
   std::ostream& err;
+  /// The settings as the file holds them: --complementaire and --periode are for this command
+  /// only, and never reach the file.
+  Reglages reglagesFichier;
+
+  /// The settings to write back: those of the file, with what the command itself changed.
+  Reglages ReglagesAEcrire() const;
 };
 
 /// A malformed command line: the usage is printed and the exit status is 2.
@@ -41,6 +47,13 @@ struct EnregistreCommande {
   explicit EnregistreCommande(Commande c);
 };
 const std::vector<Commande>& Commandes();
+
+/// The arguments of the program as `main` received them, for a command that hands them on.
+void RetientArguments(char** argv);
+char** ArgumentsProgramme();
+
+/// The printing commands, as the usage shows them.
+inline constexpr const char* kUsageImprimer = "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER";
 
 /// Reads the value of option `nom` at `i` (moving past it), or throws ErreurUsage.
 std::string ValeurOption(const Arguments& args, std::size_t& i);

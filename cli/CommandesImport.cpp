@@ -32,11 +32,21 @@ int Importe(Contexte& ctx, const Arguments& args) {
   Loto& loto = ctx.loto;
   const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier);
   if (!r.lu) throw ErreurCommande(r.message);
-  std::string erreur;
-  if (!loto.Sauve(ctx.repertoire, &erreur) || !loto.SauveIni(ctx.repertoire, &erreur))
-    throw ErreurCommande(std::string(kErreurEcriture) + " : " + erreur);
+  // Each file's outcome is said for what it is: the draws may be saved and the settings not.
+  const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
+  if (!tirages.ok())
+    throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison +
+                         " ; aucun tirage n'a été importé.");
   if (!r.message.empty()) ctx.err << r.message << '\n';
   ctx.out << r.ajoutes << " tirages importés\n";
+  Loto aEcrire;
+  aEcrire.reglages() = ctx.ReglagesAEcrire();
+  aEcrire.gardeReglages = loto.gardeReglages;
+  const Sauvegarde reglages = aEcrire.SauveReglages(ctx.repertoire);
+  if (!reglages.ok()) {
+    ctx.err << reglages.fichier << " n'a pas pu être enregistré : " << reglages.raison << "\n";
+    return 1;
+  }
   return 0;
 }
 

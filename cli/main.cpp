@@ -1,8 +1,11 @@
 // ryxloto-cli: the program's core without windows, for scripts and checks.
 #include <algorithm>
+#include <filesystem>
+#include <new>
 #include <iostream>
 
 #include "Cli.hpp"
+#include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
 
 using namespace ryx;
@@ -27,6 +30,7 @@ int Lance(const Arguments& args) {
     const std::string& a = args[i];
     if (a == "-C") {
       repertoire = ValeurOption(args, i);
+      if (repertoire.empty()) throw ErreurUsage("-C attend un répertoire");
     } else if (a == "--complementaire") {
       const std::string v = ValeurOption(args, i);
       if (v != "O" && v != "N") throw ErreurUsage("--complementaire attend O ou N");
@@ -52,13 +56,19 @@ int Lance(const Arguments& args) {
   std::error_code ec;
   if (!std::filesystem::is_directory(repertoire, ec))
     throw ErreurCommande("Le répertoire " + repertoire.string() + " n'existe pas");
+  // A file that exists but cannot be read ends the command before anything is done: taking it
+  // as empty would let a command write over the player's data.
   Loto loto;
-  loto.Charge(repertoire);
-  loto.ChargeIni(repertoire);
+  const std::string avisTirages = loto.Charge(repertoire);
+  if (loto.gardeTirages.Protege()) throw ErreurCommande(avisTirages);
+  if (!avisTirages.empty()) std::cerr << avisTirages << "\n";
+  const std::string avisReglages = loto.ChargeIni(repertoire);
+  if (loto.gardeReglages.Protege()) throw ErreurCommande(avisReglages);
+  const Reglages lus = loto.reglages();
   if (complementaire) loto.Complementaire = *complementaire;
   if (periode) loto.Periode = *periode;
 
-  Contexte ctx{loto, repertoire, std::cout, std::cerr};
+  Contexte ctx{loto, repertoire, std::cout, std::cerr, lus};
   return it->executer(ctx, Arguments(args.begin() + static_cast<long>(i) + 1, args.end()));
 }
 
@@ -66,6 +76,7 @@ int Lance(const Arguments& args) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  RetientArguments(argv);
   const Arguments args(argv + 1, argv + argc);
   try {
     const int statut = Lance(args);
@@ -78,8 +89,15 @@ int main(int argc, char** argv) {
   } catch (const ErreurCommande& e) {
     std::cerr << e.what() << "\n";
     return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Mémoire insuffisante\n";
+    return 1;
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::cerr << "Erreur d'accès au fichier " << e.path1().string() << " : " << TexteErreurSysteme(e.code().value())
+              << "\n";
+    return 1;
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << "Erreur : " << e.what() << "\n";
     return 1;
   }
 }

@@ -9,7 +9,7 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
 #include "ui/Dates.hpp"
-#include "ui/ServicesQt.hpp"
+#include "ui/Impression.hpp"
 
 namespace ryx::cli {
 namespace {
@@ -87,7 +87,7 @@ int Imprime(Contexte& ctx, const Arguments& args) {
   throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages");
 }
 
-const EnregistreCommande imprimer{{"imprimer", "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER", Imprime}};
+const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime}};
 
 }  // namespace
 }  // namespace ryx::cli

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/canvas.hpp"
+#include "ui/Impression.hpp"
 
 class QWidget;
 
@@ -40,16 +41,6 @@ class ClockService {
  public:
   virtual ~ClockService() = default;
   virtual QDateTime maintenant() = 0;
-};
-
-/// One print job: draw on its canvas, then finish it.
-class PrintJob {
- public:
-  virtual ~PrintJob() = default;
-  virtual Canvas& canvas() = 0;
-  /// Ends the job. When there was no printer, the path of the PDF written instead; otherwise
-  /// an empty text. `erreur` receives a French message when the job failed.
-  virtual QString termine(QString* erreur) = 0;
 };
 
 class PrinterService {

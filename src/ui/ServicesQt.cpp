@@ -7,12 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
-#include "ui/QPainterCanvas.hpp"
 
 namespace ryx::ui {
 
@@ -108,67 +104,8 @@ QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QSt
 
 namespace {
 
-class TravailQt : public PrintJob {
- public:
-  // With a PDF path, the job goes to that file; otherwise to the default printer, or to a new
-  // PDF file of the user's documents when there is no printer.
-  TravailQt(const QString& document, const QString& pdf) : printer_(QPrinter::HighResolution), pdf_(pdf) {
-    printer_.setDocName(document);
-    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (!pdf_.isEmpty()) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(pdf_);
-    } else if (defaut.isNull()) {
-      pdfAuto_ = true;
-      QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-      if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
-      QString nom = document;
-      nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
-      pdf_ = QDir(dossier).filePath(QStringLiteral("Ryx Loto - %1 - %2.pdf")
-                                        .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(pdf_);
-    } else {
-      printer_.setPrinterName(defaut.printerName());
-    }
-    demarre_ = painter_.begin(&printer_);
-    const QRect zone = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    const QRectF mm = printer_.pageLayout().paintRect(QPageLayout::Millimeter);
-    canvas_ = std::make_unique<QPainterCanvas>(painter_, zone.width(), zone.height(), static_cast<int>(mm.width()),
-                                               static_cast<int>(mm.height()));
-    canvas_->pageSuivante = [this] {
-      if (demarre_) printer_.newPage();
-    };
-  }
-
-  Canvas& canvas() override { return *canvas_; }
-
-  QString termine(QString* erreur) override {
-    if (!demarre_) {
-      if (erreur) *erreur = QStringLiteral("L'impression n'a pas pu commencer : l'imprimante n'est pas disponible.");
-      return {};
-    }
-    if (!painter_.end() && erreur) *erreur = QStringLiteral("L'impression a échoué.");
-    return pdfAuto_ ? pdf_ : QString();
-  }
-
- private:
-  QPrinter printer_;
-  QPainter painter_;
-  std::unique_ptr<QPainterCanvas> canvas_;
-  QString pdf_;
-  bool demarre_ = false;
-  bool pdfAuto_ = false;
-};
-
 }  // namespace
 
-std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) {
-  return std::make_unique<TravailQt>(document, QString());
-}
-
-std::unique_ptr<PrintJob> ImpressionPdf(const QString& chemin, const QString& document) {
-  return std::make_unique<TravailQt>(document, chemin);
-}
+std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) { return ImpressionImprimante(document); }
 
 }  // namespace ryx::ui

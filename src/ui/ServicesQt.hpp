@@ -31,7 +31,4 @@ class ImprimanteQt : public PrinterService {
   std::unique_ptr<PrintJob> commence(const QString& document) override;
 };
 
-/// A job that writes the pages into the PDF file `chemin` (the command-line tool, tests).
-std::unique_ptr<PrintJob> ImpressionPdf(const QString& chemin, const QString& document);
-
 }  // namespace ryx::ui

@@ -4,8 +4,8 @@ test_importer_csv_saves_the_draws_and_the_settings() {
   expect_eq "$("$CLI" tirages)" $'19990612;3;19;22;33;41;45;7\n19990616;1;2;3;4;5;6;49'
   expect_eq "$(wc -c <Tirages.trg)" 24
   expect_eq "$(sed -n 3p RyxLoto.ini)" $'1\r'
-  # The file is left with CR LF line ends.
-  expect_eq "$(grep -c $'\r$' in.csv)" 3
+  # The imported file is only read.
+  expect_eq "$(grep -c $'\r$' in.csv)" 0
   expect_eq "$("$CLI" importer in.csv)" "1 tirages importés"  # the last date held one draw
 }
 
@@ -51,4 +51,63 @@ test_exporter_then_importer_round_trip() {
   expect_status 1 "$CLI" exporter absent/out.csv
   grep -q "Erreur en écriture" "$D/.err"
   expect_status 2 "$CLI" exporter
+}
+
+test_overrides_never_reach_the_settings_file() {
+  printf 'N\r\n49\r\n1\r\ncsv\r\n' >RyxLoto.ini
+  printf '19990612;3;19;22;33;41;45;7\n' >in.csv
+  expect_eq "$("$CLI" --periode 30 --complementaire O importer in.csv)" "1 tirages importés"
+  expect_eq "$(cat RyxLoto.ini)" $'N\r\n49\r\n1\r\ncsv\r'
+}
+
+test_unreadable_data_files_are_never_written_over() {
+  printf '19990612;3;19;22;33;41;45;7\n' >in.csv
+  # A folder, then a FIFO, where the draws file should be: the command ends, nothing is written.
+  mkdir Tirages.trg
+  expect_status 1 "$CLI" importer in.csv
+  grep -q "Tirages.trg n'a pas pu être lu" "$D/.err"
+  test ! -e RyxLoto.ini
+  rmdir Tirages.trg && mkfifo Tirages.trg
+  expect_status 1 timeout 5 "$CLI" tirages
+  rm Tirages.trg
+  # The same for the settings file.
+  mkdir RyxLoto.ini
+  expect_status 1 "$CLI" importer in.csv
+  grep -q "RyxLoto.ini n'a pas pu être lu" "$D/.err"
+  test ! -e Tirages.trg
+  # /dev/zero behind a link is no regular file: refused at once, no memory exhausted.
+  rmdir RyxLoto.ini && ln -s /dev/zero Tirages.trg
+  expect_status 1 timeout 5 "$CLI" numero
+}
+
+test_a_file_of_more_than_8000_draws_keeps_its_first_8000_and_stays_whole() {
+  perl -e 'binmode STDOUT; for my $i (0..8009) { print pack("l<C7C", 19000101 + $i, 1, 2, 3, 4, 5, 6, 7, 0) }' >Tirages.trg
+  expect_eq "$("$CLI" tirages 2>err.txt | wc -l)" 8000
+  grep -q "10 tirages sont laissés de côté" err.txt
+  expect_eq "$(wc -c <Tirages.trg)" $((8010 * 12))
+}
+
+test_saves_follow_links_and_survive_a_size_limit() {
+  mkdir vrai && printf 'N\r\n49\r\n1\r\ncsv\r\n' >vrai/RyxLoto.ini && ln -s vrai/RyxLoto.ini RyxLoto.ini
+  printf '19990612;3;19;22;33;41;45;7\n' >in.csv
+  expect_eq "$("$CLI" importer in.csv)" "1 tirages importés"
+  test -L RyxLoto.ini
+  # A size limit below the file to write: a French message, exit 1, the old file whole and no
+  # temporary file left.
+  write_draws Tirages.trg "19990101 1 2 3 4 5 6 7"
+  perl -e 'for my $i (0..199) { printf "%d;1;2;3;4;5;6;7\n", 20000101 + $i * 100 }' >beaucoup.csv
+  local status=0
+  (ulimit -f 1; "$CLI" importer beaucoup.csv >out.txt 2>err.txt) || status=$?
+  expect_eq "$status" 1
+  grep -q "Tirages.trg n'a pas pu être enregistré : Fichier trop gros" err.txt
+  expect_eq "$(wc -c <Tirages.trg)" 12
+  expect_eq "$(ls -A | grep -c '\.tmp$')" 0
+}
+
+test_importing_a_data_file_of_the_program_is_refused() {
+  write_draws Tirages.trg "19990101 11 12 13 14 15 16 17" "19990102 11 12 13 14 15 16 17"
+  cp Tirages.trg copie.trg && mkdir ailleurs && cp Tirages.trg ailleurs/tirages.trg
+  expect_status 1 "$CLI" importer ailleurs/tirages.trg --type csv
+  grep -q "fichier de données de Ryx Loto" "$D/.err"
+  cmp Tirages.trg copie.trg
 }

@@ -12,6 +12,7 @@ test_usage_errors_exit_2_and_missing_directory_exits_1() {
   expect_status 2 "$CLI" --periode x tirages
   expect_status 2 "$CLI" --complementaire oui tirages
   expect_status 2 "$CLI" tirages en-trop
+  expect_status 2 "$CLI" -C "" tirages
   expect_status 1 "$CLI" -C "$D/absent" tirages
   grep -q "n'existe pas" "$D/.err"
   expect_status 0 "$CLI" --complementaire O --periode 5 tirages

@@ -35,7 +35,6 @@ TEST(Export, ExportThenImportGivesTheSameDraws) {
   Loto loto;
   const auto r = Importer(loto, TypeImport::Csv, f);
   EXPECT_EQ(r.ajoutes, 300);
-  EXPECT_FALSE(r.reecrit);
   EXPECT_EQ(loto.tirages, source.tirages);
 }
 

@@ -59,3 +59,62 @@ TEST(Fichiers, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++fichiers;
   EXPECT_EQ(fichiers, 1) << "the temporary file must be gone";
 }
+
+TEST(Fichiers, OnlyAMissingFileIsEmpty) {
+  TempDir dir;
+  const fs::path f = dir.path() / "Tirages.trg";
+  EXPECT_TRUE(LitDonnees(f, 100).absent());
+  fs::create_directory(f);
+  const Lecture dossier = LitDonnees(f, 100);
+  EXPECT_TRUE(dossier.illisible());
+  EXPECT_EQ(dossier.erreur, "C'est un dossier, pas un fichier");
+  fs::remove(f);
+  // Not a regular file: refused at once, never read until its end.
+  for (const char* special : {"/dev/zero", "/dev/null"}) EXPECT_TRUE(LitDonnees(special, 100).illisible()) << special;
+  // A file larger than the maximum gives its first bytes and its whole size.
+  ASSERT_TRUE(EcritFichier(f, std::string(250, 'x')));
+  const Lecture grand = LitDonnees(f, 100);
+  ASSERT_TRUE(grand.lu());
+  EXPECT_EQ(grand.contenu.size(), 100u);
+  EXPECT_EQ(grand.taille, 250u);
+}
+
+TEST(Fichiers, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  TempDir dir;
+  const fs::path f = dir.path() / "RyxLoto.bgt";
+  fs::create_directory(f);
+  GardeFichier garde;
+  garde.Note(LitDonnees(f, 100));
+  fs::remove(f);
+  // Even once the obstacle is gone, this run leaves the file alone.
+  const Sauvegarde s = SauveDonnees(f, "nouveau", garde);
+  EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
+  EXPECT_NE(s.raison.find("n'a pas pu être lu"), std::string::npos);
+  EXPECT_FALSE(fs::exists(f));
+  // A missing file is no obstacle.
+  GardeFichier libre;
+  libre.Note(LitDonnees(f, 100));
+  EXPECT_EQ(SauveDonnees(f, "nouveau", libre).etat, Sauvegarde::Etat::Ecrit);
+  EXPECT_EQ(LitFichier(f).value(), "nouveau");
+}
+
+TEST(Fichiers, ALinkIsWrittenThroughAndStaleTemporaryFilesGo) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "vrai");
+  const fs::path cible = dir.path() / "vrai" / "RyxLoto.ini";
+  const fs::path lien = dir.path() / "RyxLoto.ini";
+  ASSERT_TRUE(EcritFichier(cible, "ancien"));
+  fs::create_symlink(fs::path("vrai") / "RyxLoto.ini", lien);
+  // A temporary file left behind by a write that was cut.
+  ASSERT_TRUE(EcritFichier(dir.path() / "vrai" / ".RyxLoto.ini.123456.tmp", "reste"));
+  ASSERT_TRUE(EcritFichier(lien, "nouveau"));
+  EXPECT_TRUE(fs::is_symlink(lien));
+  EXPECT_EQ(LitFichier(cible).value(), "nouveau");
+  EXPECT_FALSE(fs::exists(dir.path() / "vrai" / ".RyxLoto.ini.123456.tmp"));
+}
+
+TEST(Fichiers, SystemErrorsAreSaidInFrench) {
+  EXPECT_EQ(TexteErreurSysteme(ENOSPC), "Plus de place sur le disque");
+  EXPECT_EQ(TexteErreurSysteme(EACCES), "Permission refusée");
+  EXPECT_EQ(TexteErreurSysteme(EFBIG), "Fichier trop gros");
+}

@@ -1,8 +1,6 @@
 // Import of ";"-separated files (kind 1) and of the operator's former history files (kind 2).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
@@ -37,8 +35,6 @@ TEST(Champ, LinesEndAtCrLfCrOrLf) {
   std::vector<std::string> lignes;
   for (std::string_view l; lecteur.Suivante(l);) lignes.emplace_back(l);
   EXPECT_EQ(lignes, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
-  EXPECT_EQ(TexteCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(TexteCrLf(""), "");
 }
 
 TEST(Import, LinesOfTheFirstKind) {
@@ -166,44 +162,45 @@ TEST(Import, AFullTableEndsTheImportWithoutWritingPastItsLastSlot) {
   EXPECT_TRUE(ImporteOctets(loto, TypeImport::Csv, texte).plein);
 }
 
-TEST(ImportFichier, LfOnlyFilesImportWholeAndAreLeftWithCrLf) {
+TEST(ImportFichier, TheImportedFileIsOnlyRead) {
   TempDir dir;
-  // One file under 100 characters, one well over.
-  for (int lignes : {2, 40}) {
-    std::string texte;
-    for (int j = 0; j < lignes; ++j) texte += std::to_string(19990601 + j) + ";3;19;22;33;41;45;7\n";
-    const auto f = Fichier(dir.path(), "lf" + std::to_string(lignes) + ".csv", texte);
-    Loto loto;
-    const auto r = Importer(loto, TypeImport::Csv, f);
-    EXPECT_EQ(r.ajoutes, lignes);
-    EXPECT_TRUE(r.reecrit);
-    EXPECT_EQ(LitFichier(f).value(), TexteCrLf(texte));
+  // Every line end, a file without a last line end, a file well over 100 characters: each
+  // imports whole, whatever the kind chosen, and stays byte for byte as it was.
+  std::string longue;
+  for (int j = 0; j < 40; ++j) longue += std::to_string(19990601 + j) + ";3;19;22;33;41;45;7\n";
+  const std::vector<std::pair<std::string, int>> cas = {
+      {"19990612;3;19;22;33;41;45;7\r19990616;1;2;3;4;5;6;49\n19990619;1;2;3;4;5;6;8", 3},
+      {"19990612;3;19;22;33;41;45;7\r\n", 1},
+      {longue, 40},
+  };
+  for (const auto& [texte, lignes] : cas) {
+    const auto f = Fichier(dir.path(), "tirages.csv", texte);
+    for (auto type : {TypeImport::Csv, TypeImport::Fdj, TypeImport::Officiel}) {
+      Loto loto;
+      const auto r = Importer(loto, type, f);
+      if (type == TypeImport::Csv) {
+        EXPECT_EQ(r.ajoutes, lignes);
+      }
+      EXPECT_EQ(LitFichier(f).value(), texte);
+    }
   }
-  // A file already ended by CR LF is not rewritten.
-  const auto crlf = Fichier(dir.path(), "crlf.csv", "19990612;3;19;22;33;41;45;7\r\n");
-  Loto loto;
-  EXPECT_FALSE(Importer(loto, TypeImport::Csv, crlf).reecrit);
 }
 
-TEST(ImportFichier, AFileThatCannotBeRewrittenIsImportedAsItIs) {
+TEST(ImportFichier, TheProgramsOwnDataFilesAreRefused) {
   TempDir dir;
-  const std::string texte = "19990612;3;19;22;33;41;45;7\r19990616;1;2;3;4;5;6;49\n19990619;1;2;3;4;5;6;8";
-  const auto f = Fichier(dir.path(), "tirages.csv", texte);
-  // A file size limit makes the rewrite fail, as a read-only folder or a full disk would.
-  rlimit avant{};
-  getrlimit(RLIMIT_FSIZE, &avant);
-  auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite = avant;
-  limite.rlim_cur = texte.size();
-  setrlimit(RLIMIT_FSIZE, &limite);
-  Loto loto;
-  const auto r = Importer(loto, TypeImport::Csv, f);
-  setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, ancienSignal);
-
-  EXPECT_EQ(r.ajoutes, 3);
-  EXPECT_FALSE(r.reecrit);
-  EXPECT_EQ(LitFichier(f).value(), texte);
+  // A draws file whose bytes hold no zero byte still looks like text: it must not be imported.
+  Loto source;
+  for (int i = 0; i < 50; ++i) source.tirages[static_cast<std::size_t>(i)] = Tirage(19990101 + i, {11, 12, 13, 14, 15, 16, 17});
+  const std::string octets = OctetsTirages(source.tirages);
+  for (const char* nom : {"Tirages.trg", "tirages.TRG", "RyxLoto.ini", "ryxloto.nte", "RyxLoto.bgt", "Samedi.jeu"}) {
+    const auto f = Fichier(dir.path(), nom, octets);
+    Loto loto;
+    const auto r = Importer(loto, TypeImport::Csv, f);
+    EXPECT_FALSE(r.lu) << nom;
+    EXPECT_EQ(r.message, kFichierDuProgramme);
+    EXPECT_EQ(NombreTirages(loto.tirages), 0);
+    EXPECT_EQ(LitFichier(f).value(), octets);
+  }
 }
 
 TEST(ImportFichier, BadInput) {
@@ -236,7 +233,6 @@ TEST(ImportFichier, BadInput) {
       Loto loto;
       const auto r = Importer(loto, type, f);
       EXPECT_EQ(r.ajoutes, 0);
-      EXPECT_FALSE(r.reecrit);
     }
     EXPECT_EQ(LitFichier(f).value(), binaire);
   }

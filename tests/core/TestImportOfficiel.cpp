@@ -53,7 +53,6 @@ TEST(ImportOfficiel, TheOperatorsHistoryImportsWholeInDateOrderAndOnlyOnce) {
   const auto r = Importer(loto, TypeImport::Officiel, kLoto);
   ExpectHistoireComplete(loto, r);
   EXPECT_EQ(loto.FiltreImport, 3);
-  EXPECT_FALSE(r.reecrit);
   EXPECT_EQ(LitFichier(kLoto).value(), avant);
 
   loto.TiragesModifies = false;

@@ -161,33 +161,24 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octet
   return r;
 }
 
-std::string TexteCrLf(std::string_view texte) {
-  std::string sortie;
-  sortie.reserve(texte.size() + texte.size() / 32 + 2);
-  LecteurLignes lecteur(texte);
-  for (std::string_view ligne; lecteur.Suivante(ligne);) {
-    sortie += ligne;
-    sortie += "\r\n";
+bool EstFichierDuProgramme(const fs::path& fichier) {
+  std::string nom = fichier.filename().string();
+  for (char& c : nom)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget}) {
+    std::string d = donnees;
+    for (char& c : d)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (nom == d) return true;
   }
-  return sortie;
-}
-
-bool PrepareFinsDeLigne(const fs::path& fichier, std::string_view contenu) {
-  if (contenu.find('\0') != std::string_view::npos) return false;
-  const std::string prepare = TexteCrLf(contenu);
-  if (prepare == contenu) return false;
-  return EcritFichier(fichier, prepare);
+  return nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jeu") == 0;
 }
 
 ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier) {
+  if (EstFichierDuProgramme(fichier)) return Refus(loto, kFichierDuProgramme);
   std::string contenu;
   if (const char* m = LitImport(fichier, contenu)) return Refus(loto, m);
-  // The rewritten file splits into the same lines as the one read, so the import reads `contenu`
-  // whether or not the rewrite succeeded.
-  const bool reecrit = type != TypeImport::Officiel && PrepareFinsDeLigne(fichier, contenu);
-  ResultatImport r = ImporteOctets(loto, type, contenu);
-  r.reecrit = reecrit;
-  return r;
+  return ImporteOctets(loto, type, contenu);
 }
 
 }  // namespace ryx

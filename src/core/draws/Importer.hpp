@@ -40,6 +40,8 @@ inline constexpr const char* kNouveauLoto =
     "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49";
 inline constexpr const char* kZipSansCsv = "Ce fichier zip ne contient aucun fichier .csv";
 inline constexpr const char* kFichierTropGros = "Ce fichier est trop gros pour être un fichier de tirages";
+inline constexpr const char* kFichierDuProgramme =
+    "Ce fichier est un fichier de données de Ryx Loto, pas un fichier de tirages à importer";
 inline constexpr const char* kTablePleine =
     "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là";
 
@@ -52,27 +54,21 @@ struct ResultatImport {
   int rejetes = 0;                  // lines dropped because a number is missing, outside 1 to 49 or repeated
   bool plein = false;               // the table filled up before the end of the file
   bool modifie = false;             // the table changed: TiragesModifies was set
-  bool reecrit = false;             // the file was rewritten with CR LF line ends
   std::int32_t dernierTirage = -1;  // the new DernierTirage
   std::string message;              // to show in a message box when not empty
 };
 
-/// The whole import of a chosen file into `loto`: reads it whole, gives kinds 1 and 2 CR LF
-/// line ends on disk (when the file or its folder cannot be written, the import goes on from
-/// the file as it is), then appends its draws. Updates tirages, DernierTirage,
-/// TiragesModifies (when a draw was added) and FiltreImport (when the file was accepted).
+/// The whole import of a chosen file into `loto`: reads it whole (lines ended by CR LF, CR or
+/// LF alike) and appends its draws. The file is only read, never written. Updates tirages,
+/// DernierTirage, TiragesModifies (when a draw was added) and FiltreImport (when the file was
+/// accepted). The program's own data files (draws, settings, notepad, budget, games) are
+/// refused: read as text they would only give garbage.
 ResultatImport Importer(Loto& loto, TypeImport type, const std::filesystem::path& fichier);
 
 /// The same on a file's bytes, without touching the disk.
 ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets);
 
-/// The text with every line (ended by CR LF, CR or LF, or by the end of the text) followed by
-/// CR LF.
-std::string TexteCrLf(std::string_view texte);
-
-/// Rewrites `fichier`, whose bytes are `contenu`, with CR LF line ends, safely: the copy is
-/// written next to it and renamed over it. A file already in that form, or holding NUL bytes
-/// (not a text), is left alone. True when the file was rewritten.
-bool PrepareFinsDeLigne(const std::filesystem::path& fichier, std::string_view contenu);
+/// Whether a file's name is that of one of the program's own data files (letter case aside).
+bool EstFichierDuProgramme(const std::filesystem::path& fichier);
 
 }  // namespace ryx

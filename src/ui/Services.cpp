@@ -16,17 +16,19 @@ Registre& R() {
   static Registre r;
   return r;
 }
-template <typename T, typename Reel>
-T& Service(std::unique_ptr<T>& s) {
-  if (!s) s = std::make_unique<Reel>();
+// The real services are installed by main() alone: a test that forgot to install its own
+// stops here at once, instead of opening a real message box that nobody answers.
+template <typename T>
+T& Service(std::unique_ptr<T>& s, const char* quoi) {
+  if (!s) qFatal("Service non installé : %s", quoi);
   return *s;
 }
 }  // namespace
 
-MessageService& Services::messages() { return Service<MessageService, MessagesQt>(R().messages); }
-FileDialogService& Services::fichiers() { return Service<FileDialogService, FichiersQt>(R().fichiers); }
-ClockService& Services::horloge() { return Service<ClockService, HorlogeQt>(R().horloge); }
-PrinterService& Services::imprimante() { return Service<PrinterService, ImprimanteQt>(R().imprimante); }
+MessageService& Services::messages() { return Service(R().messages, "messages"); }
+FileDialogService& Services::fichiers() { return Service(R().fichiers, "fichiers"); }
+ClockService& Services::horloge() { return Service(R().horloge, "horloge"); }
+PrinterService& Services::imprimante() { return Service(R().imprimante, "imprimante"); }
 
 void Services::installe(std::unique_ptr<MessageService> s) { R().messages = std::move(s); }
 void Services::installe(std::unique_ptr<FileDialogService> s) { R().fichiers = std::move(s); }

@@ -222,6 +222,21 @@ class TestMainForm : public QObject {
     QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
   }
 
+  void aSettingsFileThatCannotBeSavedAtCloseIsNamedAndTheDrawsStillSaved() {
+    Demarre();
+    loto().TiragesModifies = true;
+    loto().tirages[0].date = 19990612;
+    loto().tirages[0].n = {1, 2, 3, 4, 5, 6, 7};
+    // Something took the settings file's name after the start.
+    QVERIFY(QDir(dossier_->path()).mkdir(QStringLiteral("RyxLoto.ini")));
+    const QString dossier = dossier_->path();
+    QVERIFY(Ferme());
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("RyxLoto.ini n'a pas pu être enregistré")));
+    QVERIFY(!services_->messages->textes[0].contains(QStringLiteral("Tirages.trg")));
+    QCOMPARE(Lit(dossier + "/Tirages.trg").size(), std::size_t(12));
+  }
+
   void helpShowsContentsSearchAndItsOwnUse() {
     Demarre();
     TAide& aide = *fenetres().Aide;

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QPrinterInfo>
 #include <QtTest>
 
 #include "app/Fenetres.hpp"
@@ -20,6 +21,7 @@
 #include "core/draws/Tirages.hpp"
 #include "draws/TDatestir.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/Impression.hpp"
 #include "ui/ServicesQt.hpp"
 
 using namespace ryx;
@@ -201,6 +203,44 @@ class TestTiragesFichiers : public QObject {
     main().Imprimertirages1->trigger();
     QCOMPARE(services_->imprimante->documents.size(), 1);
     QVERIFY(services_->messages->textes.isEmpty());
+  }
+
+  void aPrintThatFailsOrFindsNoPrinterSaysSo() {
+    Remplit(loto().tirages, 3);
+    auto imprime = [&] {
+      test::QuandModal([](QWidget* w) {
+        auto* d = qobject_cast<draws::TDatestir*>(w);
+        QVERIFY(d);
+        d->champDu()->setDate(QDate(2008, 1, 1));
+        QTest::keyClick(d->champAu(), Qt::Key_Return);
+      });
+      main().Imprimertirages1->trigger();
+    };
+    services_->imprimante->erreurFin = QStringLiteral("L'impression a échoué.");
+    imprime();
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("L'impression a échoué."));
+    services_->imprimante->erreurFin.clear();
+    services_->imprimante->pdfFin = QStringLiteral("/docs/Ryx Loto - Tirages.pdf");
+    imprime();
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("Aucune imprimante")));
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("/docs/Ryx Loto - Tirages.pdf")));
+  }
+
+  void withoutAPrinterTheJobGoesToAPdfInTheDocuments() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a printer");
+    QTemporaryDir maison;
+    const QByteArray ancienne = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (maison.path() + "/Documents").toUtf8());
+    QDir(maison.path()).mkdir(QStringLiteral("Documents"));
+    auto travail = ui::ImpressionImprimante(QStringLiteral("Tirages"));
+    travail->canvas().text(10, 10, "x");
+    QString erreur;
+    const QString pdf = travail->termine(&erreur);
+    qputenv("HOME", ancienne);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QVERIFY(pdf.startsWith(maison.path()));
+    QVERIFY(QFileInfo(pdf).size() > 0);
   }
 
   // The help has a topic for each command, and every link of the help leads to a topic.

@@ -1,6 +1,9 @@
 #include "support/FakeServices.hpp"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace ryx::test {
@@ -12,7 +15,9 @@ struct TravailGarde : FakeImprimante::Travail {
   TravailGarde(FakeImprimante* p) : Travail(p->largeur, p->hauteur, p->largeurMm, p->hauteurMm), proprietaire(p) {}
   QString termine(QString* e) override {
     proprietaire->pages << canvas_;
-    return Travail::termine(e);
+    Travail::termine(e);
+    if (e) *e = proprietaire->erreurFin;
+    return proprietaire->pdfFin;
   }
 };
 }  // namespace
@@ -41,10 +46,20 @@ void QuandModal(std::function<void(QWidget*)> action) {
   auto essai = std::make_shared<std::function<void()>>();
   auto essais = std::make_shared<int>(0);
   *essai = [action, essai, essais] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
+    if (QPointer<QWidget> w = QApplication::activeModalWidget()) {
       action(w);
+      // A check that failed inside the answer returned before closing the window: close it
+      // here, so that the test ends with its failure instead of waiting for ever.
+      if (QTest::currentTestFailed() && w && w->isVisible()) {
+        if (auto* d = qobject_cast<QDialog*>(w.data()))
+          d->reject();
+        else
+          w->close();
+      }
     } else if (++*essais < 200) {
       QTimer::singleShot(10, *essai);
+    } else {
+      QTest::qFail("la fenêtre attendue ne s'est pas ouverte", __FILE__, __LINE__);
     }
   };
   QTimer::singleShot(0, *essai);

@@ -65,6 +65,8 @@ class FakeImprimante : public ui::PrinterService {
       return {};
     }
   };
+  /// What the next jobs answer when they end: a failure, or the PDF written for want of a printer.
+  QString erreurFin, pdfFin;
   QStringList documents;
   int largeur = 4800, hauteur = 6814, largeurMm = 203, hauteurMm = 288;
   std::unique_ptr<ui::PrintJob> commence(const QString& document) override;

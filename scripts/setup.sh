@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libzip-dev
   fonts-liberation2 fontconfig
-  xvfb xauth perl
+  perl zip clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the core tests, the window
-# tests (offscreen), the command-line tests, then the core tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the format of the sources, builds everything and runs every
+# test: the core tests, the window tests (offscreen), the command-line tests, then the core tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+bash "$root/scripts/format.sh" --check
 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")

@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+AppelsEcriture& Appels() {
+  static AppelsEcriture appels = AppelsSysteme();
+  return appels;
+}
+
 bool MemeNom(std::string_view a, std::string_view b) {
   auto bas = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
   return a.size() == b.size() &&
@@ -68,10 +73,14 @@ bool EcritTout(int fd, std::string_view contenu, int& e) {
   const char* p = contenu.data();
   std::size_t reste = contenu.size();
   while (reste > 0) {
-    const ssize_t n = ::write(fd, p, reste);
+    const long n = Appels().write(fd, p, reste);
     if (n < 0) {
       if (errno == EINTR) continue;
       e = errno;
+      return false;
+    }
+    if (n == 0) {  // nothing written and no reason given: the disk takes no more
+      e = ENOSPC;
       return false;
     }
     p += n;
@@ -91,6 +100,15 @@ fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
   }
   return exact;
 }
+
+AppelsEcriture AppelsSysteme() {
+  return {[](int fd, const char* octets, std::size_t taille) { return static_cast<long>(::write(fd, octets, taille)); },
+          [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+          [](const char* de, const char* vers) { return std::rename(de, vers); }};
+}
+
+PannesEcriture::PannesEcriture(AppelsEcriture appels) { Appels() = std::move(appels); }
+PannesEcriture::~PannesEcriture() { Appels() = AppelsSysteme(); }
 
 std::string TexteErreurSysteme(int code) {
   switch (code) {
@@ -227,15 +245,15 @@ bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* e
 
   int e = 0;
   bool ok = EcritTout(fd, contenu, e);
-  if (ok && ::fsync(fd) != 0) {
+  if (ok && Appels().fsync(fd) != 0) {
     e = errno;
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
+  if (Appels().close(fd) != 0 && ok) {
     e = errno;
     ok = false;
   }
-  if (ok && std::rename(nomTemp.c_str(), chemin.c_str()) != 0) {
+  if (ok && Appels().rename(nomTemp.c_str(), chemin.c_str()) != 0) {
     e = errno;
     ok = false;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,5 +76,28 @@ Sauvegarde SauveDonnees(const std::filesystem::path& chemin, std::string_view co
 /// directory, which is flushed to disk and then renamed over the old file. On any failure the
 /// old file is left whole, the temporary file is removed and `erreur` (when given) says why.
 bool EcritFichier(const std::filesystem::path& chemin, std::string_view contenu, std::string* erreur = nullptr);
+
+/// The system calls every save goes through, in their order: write (as many times as needed),
+/// sync to disk, close, rename over the old file. Each sets errno and returns -1 on failure,
+/// as the system does.
+struct AppelsEcriture {
+  std::function<long(int fd, const char* octets, std::size_t taille)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(int fd)> close;
+  std::function<int(const char* de, const char* vers)> rename;
+};
+
+/// The system's own calls.
+AppelsEcriture AppelsSysteme();
+
+/// While it lives, every save goes through `appels` instead of the system's calls: tests make
+/// a save fail at any byte, at the sync, the close or the rename.
+class PannesEcriture {
+ public:
+  explicit PannesEcriture(AppelsEcriture appels);
+  ~PannesEcriture();
+  PannesEcriture(const PannesEcriture&) = delete;
+  PannesEcriture& operator=(const PannesEcriture&) = delete;
+};
 
 }  // namespace ryx

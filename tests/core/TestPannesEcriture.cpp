@@ -1,0 +1,141 @@
+// Every save of a data file, failed at each byte it writes, at the sync, the close and the
+// rename: the old file stays whole, no temporary file is left, and the reason is French.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TempDir.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/app/Loto.hpp"
+
+using namespace ryx;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One save of the program: it prepares the old file, changes what is in memory, then saves.
+struct SauvegardeEssayee {
+  const char* nom;
+  const char* fichier;
+  std::function<void(Loto&)> change;
+  std::function<Sauvegarde(Loto&, const fs::path&)> sauve;
+};
+
+Loto LotoDeTroisTirages() {
+  Loto loto;
+  for (int i = 0; i < 3; ++i) {
+    loto.tirages[static_cast<std::size_t>(i)].date = 19990612 + i;
+    loto.tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, static_cast<std::uint8_t>(7 + i)};
+  }
+  return loto;
+}
+
+const std::vector<SauvegardeEssayee>& Sauvegardes() {
+  static const std::vector<SauvegardeEssayee> liste = {
+      {"tirages", kFichierTirages,
+       [](Loto& l) {
+         l.tirages[3].date = 19990620;
+         l.tirages[3].n = {11, 12, 13, 14, 15, 16, 17};
+         l.TiragesModifies = true;
+       },
+       [](Loto& l, const fs::path& d) { return l.SauveTirages(d); }},
+      {"réglages", kFichierReglages, [](Loto& l) { l.Periode = 120; },
+       [](Loto& l, const fs::path& d) { return l.SauveReglages(d); }},
+  };
+  return liste;
+}
+
+// The files of a directory, by name.
+std::vector<std::string> Noms(const fs::path& d) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(d)) noms.push_back(e.path().filename().string());
+  return noms;
+}
+
+// The calls of the system, but `panne` decides where the first failure comes.
+struct Panne {
+  enum class Ou { Octet, Sync, Close, Rename } ou = Ou::Octet;
+  std::size_t octet = 0;  // with Ou::Octet: how many bytes go through before the disk is full
+  int code = ENOSPC;
+};
+
+AppelsEcriture AppelsEnPanne(Panne p) {
+  AppelsEcriture a = AppelsSysteme();
+  auto ecrits = std::make_shared<std::size_t>(0);
+  const AppelsEcriture systeme = AppelsSysteme();
+  if (p.ou == Panne::Ou::Octet) {
+    a.write = [=](int fd, const char* o, std::size_t n) -> long {
+      if (*ecrits >= p.octet) {
+        errno = p.code;
+        return -1;
+      }
+      // A short write first, as the system does when the disk fills part way.
+      const long fait = systeme.write(fd, o, std::min(n, p.octet - *ecrits));
+      if (fait > 0) *ecrits += static_cast<std::size_t>(fait);
+      return fait;
+    };
+  }
+  auto echoue = [code = p.code](auto...) {
+    errno = code;
+    return -1;
+  };
+  if (p.ou == Panne::Ou::Sync) a.fsync = echoue;
+  if (p.ou == Panne::Ou::Close)
+    a.close = [=](int fd) {
+      systeme.close(fd);
+      errno = p.code;
+      return -1;
+    };
+  if (p.ou == Panne::Ou::Rename) a.rename = echoue;
+  return a;
+}
+
+}  // namespace
+
+TEST(PannesEcriture, EverySaveFailedAnywhereKeepsTheOldFileAndSaysWhyInFrench) {
+  for (const auto& essai : Sauvegardes()) {
+    TempDir dir;
+    Loto ancien = LotoDeTroisTirages();
+    ancien.TiragesModifies = true;
+    ASSERT_TRUE(essai.sauve(ancien, dir.path()).ok());
+    const std::string avant = LitFichier(dir.path() / essai.fichier).value();
+
+    Loto nouveau = ancien;
+    essai.change(nouveau);
+    // The size of what the save would write, found by saving elsewhere.
+    TempDir ailleurs;
+    Loto copie = nouveau;
+    ASSERT_TRUE(essai.sauve(copie, ailleurs.path()).ok());
+    const std::size_t taille = LitFichier(ailleurs.path() / essai.fichier).value().size();
+
+    std::vector<Panne> pannes;
+    for (std::size_t k = 0; k < taille; ++k) pannes.push_back({Panne::Ou::Octet, k, k % 2 ? ENOSPC : EIO});
+    pannes.push_back({Panne::Ou::Sync, 0, EIO});
+    pannes.push_back({Panne::Ou::Close, 0, EIO});
+    pannes.push_back({Panne::Ou::Rename, 0, EACCES});
+    for (const Panne& p : pannes) {
+      SCOPED_TRACE(std::string(essai.nom) + " panne " + std::to_string(static_cast<int>(p.ou)) + " à l'octet " +
+                   std::to_string(p.octet));
+      Loto l = nouveau;
+      Sauvegarde s;
+      {
+        PannesEcriture pannesEnCours(AppelsEnPanne(p));
+        s = essai.sauve(l, dir.path());
+      }
+      EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
+      EXPECT_EQ(s.raison, TexteErreurSysteme(p.code));
+      EXPECT_EQ(MessagesSauvegarde({s}).at(0), s.fichier + " n'a pas pu être enregistré : " + s.raison + ".");
+      EXPECT_EQ(LitFichier(dir.path() / essai.fichier).value(), avant);
+      EXPECT_EQ(Noms(dir.path()), std::vector<std::string>{essai.fichier});
+      // A draws table that could not be saved is still to be saved.
+      EXPECT_EQ(l.TiragesModifies, nouveau.TiragesModifies);
+    }
+    // Once the disk is back, the same save goes through.
+    Loto l = nouveau;
+    EXPECT_EQ(essai.sauve(l, dir.path()).etat, Sauvegarde::Etat::Ecrit);
+  }
+}

@@ -15,6 +15,35 @@ EnregistreCommande::EnregistreCommande(Commande c) { Registre().push_back(std::m
 
 const std::vector<Commande>& Commandes() { return Registre(); }
 
+OptionsGlobales AnalyseOptions(const Arguments& args) {
+  OptionsGlobales o;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-C") {
+      o.repertoire = ValeurOption(args, i);
+      if (o.repertoire.empty()) throw ErreurUsage("-C attend un répertoire");
+    } else if (a == "--complementaire") {
+      const std::string v = ValeurOption(args, i);
+      if (v != "O" && v != "N") throw ErreurUsage("--complementaire attend O ou N");
+      o.complementaire = (v == "O");
+    } else if (a == "--periode") {
+      const std::string v = ValeurOption(args, i);
+      const auto p = ConvertitEntier(v);
+      if (!p) throw ErreurUsage("--periode attend un nombre entier : " + v);
+      o.periode = *p;
+    } else if (a == "-h" || a == "--help" || a == "--aide") {
+      o.aide = true;
+      return o;
+    } else {
+      break;
+    }
+  }
+  if (i >= args.size()) throw ErreurUsage("aucune commande");
+  o.commande = i;
+  return o;
+}
+
 Reglages Contexte::ReglagesAEcrire() const {
   Reglages r = loto.reglages();
   r.Complementaire = reglagesFichier.Complementaire;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ struct EnregistreCommande {
   explicit EnregistreCommande(Commande c);
 };
 const std::vector<Commande>& Commandes();
+
+/// The options before the command: -C DIR, --complementaire O|N, --periode P, --aide.
+struct OptionsGlobales {
+  std::filesystem::path repertoire = ".";
+  std::optional<bool> complementaire;
+  std::optional<std::int32_t> periode;
+  bool aide = false;
+  /// Where the command's name stands in the arguments.
+  std::size_t commande = 0;
+};
+/// Reads the options before the command; ErreurUsage when they are malformed or no command follows.
+OptionsGlobales AnalyseOptions(const Arguments& args);
 
 /// The arguments of the program as `main` received them, for a command that hands them on.
 void RetientArguments(char** argv);

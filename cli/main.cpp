@@ -22,32 +22,15 @@ void Usage(std::ostream& os) {
 }
 
 int Lance(const Arguments& args) {
-  std::filesystem::path repertoire = ".";
-  std::optional<bool> complementaire;
-  std::optional<std::int32_t> periode;
-  std::size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-C") {
-      repertoire = ValeurOption(args, i);
-      if (repertoire.empty()) throw ErreurUsage("-C attend un répertoire");
-    } else if (a == "--complementaire") {
-      const std::string v = ValeurOption(args, i);
-      if (v != "O" && v != "N") throw ErreurUsage("--complementaire attend O ou N");
-      complementaire = (v == "O");
-    } else if (a == "--periode") {
-      const std::string v = ValeurOption(args, i);
-      const auto p = ConvertitEntier(v);
-      if (!p) throw ErreurUsage("--periode attend un nombre entier : " + v);
-      periode = *p;
-    } else if (a == "-h" || a == "--help" || a == "--aide") {
-      Usage(std::cout);
-      return 0;
-    } else {
-      break;
-    }
+  const OptionsGlobales o = AnalyseOptions(args);
+  if (o.aide) {
+    Usage(std::cout);
+    return 0;
   }
-  if (i >= args.size()) throw ErreurUsage("aucune commande");
+  const std::filesystem::path& repertoire = o.repertoire;
+  const auto& complementaire = o.complementaire;
+  const auto& periode = o.periode;
+  const std::size_t i = o.commande;
   const std::string nom = args[i];
   const auto& commandes = Commandes();
   const auto it = std::find_if(commandes.begin(), commandes.end(), [&](const Commande& c) { return c.nom == nom; });

@@ -106,6 +106,11 @@ QPushButton* TPocket::BoutonDeTouche(const QString& texte) const {
 // A key that names a button acts as a click on it: the button is seen pressed and takes the
 // focus.
 bool TPocket::Touche(QKeyEvent* e) {
+  // Escape closes, even while a button is still seen pressed by the last key.
+  if (e->key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
   QPushButton* b = BoutonDeTouche(e->text());
   if (!b) return false;
   b->setFocus();

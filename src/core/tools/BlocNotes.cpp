@@ -41,9 +41,11 @@ std::string BlocNotes::Charge(const std::filesystem::path& repertoire) {
     l.erreur = "il dépasse " + std::to_string(kTailleMaxBlocNotes / (1024 * 1024)) + " Mo";
   }
   garde.Note(l);
-  if (l.illisible())
-    return "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
-           ") : le bloc-notes ne le modifiera pas à la fermeture du programme.";
+  erreurLecture.clear();
+  if (l.illisible()) {
+    erreurLecture = "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur + ")";
+    return erreurLecture + " : le bloc-notes ne le modifiera pas à la fermeture du programme.";
+  }
   if (!l.lu()) return {};
   texte = TexteDepuisFichier(l.contenu);
   modifie = false;

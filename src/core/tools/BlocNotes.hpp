@@ -25,6 +25,8 @@ struct BlocNotes {
   bool modifie = false;
   /// A file that could not be read at start is left alone at close.
   GardeFichier garde;
+  /// "Le fichier RyxLoto.nte n'a pas pu être lu (...)" when it could not; empty otherwise.
+  std::string erreurLecture;
 
   /// Reads the notepad of `repertoire` (any spelling of the name). A missing file leaves the
   /// text as it is. Returns what the player must be told, in French, or nothing.

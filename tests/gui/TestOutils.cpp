@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "app/Fenetres.hpp"
+#include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "core/app/Fichiers.hpp"
@@ -127,6 +128,18 @@ class TestOutils : public QObject {
     QStringList titres;
     for (QDialog* d : outils) titres << d->windowTitle();
     QCOMPARE(titres, (QStringList{"Calendrier", "Horloge", "Euro convertisseur", "Calculatrice", "Bloc-notes"}));
+  }
+
+  void helpHasATopicPerAccessoryLinkedFromTheMenuTopic() {
+    Demarre();
+    QStringList ancres;
+    for (const auto& r : fenetres().Aide->rubriques()) ancres << r.ancre;
+    for (const char* a :
+         {"outils-calendrier", "outils-calculatrice", "outils-horloge", "outils-euro", "outils-blocnotes"})
+      QVERIFY2(ancres.contains(QLatin1String(a)), a);
+    QVERIFY(fenetres()
+                .Aide->Trouve(QStringLiteral("Débordement flottant"))
+                .contains(ancres.indexOf("outils-calculatrice")));
   }
 
   void calendarStepsMonthsWithItsKeysAndKeepsTheDay() {

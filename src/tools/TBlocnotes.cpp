@@ -44,6 +44,7 @@ void TBlocnotes::resizeEvent(QResizeEvent* e) {
 
 // The window shows the notes of the program: loaded at start, or as it left them.
 void TBlocnotes::FormActivate() {
+  MetAJour();
   const QString texte = QString::fromStdString(notes_.texte);
   if (Memo1->toPlainText() != texte) {
     remplit_ = true;
@@ -53,13 +54,22 @@ void TBlocnotes::FormActivate() {
   Memo1->setFocus();
 }
 
+// A change only marks the notes: the text is copied back when the window closes or prints, so
+// that typing in long notes never copies them whole at each key.
 void TBlocnotes::Modifie() {
   if (remplit_) return;
-  notes_.texte = Memo1->toPlainText().toStdString();
   notes_.modifie = true;
+  aJour_ = false;
+}
+
+void TBlocnotes::MetAJour() {
+  if (aJour_) return;
+  notes_.texte = Memo1->toPlainText().toStdString();
+  aJour_ = true;
 }
 
 void TBlocnotes::done(int r) {
+  MetAJour();
   const std::string perdus = notes_.modifie ? CaracteresPerdus(notes_.texte) : std::string();
   FenetreOutil::done(r);
   if (!perdus.empty())
@@ -70,6 +80,7 @@ void TBlocnotes::done(int r) {
 }
 
 void TBlocnotes::Imprimer() {
+  MetAJour();
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Bloc-notes"));
   tools::Imprimer(travail->canvas(), notes_.texte);
   ui::TermineImpression(this, *travail);

@@ -33,9 +33,12 @@ class TBlocnotes : public FenetreOutil {
 
  private:
   void Modifie();
+  /// Copies the edited text back into the notes.
+  void MetAJour();
 
   BlocNotes& notes_;
   bool remplit_ = false;
+  bool aJour_ = true;
 };
 
 }  // namespace ryx::tools

@@ -80,6 +80,11 @@ std::string VersCp1252(std::string_view utf8) {
   std::string sortie;
   sortie.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // Plain ASCII, most of any French text, is the same in both: copied a run at a time.
+    const std::size_t debut = i;
+    while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80) ++i;
+    sortie.append(utf8.substr(debut, i - debut));
+    if (i == utf8.size()) break;
     char32_t c = 0;
     sortie += LitUtf8(utf8, i, c) ? OctetCp1252(c) : '?';
   }
@@ -89,9 +94,13 @@ std::string VersCp1252(std::string_view utf8) {
 std::string DepuisCp1252(std::string_view cp1252) {
   std::string sortie;
   sortie.reserve(cp1252.size() + cp1252.size() / 8);
-  for (char o : cp1252) {
-    const auto b = static_cast<std::uint8_t>(o);
-    AjouteUtf8(sortie, b >= 0x80 && b < 0xA0 ? kPlage80[b - 0x80] : char32_t{b});
+  for (std::size_t i = 0; i < cp1252.size();) {
+    const std::size_t debut = i;
+    while (i < cp1252.size() && static_cast<std::uint8_t>(cp1252[i]) < 0x80) ++i;
+    sortie.append(cp1252.substr(debut, i - debut));
+    if (i == cp1252.size()) break;
+    const auto b = static_cast<std::uint8_t>(cp1252[i++]);
+    AjouteUtf8(sortie, b < 0xA0 ? kPlage80[b - 0x80] : char32_t{b});
   }
   return sortie;
 }

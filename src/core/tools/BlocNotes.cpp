@@ -90,8 +90,16 @@ std::string TexteDepuisFichier(std::string_view octets) {
 }
 
 std::string FichierDepuisTexte(std::string_view texte) {
+  if (texte.empty()) return {};
+  // A line end is the same byte in both sets: convert once, then end each line with CR LF.
+  const std::string cp = VersCp1252(texte);
   std::string octets;
-  for (const std::string& ligne : Lignes(texte)) octets += VersCp1252(ligne) + "\r\n";
+  octets.reserve(cp.size() + cp.size() / 16 + 2);
+  for (char c : cp) {
+    if (c == '\n') octets += '\r';
+    octets += c;
+  }
+  octets += "\r\n";
   return octets;
 }
 

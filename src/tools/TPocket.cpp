@@ -1,5 +1,6 @@
 #include "tools/TPocket.hpp"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,8 +67,20 @@ QString TPocket::affichage() const {
 
 void TPocket::FormActivate() {
   calc_.Raz();
-  Edit1->setText(QString());
+  Affiche(QString());
   boutons_.value(QStringLiteral("="))->setFocus();
+}
+
+// A long number is written smaller so that it shows whole, down to a size still read easily;
+// beyond that, its last digits show.
+void TPocket::Affiche(const QString& texte) {
+  QFont f = Edit1->font();
+  for (int taille = 20; taille >= 11; --taille) {
+    f.setPixelSize(taille);
+    if (QFontMetrics(f).horizontalAdvance(texte) <= Edit1->width() - 2 * Edit1->margin()) break;
+  }
+  Edit1->setFont(f);
+  Edit1->setText(texte);
 }
 
 void TPocket::Clic(const QString& texte) {
@@ -88,7 +101,7 @@ void TPocket::Clic(const QString& texte) {
   } else {
     erreur = calc_.Operateur(c.toLatin1());
   }
-  Edit1->setText(QString::fromStdString(calc_.Affichage()));
+  Affiche(QString::fromStdString(calc_.Affichage()));
   if (!erreur.empty()) ui::Services::messages().information(this, QString::fromStdString(erreur));
 }
 

@@ -30,6 +30,7 @@ class TPocket : public FenetreOutil {
 
  private:
   void Clic(const QString& texte);
+  void Affiche(const QString& texte);
   /// The button that a typed character names, or nullptr.
   QPushButton* BoutonDeTouche(const QString& texte) const;
   bool Touche(QKeyEvent* e);

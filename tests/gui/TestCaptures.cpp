@@ -151,8 +151,13 @@ class TestCaptures : public QObject {
     fenetres().Pocket->show();
     for (const char* t : {"1", ",", "5", "+", "2", "="}) fenetres().Pocket->bouton(t)->click();
     Capture(fenetres().Pocket, "outils-calculatrice", QSize(342, 219));
+    // A long result is written smaller to show whole.
+    for (const char* t : {"C", "9", "9", "9", "9", "9", "9", "9", "9", "9", "*", "=", "=", "/", "7", "="})
+      fenetres().Pocket->bouton(t)->click();
+    Capture(fenetres().Pocket, "outils-calculatrice-long", QSize(342, 219));
     fenetres().Pocket->hide();
-    fenetres().Loto->loto().blocNotes.texte = "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
+    fenetres().Loto->loto().blocNotes.texte =
+        "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
     montre(fenetres().Blocnotes, "outils-blocnotes", QSize(533, 334));
   }
 

@@ -228,6 +228,11 @@ class TestOutils : public QObject {
       Tape(p, "C5-9=s");
       QCOMPARE(services_->messages->textes.last(), QStringLiteral("Opération flottante incorrecte"));
       QCOMPARE(p->affichage(), QStringLiteral("-4"));
+      // Enter works the button that has the focus.
+      Tape(p, "C6*7");
+      p->bouton("=")->setFocus();
+      Tape(p, "\n");
+      QCOMPARE(p->affichage(), QStringLiteral("42"));
       // Coming back to the window forgets the calculation.
       p->FormActivate();
       QCOMPARE(p->affichage(), QString());

@@ -66,7 +66,8 @@ void RetientArguments(char** argv);
 char** ArgumentsProgramme();
 
 /// The printing commands, as the usage shows them.
-inline constexpr const char* kUsageImprimer = "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER";
+inline constexpr const char* kUsageImprimer =
+    "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | notes --pdf FICHIER";
 
 /// Reads the value of option `nom` at `i` (moving past it), or throws ErreurUsage.
 std::string ValeurOption(const Arguments& args, std::size_t& i);

@@ -8,6 +8,7 @@
 #include "Cli.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
+#include "core/tools/BlocNotes.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
 
@@ -73,18 +74,36 @@ int ImprimeTirages(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int ImprimeNotes(Contexte& ctx, const Arguments& args) {
+  std::string pdf;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pdf") {
+      pdf = ValeurOption(args, i);
+    } else {
+      throw ErreurUsage("imprimer notes : argument inconnu : " + args[i]);
+    }
+  }
+  if (pdf.empty()) throw ErreurUsage("imprimer notes attend --pdf");
+  tools::BlocNotes notes;
+  notes.Charge(ctx.repertoire);
+  if (!notes.erreurLecture.empty()) throw ErreurCommande(notes.erreurLecture);
+  ImprimePdf(pdf, QStringLiteral("Bloc-notes"), [&](Canvas& c) { tools::Imprimer(c, notes.texte); });
+  return 0;
+}
+
 struct Impression {
   const char* quoi;
   int (*executer)(Contexte&, const Arguments&);
 };
 constexpr Impression kImpressions[] = {
     {"tirages", ImprimeTirages},
+    {"notes", ImprimeNotes},
 };
 
 int Imprime(Contexte& ctx, const Arguments& args) {
   for (const Impression& i : kImpressions)
     if (!args.empty() && args[0] == i.quoi) return i.executer(ctx, Arguments(args.begin() + 1, args.end()));
-  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages");
+  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, notes");
 }
 
 const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime}};

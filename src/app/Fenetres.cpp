@@ -17,6 +17,11 @@
 #include "stats/TPortrait.hpp"
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
+#include "tools/TBlocnotes.hpp"
+#include "tools/TCalendrier.hpp"
+#include "tools/TEurof.hpp"
+#include "tools/THorloge.hpp"
+#include "tools/TPocket.hpp"
 
 #include <QtGlobal>
 
@@ -37,7 +42,11 @@ void CreeFenetres() {
   f.AboutBox = new TAboutBox(f.MainForm);
   f.Loto = new TLoto;
   f.MainForm->PlaceSelection(f.Loto);
-  // The accessories come here, in their order, as they are built.
+  f.Calendrier = new tools::TCalendrier(f.MainForm);
+  f.Horloge = new tools::THorloge(f.MainForm);
+  f.Eurof = new tools::TEurof(f.MainForm);
+  f.Pocket = new tools::TPocket(f.MainForm);
+  f.Blocnotes = new tools::TBlocnotes(f.Loto->loto().blocNotes, f.MainForm);
   f.Tirages = new draws::TTirages(f.MainForm);
   f.Options = new TOptions(f.MainForm);
   f.Numeros = new stats::TNumeros(f.MainForm);

@@ -23,6 +23,13 @@ class TPeriodes;
 class TRetards;
 class TDeviations;
 }  // namespace ryx::stats
+namespace ryx::tools {
+class TCalendrier;
+class THorloge;
+class TEurof;
+class TPocket;
+class TBlocnotes;
+}  // namespace ryx::tools
 namespace ryx::app {
 class TAide;
 
@@ -32,6 +39,11 @@ struct Fenetres {
   TMainForm* MainForm = nullptr;
   TAboutBox* AboutBox = nullptr;
   TLoto* Loto = nullptr;
+  tools::TCalendrier* Calendrier = nullptr;
+  tools::THorloge* Horloge = nullptr;
+  tools::TEurof* Eurof = nullptr;
+  tools::TPocket* Pocket = nullptr;
+  tools::TBlocnotes* Blocnotes = nullptr;
   draws::TTirages* Tirages = nullptr;
   TOptions* Options = nullptr;
   stats::TNumeros* Numeros = nullptr;

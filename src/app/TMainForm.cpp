@@ -20,6 +20,11 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "tools/TBlocnotes.hpp"
+#include "tools/TCalendrier.hpp"
+#include "tools/TEurof.hpp"
+#include "tools/THorloge.hpp"
+#include "tools/TPocket.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -136,12 +141,15 @@ void TMainForm::CreeMenus() {
                           &TMainForm::Fixerlesoptions1Click);
 
   m = Menu(QStringLiteral("&Utilitaires"), 9);
-  Calendrier1 = Item(m, QStringLiteral("&Calendrier"), QStringLiteral("Calendrier"), &TMainForm::PasEncore);
-  Calculatrice1 = Item(m, QStringLiteral("C&alculatrice"), QStringLiteral("Calculatrice"), &TMainForm::PasEncore);
-  Hotloge1 = Item(m, QStringLiteral("&Horloge"), QStringLiteral("Horloge"), &TMainForm::PasEncore);
-  Euroconversion1 =
-      Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Covertisseur euro"), &TMainForm::PasEncore);
-  Blocnotes1 = Item(m, QStringLiteral("&Bloc-notes"), QStringLiteral("Bloc-notes"), &TMainForm::PasEncore);
+  Calendrier1 =
+      Item(m, QStringLiteral("&Calendrier"), QStringLiteral("Calendrier"), [] { fenetres().Calendrier->exec(); });
+  Calculatrice1 =
+      Item(m, QStringLiteral("C&alculatrice"), QStringLiteral("Calculatrice"), [] { fenetres().Pocket->exec(); });
+  Hotloge1 = Item(m, QStringLiteral("&Horloge"), QStringLiteral("Horloge"), [] { fenetres().Horloge->exec(); });
+  Euroconversion1 = Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Covertisseur euro"),
+                         [] { fenetres().Eurof->exec(); });
+  Blocnotes1 =
+      Item(m, QStringLiteral("&Bloc-notes"), QStringLiteral("Bloc-notes"), [] { fenetres().Blocnotes->exec(); });
 
   m = Menu(QStringLiteral("&Aide"), 10);
   HContents = Item(m, QStringLiteral("&Index"), QStringLiteral("Sommaire de l'aide"), &TMainForm::HContentsClick);
@@ -285,7 +293,9 @@ void TMainForm::FormShow() {
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   if (loto_) {
     QStringList avis;
-    for (const std::string& m : {loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
+    // In the program's order (a braced list is evaluated from left to right).
+    for (const std::string& m :
+         {loto_->loto().blocNotes.Charge(rep), loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }

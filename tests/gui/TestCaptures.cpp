@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,11 @@
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
+#include "tools/TBlocnotes.hpp"
+#include "tools/TCalendrier.hpp"
+#include "tools/TEurof.hpp"
+#include "tools/THorloge.hpp"
+#include "tools/TPocket.hpp"
 
 using namespace ryx::app;
 
@@ -123,6 +130,35 @@ class TestCaptures : public QObject {
     // Number 40 has bars above the axis, below it and flat on it.
     for (int i = 1; i < 40; ++i) fenetres().Deviations->SpeedButton3Click();
     montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
+  }
+
+  void accessories() {
+    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
+      f->show();
+      Capture(f, nom, taille);
+      f->hide();
+    };
+    montre(fenetres().Calendrier, "outils-calendrier", QSize(369, 241));
+    fenetres().Horloge->show();
+    fenetres().Horloge->champ(ryx::tools::Champ::Mn)->setChecked(true);
+    Capture(fenetres().Horloge, "outils-horloge", QSize(277, 156));
+    fenetres().Horloge->hide();
+    fenetres().Eurof->show();
+    for (const char* t : {"1", "0", "0"}) fenetres().Eurof->bouton(t)->click();
+    fenetres().Eurof->Button1->click();
+    Capture(fenetres().Eurof, "outils-euro", QSize(260, 273));
+    fenetres().Eurof->hide();
+    fenetres().Pocket->show();
+    for (const char* t : {"1", ",", "5", "+", "2", "="}) fenetres().Pocket->bouton(t)->click();
+    Capture(fenetres().Pocket, "outils-calculatrice", QSize(342, 219));
+    // A long result is written smaller to show whole.
+    for (const char* t : {"C", "9", "9", "9", "9", "9", "9", "9", "9", "9", "*", "=", "=", "/", "7", "="})
+      fenetres().Pocket->bouton(t)->click();
+    Capture(fenetres().Pocket, "outils-calculatrice-long", QSize(342, 219));
+    fenetres().Pocket->hide();
+    fenetres().Loto->loto().blocNotes.texte =
+        "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
+    montre(fenetres().Blocnotes, "outils-blocnotes", QSize(533, 334));
   }
 
   void menus() {

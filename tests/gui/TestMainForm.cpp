@@ -132,7 +132,7 @@ class TestMainForm : public QObject {
 
   void commandsStillToComeSayItAndDoNothingElse() {
     Demarre();
-    main().Calendrier1->trigger();
+    main().Slectionnerjeu1->trigger();
     main().BtnBudget->click();
     QCOMPARE(services_->messages->textes,
              QStringList(2, QStringLiteral("Cette fonction n'est pas encore disponible.")));

@@ -64,6 +64,7 @@ bool Loto::SauveIni(const std::filesystem::path& repertoire, std::string* erreur
 
 std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire) {
   std::vector<Sauvegarde> resultats;
+  resultats.push_back(blocNotes.Sauve(repertoire));
   resultats.push_back(SauveReglages(repertoire));
   resultats.push_back(SauveTirages(repertoire));
   return resultats;

@@ -8,6 +8,7 @@
 #include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/tools/BlocNotes.hpp"
 
 namespace ryx {
 
@@ -31,6 +32,9 @@ struct Loto : Reglages {
   /// A data file that could not be read at start is left alone at close.
   GardeFichier gardeTirages;
   GardeFichier gardeReglages;
+
+  /// The notepad, loaded at start and written at close when changed.
+  tools::BlocNotes blocNotes;
 
   /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
   /// cannot be read leaves it too and is guarded. Returns what the player must be told, in

@@ -1,0 +1,45 @@
+// The notepad at its largest: reading and writing the 8 MB the program accepts, and printing a
+// long text, each well under the 50 ms a command may take.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/RecordingCanvas.hpp"
+#include "core/tools/BlocNotes.hpp"
+
+namespace {
+
+// Lines of French text in Windows-1252, CR LF, up to `taille` bytes.
+std::string Fichier(std::size_t taille) {
+  const std::string ligne = "Num\xE9ros \xE0 jouer samedi : 3, 19, 22, 33, 41, 45 \x80 et d\xE9j\xE0 not\xE9s\r\n";
+  std::string f;
+  while (f.size() + ligne.size() <= taille) f += ligne;
+  return f;
+}
+
+void BM_BlocNotesLecture8Mo(benchmark::State& state) {
+  const std::string octets = Fichier(ryx::tools::kTailleMaxBlocNotes);
+  for (auto _ : state) benchmark::DoNotOptimize(ryx::tools::TexteDepuisFichier(octets));
+}
+BENCHMARK(BM_BlocNotesLecture8Mo)->Unit(benchmark::kMillisecond);
+
+void BM_BlocNotesEcriture8Mo(benchmark::State& state) {
+  const std::string texte = ryx::tools::TexteDepuisFichier(Fichier(ryx::tools::kTailleMaxBlocNotes));
+  for (auto _ : state) benchmark::DoNotOptimize(ryx::tools::FichierDepuisTexte(texte));
+}
+BENCHMARK(BM_BlocNotesEcriture8Mo)->Unit(benchmark::kMillisecond);
+
+// About 3000 lines, some wider than the page.
+void BM_BlocNotesImpression(benchmark::State& state) {
+  std::string texte = ryx::tools::TexteDepuisFichier(Fichier(200 * 1024));
+  texte += "\n" + std::string(2000, 'x') + " " + std::string(300, 'y');
+  for (auto _ : state) {
+    ryx::RecordingCanvas c(4800, 6814, 203, 288);
+    c.largeurCaractere = 60;
+    c.hauteurTexte = 100;
+    benchmark::DoNotOptimize(ryx::tools::Imprimer(c, texte));
+  }
+}
+BENCHMARK(BM_BlocNotesImpression)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "core/tools/Calendrier.hpp"
+
+namespace ryx::tools {
+
+const std::array<const char*, 7> kJoursCourts = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+
+bool Bissextile(int annee) {
+  return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+}
+
+int JoursDuMois(int annee, int mois) {
+  static constexpr int kJours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mois < 1 || mois > 12) return 0;
+  return mois == 2 && Bissextile(annee) ? 29 : kJours[mois - 1];
+}
+
+int JourSemaine(const Jour& j) {
+  // Zeller's congruence on the Gregorian calendar, January and February counted in the year
+  // before.
+  int m = j.mois, a = j.annee;
+  if (m < 3) m += 12, a -= 1;
+  const int k = a % 100, siecle = a / 100;
+  const int h = (j.jour + 13 * (m + 1) / 5 + k + k / 4 + siecle / 4 + 5 * siecle) % 7;  // 0 = Saturday
+  return (h + 6) % 7;
+}
+
+Jour DecaleMois(const Jour& j, int decalage) {
+  int rang = j.annee * 12 + (j.mois - 1) + decalage;
+  Jour r;
+  r.annee = rang / 12;
+  r.mois = rang % 12 + 1;
+  const int dernier = JoursDuMois(r.annee, r.mois);
+  r.jour = j.jour > dernier ? dernier : j.jour;
+  return r;
+}
+
+const char* NomMois(int mois) {
+  static constexpr const char* kMois[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                            "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+  return mois >= 1 && mois <= 12 ? kMois[mois - 1] : "";
+}
+
+std::string TitreMois(const Jour& j) {
+  std::string annee = std::to_string(j.annee);
+  if (annee.size() < 4) annee.insert(0, 4 - annee.size(), '0');
+  return std::string(NomMois(j.mois)) + "  " + annee;
+}
+
+Semaines GrilleMois(int annee, int mois) {
+  Semaines s{};
+  const int premier = JourSemaine({annee, mois, 1});
+  const int jours = JoursDuMois(annee, mois);
+  for (int jour = 1; jour <= jours; ++jour) {
+    const int cellule = premier + jour - 1;
+    s[static_cast<std::size_t>(cellule / 7)][static_cast<std::size_t>(cellule % 7)] = jour;
+  }
+  return s;
+}
+
+}  // namespace ryx::tools

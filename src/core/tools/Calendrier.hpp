@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace ryx::tools {
+
+/// A day of the calendar.
+struct Jour {
+  int annee = 2000, mois = 1, jour = 1;
+  bool operator==(const Jour&) const = default;
+};
+
+bool Bissextile(int annee);
+int JoursDuMois(int annee, int mois);
+/// 0 for Sunday to 6 for Saturday.
+int JourSemaine(const Jour& j);
+
+/// The same day `decalage` months later (earlier when negative), reduced to the last day of a
+/// shorter month: 31 March less one month is 28 or 29 February.
+Jour DecaleMois(const Jour& j, int decalage);
+
+/// "janvier" to "décembre", whatever the machine's language.
+const char* NomMois(int mois);
+/// The short day names, the week beginning on Sunday: "dim." to "sam.".
+extern const std::array<const char*, 7> kJoursCourts;
+
+/// The month title "mmmmm  yyyy": the month's name, two spaces, the year ("mars  2024").
+std::string TitreMois(const Jour& j);
+
+/// The six weeks of the month grid, Sunday first: day numbers, 0 for the cells before the
+/// first day and after the last.
+using Semaines = std::array<std::array<int, 7>, 6>;
+Semaines GrilleMois(int annee, int mois);
+
+}  // namespace ryx::tools

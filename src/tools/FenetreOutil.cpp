@@ -1,0 +1,32 @@
+#include "tools/FenetreOutil.hpp"
+
+#include <QGuiApplication>
+
+namespace ryx::tools {
+
+FenetreOutil::FenetreOutil(QWidget* parent, const QString& titre, ImageOutil icone) : QDialog(parent) {
+  setWindowTitle(titre);
+  setWindowIcon(IconeOutil(icone));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  // Coming back from another program counts as the window becoming active again.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState etat) {
+    if (!isVisible()) return;
+    if (etat == Qt::ApplicationActive)
+      FormActivate();
+    else
+      FormDeactivate();
+  });
+}
+
+void FenetreOutil::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormActivate();
+}
+
+void FenetreOutil::hideEvent(QHideEvent* e) {
+  FormDeactivate();
+  QDialog::hideEvent(e);
+}
+
+}  // namespace ryx::tools

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+#include "tools/Images.hpp"
+
+namespace ryx::tools {
+
+/// A modal accessory window. Its "activation" runs when it is shown and each time the user
+/// comes back to the program while it is open; its "deactivation" when it is hidden or the
+/// user goes to another program.
+class FenetreOutil : public QDialog {
+  Q_OBJECT
+ public:
+  FenetreOutil(QWidget* parent, const QString& titre, ImageOutil icone);
+  /// What the window does when it becomes active, and when it stops being so.
+  virtual void FormActivate() {}
+  virtual void FormDeactivate() {}
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+};
+
+}  // namespace ryx::tools

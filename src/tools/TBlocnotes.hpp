@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/tools/BlocNotes.hpp"
+#include "tools/FenetreOutil.hpp"
+
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ryx::tools {
+
+/// "Bloc-notes": free notes kept in "RyxLoto.nte". The main window loads them at start and
+/// writes them at close when they were changed; the window edits, prints and closes.
+class TBlocnotes : public FenetreOutil {
+  Q_OBJECT
+ public:
+  /// `notes`: the notepad of the program, which the window edits in place.
+  explicit TBlocnotes(BlocNotes& notes, QWidget* parent = nullptr);
+
+  /// Prints the text on the default printer.
+  void Imprimer();
+
+  QPlainTextEdit* Memo1;
+  QToolButton* SpeedButton1;  // "Imprimer"
+  QPushButton* Button1;       // "Fermer"
+
+  void FormActivate() override;
+  /// Closing the window warns of characters the file cannot hold.
+  void done(int r) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Modifie();
+  /// Copies the edited text back into the notes.
+  void MetAJour();
+
+  BlocNotes& notes_;
+  bool remplit_ = false;
+  bool aJour_ = true;
+};
+
+}  // namespace ryx::tools

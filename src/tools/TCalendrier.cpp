@@ -1,0 +1,183 @@
+#include "tools/TCalendrier.hpp"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "ui/Services.hpp"
+
+namespace ryx::tools {
+
+namespace {
+const QColor kSarcelle(0, 128, 128);
+const QColor kCitron(0, 255, 0);
+
+QPushButton* Bouton(QWidget* parent, const QString& texte, int x) {
+  auto* b = new QPushButton(texte, parent);
+  b->setGeometry(x, 10, 89, 33);
+  b->setAutoDefault(false);
+  return b;
+}
+}  // namespace
+
+TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calendrier"), ImageOutil::Calendrier) {
+  setFont(Police(this, 17));
+  resize(369, 241);
+  setMinimumSize(250, 200);
+
+  bande_ = new QFrame(this);
+  bande_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bande_->setLineWidth(2);
+  Fond(bande_, kSarcelle);
+  Button1 = Bouton(bande_, QStringLiteral("Mois"), 16);
+  Button1->setIcon(IconeOutil(ImageOutil::MoisPrecedent));
+  Button1->setToolTip(QStringLiteral("Mois précédent (Page préc.)"));
+  Button2 = Bouton(bande_, QStringLiteral("Mois"), 126);
+  Button2->setIcon(IconeOutil(ImageOutil::MoisSuivant));
+  Button2->setLayoutDirection(Qt::RightToLeft);  // the picture on the right of the caption
+  Button2->setToolTip(QStringLiteral("Mois suivant (Page suiv.)"));
+  Button3 = Bouton(bande_, QStringLiteral("Fermer"), 262);
+  connect(Button1, &QPushButton::clicked, this, [this] { Choisit(DecaleMois(jour_, -1)); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Choisit(DecaleMois(jour_, 1)); });
+  connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+
+  titre_ = new QLabel(bande_);
+  titre_->setFont(Police(this, 23, true, QStringLiteral("Arial")));
+  titre_->setAlignment(Qt::AlignCenter);
+  Fond(titre_, kSarcelle, Qt::red);
+  titre_->setAutoFillBackground(false);
+
+  Calendar1 = new QTableWidget(7, 7, this);
+  Calendar1->horizontalHeader()->hide();
+  Calendar1->verticalHeader()->hide();
+  Calendar1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Calendar1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Calendar1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Calendar1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Calendar1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Calendar1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Calendar1->setTabKeyNavigation(false);
+  Calendar1->setFrameStyle(QFrame::NoFrame);
+  Fond(Calendar1->viewport(), kCitron, Qt::black);
+  Fond(Calendar1, kCitron, Qt::black);
+  QPalette p = Calendar1->palette();
+  p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  Calendar1->setPalette(p);
+  for (int l = 0; l < 7; ++l)
+    for (int c = 0; c < 7; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      if (l == 0) item->setText(QString::fromUtf8(kJoursCourts[static_cast<std::size_t>(c)]));
+      Calendar1->setItem(l, c, item);
+    }
+  connect(Calendar1, &QTableWidget::cellClicked, this, &TCalendrier::CelluleCliquee);
+  for (QWidget* w : {static_cast<QWidget*>(Calendar1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                     static_cast<QWidget*>(Button3)})
+    w->installEventFilter(this);
+  setTabOrder(Calendar1, Button1);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+
+  const QDate aujourdhui = ui::Services::horloge().maintenant().date();
+  jour_ = {aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  Remplit();
+}
+
+void TCalendrier::resizeEvent(QResizeEvent* e) {
+  FenetreOutil::resizeEvent(e);
+  bande_->setGeometry(0, 0, width(), 96);
+  titre_->setGeometry(0, 55, width(), 33);
+  Calendar1->setGeometry(-3, 98, width() + 3, height() - 98);
+}
+
+void TCalendrier::FormActivate() {
+  titre_->setText(QString::fromStdString(TitreMois(jour_)));
+  Calendar1->setFocus();
+}
+
+void TCalendrier::Choisit(const Jour& j) {
+  jour_ = j;
+  Remplit();
+}
+
+void TCalendrier::Remplit() {
+  const Semaines s = GrilleMois(jour_.annee, jour_.mois);
+  for (int l = 0; l < 6; ++l)
+    for (int c = 0; c < 7; ++c) {
+      const int jour = s[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)];
+      QTableWidgetItem* item = Calendar1->item(l + 1, c);
+      item->setText(jour ? QString::number(jour) : QString());
+      item->setFlags(jour ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
+      if (jour == jour_.jour) Calendar1->setCurrentCell(l + 1, c);
+    }
+  titre_->setText(QString::fromStdString(TitreMois(jour_)));
+}
+
+void TCalendrier::CelluleCliquee(int ligne, int colonne) {
+  const int jour = ligne > 0 ? Calendar1->item(ligne, colonne)->text().toInt() : 0;
+  if (jour > 0) {
+    jour_.jour = jour;
+    titre_->setText(QString::fromStdString(TitreMois(jour_)));
+  }
+  Remplit();  // a click on a day name or an empty cell keeps the day chosen
+}
+
+bool TCalendrier::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return FenetreOutil::eventFilter(o, e);
+  const int touche = static_cast<QKeyEvent*>(e)->key();
+  int pas = 0;
+  switch (touche) {
+    case Qt::Key_PageUp:
+      Choisit(DecaleMois(jour_, -1));
+      return true;
+    case Qt::Key_PageDown:
+      Choisit(DecaleMois(jour_, 1));
+      return true;
+    case Qt::Key_Escape:
+      reject();
+      return true;
+    case Qt::Key_Left:
+      pas = -1;
+      break;
+    case Qt::Key_Right:
+      pas = 1;
+      break;
+    case Qt::Key_Up:
+      pas = -7;
+      break;
+    case Qt::Key_Down:
+      pas = 7;
+      break;
+    default:
+      return FenetreOutil::eventFilter(o, e);
+  }
+  if (o != Calendar1) return FenetreOutil::eventFilter(o, e);
+  // The arrows move within the month shown.
+  const int jour = jour_.jour + pas;
+  if (jour >= 1 && jour <= JoursDuMois(jour_.annee, jour_.mois)) Choisit({jour_.annee, jour_.mois, jour});
+  return true;
+}
+
+QString TCalendrier::titre() const {
+  return titre_->text();
+}
+
+QStringList TCalendrier::textes() const {
+  QStringList t;
+  for (int l = 0; l < 7; ++l) {
+    QStringList ligne;
+    for (int c = 0; c < 7; ++c) ligne << Calendar1->item(l, c)->text();
+    t << ligne.join(QLatin1Char(' '));
+  }
+  return t;
+}
+
+int TCalendrier::jourSurligne() const {
+  const QList<QTableWidgetItem*> choisis = Calendar1->selectedItems();
+  return choisis.size() == 1 ? choisis[0]->text().toInt() : 0;
+}
+
+}  // namespace ryx::tools

@@ -1,0 +1,174 @@
+#include "tools/TEurof.hpp"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tools/BoutonHautBas.hpp"
+
+namespace ryx::tools {
+
+namespace {
+QLabel* Afficheur(QWidget* parent, int y, int hauteur, const QFont& police) {
+  auto* l = new QLabel(parent);
+  l->setGeometry(14, y, 230, hauteur);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMargin(4);
+  l->setFont(police);
+  Fond(l, QColor(0, 128, 128), Qt::white);
+  return l;
+}
+}  // namespace
+
+TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro convertisseur"), ImageOutil::Euro) {
+  setFixedSize(260, 273);
+  setFont(Police(this, 17));
+  Fond(this, QColor(0, 0, 128), Qt::white);
+
+  auto* bande = new QFrame(this);
+  bande->setGeometry(0, 0, 260, 84);
+  Fond(bande, QColor(192, 192, 192));
+  Label1 = Afficheur(bande, 10, 27, Police(this, 17, true));
+  Label2 = Afficheur(bande, 46, 28, Police(this, 17, true));
+  Label1->setAccessibleName(QStringLiteral("Montant"));
+  Label2->setAccessibleName(QStringLiteral("Résultat"));
+
+  const auto touche = [this](const QString& texte, int x, int y) {
+    auto* b = new QPushButton(texte, this);
+    b->setGeometry(x, y, 34, 33);
+    b->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+    b->setAutoDefault(false);
+    Fond(b, QColor(192, 192, 192), Qt::black);
+    b->setAutoFillBackground(false);
+    pave_ << b;
+    const char c = texte.at(0).toLatin1();
+    connect(b, &QPushButton::clicked, this, [this, c] {
+      euro_.Touche(c);
+      Affiche();
+    });
+    return b;
+  };
+  const char* chiffres = "789456123";
+  for (int i = 0; i < 9; ++i) touche(QString(QLatin1Char(chiffres[i])), 8 + 48 * (i % 3), 89 + 48 * (i / 3));
+  bouton(QStringLiteral("9"))->setFont(Police(this, 17, true));
+  touche(QStringLiteral("0"), 8, 233);
+  touche(QStringLiteral(","), 56, 233);
+
+  Button1 = new QPushButton(QStringLiteral("="), this);
+  Button1->setGeometry(104, 233, 34, 33);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, &TEurof::Convertit);
+  Button2 = new QPushButton(QStringLiteral("Fermer"), this);
+  Button2->setGeometry(164, 233, 82, 33);
+  Button2->setAutoDefault(false);
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* groupe = new QGroupBox(this);
+  groupe->setGeometry(153, 88, 96, 65);
+  RadioButton1 = new QRadioButton(QStringLiteral("Fr>Euro"), this);
+  RadioButton1->setGeometry(157, 104, 90, 20);
+  RadioButton2 = new QRadioButton(QStringLiteral("Euro>Fr"), this);
+  RadioButton2->setGeometry(157, 128, 90, 20);
+  for (QRadioButton* r : {RadioButton1, RadioButton2}) {
+    r->setFont(Police(this, 15, true));
+    QPalette blanc = r->palette();
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    blanc.setColor(QPalette::Base, Qt::white);
+    blanc.setColor(QPalette::Text, Qt::black);
+    r->setPalette(blanc);
+  }
+  RadioButton1->setChecked(true);
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool coche) { euro_.setVersEuro(coche); });
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setGeometry(152, 186, 73, 28);
+  Edit1->setReadOnly(true);
+  Edit1->setFocusPolicy(Qt::NoFocus);
+  Edit1->setAccessibleName(QStringLiteral("Taux"));
+  Fond(Edit1, Qt::white, Qt::black);
+  UpDown1 = new BoutonHautBas(this);
+  UpDown1->setGeometry(224, 188, 20, 25);
+  connect(UpDown1, &BoutonHautBas::monte, this, [this] {
+    euro_.Plus();
+    Affiche();
+  });
+  connect(UpDown1, &BoutonHautBas::descend, this, [this] {
+    euro_.Moins();
+    Affiche();
+  });
+
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  Affiche();
+}
+
+QPushButton* TEurof::bouton(const QString& texte) const {
+  for (QPushButton* b : pave_)
+    if (b->text() == texte) return b;
+  return nullptr;
+}
+
+QString TEurof::montant() const {
+  return Label1->text();
+}
+QString TEurof::resultat() const {
+  return Label2->text();
+}
+QString TEurof::taux() const {
+  return Edit1->text();
+}
+
+void TEurof::Affiche() {
+  Label1->setText(QString::fromStdString(euro_.Montant()));
+  Label2->setText(QString::fromStdString(euro_.Resultat()));
+  Edit1->setText(QString::fromStdString(euro_.TexteTaux()));
+}
+
+void TEurof::Convertit() {
+  euro_.Convertit();
+  Affiche();
+}
+
+void TEurof::FormActivate() {
+  euro_.Active();
+  Affiche();
+  Button1->setFocus();
+}
+
+// Enter converts, Escape closes; any other character goes to the amount.
+bool TEurof::Touche(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Convertit();
+      return true;
+    case Qt::Key_Escape:
+      reject();
+      return true;
+    default:
+      break;
+  }
+  const QString texte = e->text();
+  if (texte.size() != 1 || !texte.at(0).isPrint()) return false;
+  euro_.Touche(texte.at(0).toLatin1());
+  Affiche();
+  return true;
+}
+
+void TEurof::keyPressEvent(QKeyEvent* e) {
+  if (!Touche(e)) FenetreOutil::keyPressEvent(e);
+}
+
+bool TEurof::eventFilter(QObject* o, QEvent* e) {
+  // A space on a focused button or radio button keeps its usual meaning.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Space && Touche(k)) return true;
+  }
+  return FenetreOutil::eventFilter(o, e);
+}
+
+}  // namespace ryx::tools

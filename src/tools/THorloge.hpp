@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "core/tools/Horloge.hpp"
+#include "tools/FenetreOutil.hpp"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace ryx::tools {
+
+class BoutonHautBas;
+
+/// "Horloge": the time and the date, ticking each second, and the setting of the computer's
+/// clock: "Set" freezes the displays, the up-down button changes the chosen field, and "Set"
+/// again writes them to the system clock.
+class THorloge : public FenetreOutil {
+  Q_OBJECT
+ public:
+  explicit THorloge(QWidget* parent = nullptr);
+
+  /// The system clock that "Set" writes to (the machine's own unless replaced).
+  void setHorlogeSysteme(std::unique_ptr<HorlogeSysteme> h) { systeme_ = std::move(h); }
+
+  QString heure() const;
+  QString date() const;
+  bool reglage() const { return reglage_; }
+
+  QRadioButton* champ(Champ c) const;
+  BoutonHautBas* UpDown1;
+  QPushButton* Button1;  // "Set"
+  QPushButton* Button2;  // "Fermer"
+
+  void FormActivate() override;
+  void FormDeactivate() override;
+
+ private:
+  void Timer1Timer();
+  void Button1Click();
+  void Pas(int sens);
+
+  std::unique_ptr<HorlogeSysteme> systeme_;
+  bool reglage_ = false;
+  QTimer* Timer1;
+  QLabel* Label1;  // the time
+  QLabel* Label2;  // the date
+  QButtonGroup* RadioGroup1;
+};
+
+}  // namespace ryx::tools

@@ -20,6 +20,7 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "core/draws/Tirages.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -217,8 +218,16 @@ void TMainForm::CreeBarreEtat() {
   panneau1_->setAlignment(Qt::AlignCenter);
   panneau1_->setFont(f);
   panneau1_->setMinimumWidth(qMax(50, panneau1_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 10));
-  statusBar()->addWidget(panneau0_);
+  panneauTirages_ = new QLabel(statusBar());
+  panneauTirages_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauTirages_->setFont(f);
+  // The hints take the room the draws and the clock leave, so that the clock is never pushed
+  // out of the window.
+  panneau0_->setMinimumWidth(0);
+  statusBar()->addWidget(panneau0_, 1);
+  statusBar()->addPermanentWidget(panneauTirages_);
   statusBar()->addPermanentWidget(panneau1_);
+  MetAJourTirages();
 }
 
 void TMainForm::PlaceSelection(TLoto* loto) {
@@ -226,6 +235,7 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
+  MetAJourTirages();
 }
 
 void TMainForm::Statut(const QString& texte) {
@@ -259,9 +269,9 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
   return QMainWindow::eventFilter(o, e);
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  panneau0_->setFixedWidth(qMax(0, width() - 100));
+void TMainForm::MetAJourTirages() {
+  panneauTirages_->setText(loto_ ? QString::fromStdString(ResumeTirages(loto_->loto().tirages))
+                                 : QStringLiteral("Aucun tirage"));
 }
 
 void TMainForm::Timer1Timer() {
@@ -282,11 +292,14 @@ void TMainForm::FormShow() {
   if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   repertoireProgramme_ = QDir::currentPath();
+  statusBar()->setToolTip(
+      QStringLiteral("Dossier des données : %1").arg(QDir::toNativeSeparators(repertoireProgramme_)));
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   if (loto_) {
     QStringList avis;
     for (const std::string& m : {loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
+    MetAJourTirages();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
 }
@@ -362,18 +375,21 @@ void TMainForm::ExitItemClick() {
 }
 void TMainForm::Editertirages1Click() {
   loto_->Consulter();
+  MetAJourTirages();
 }
 void TMainForm::Imprimertirages1Click() {
   loto_->ImpTir();
 }
 void TMainForm::Importertirages1Click() {
   loto_->Importer();
+  MetAJourTirages();
 }
 void TMainForm::Exportertirages1Click() {
   loto_->Exporter();
 }
 void TMainForm::Supprimertout1Click() {
   loto_->SupprimerTout();
+  MetAJourTirages();
 }
 void TMainForm::Editerjeu1Click() {
   PasEncore();

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -18,9 +18,9 @@ namespace ryx::ui {
 
 namespace {
 
+// Every message box carries the program's title, whatever the application's short name.
 QString Titre() {
-  const QString t = QApplication::applicationDisplayName();
-  return t.isEmpty() ? QStringLiteral("Ryx Loto") : t;
+  return QStringLiteral("Ryx Loto");
 }
 
 // The patterns of a filter such as "Nom (*.csv;*.zip)". Qt's dialog reads only blank-separated
@@ -124,8 +124,9 @@ class TravailQt : public PrintJob {
       if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
       QString nom = document;
       nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
-      pdf_ = QDir(dossier).filePath(QStringLiteral("Ryx Loto - %1 - %2.pdf")
-                                        .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
+      pdf_ = QDir(dossier).filePath(
+          QStringLiteral("Ryx Loto - %1 - %2.pdf")
+              .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
       printer_.setOutputFormat(QPrinter::PdfFormat);
       printer_.setOutputFileName(pdf_);
     } else {

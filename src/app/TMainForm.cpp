@@ -1,6 +1,7 @@
 #include "app/TMainForm.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -44,6 +45,9 @@ TMainForm::TMainForm() {
   CreeBarreEtat();
   ui::Services::setAfficheurStatut([this](const QString& t) { Statut(t); });
 
+  // F1 anywhere in the program is read here.
+  QApplication::instance()->installEventFilter(this);
+
   Timer1 = new QTimer(this);
   connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
   Timer1->start(1000);
@@ -53,7 +57,6 @@ TMainForm::TMainForm() {
 QMenu* TMainForm::Menu(const QString& titre, int sujetAide) {
   QMenu* m = menuBar()->addMenu(titre);
   m->setProperty(kSujetAide, sujetAide);
-  m->installEventFilter(this);
   return m;
 }
 
@@ -258,12 +261,20 @@ bool TMainForm::event(QEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* o, QEvent* e) {
-  // F1 in an open menu shows that menu's help topic.
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
-      menu->close();
-      fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
-      return true;
+  // F1 shows the help topic of where the keyboard is: an open menu's, or the window's that has
+  // the focus (this one's when no other is open).
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && o->isWidgetType() &&
+      fenetres().Aide) {
+    for (QObject* w = o; w; w = w->parent()) {
+      if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->property(kSujetAide).isValid()) {
+        menu->close();
+        fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
+        return true;
+      }
+      if (const QVariant ancre = w->property(kRubriqueAide); ancre.isValid()) {
+        fenetres().Aide->MontreRubrique(ancre.toString());
+        return true;
+      }
     }
   }
   return QMainWindow::eventFilter(o, e);

@@ -31,6 +31,7 @@ class TMainForm : public QMainWindow {
   QString horloge() const;
   /// The status panel of the draws: how many, and the date of the latest.
   QLabel* panneauTirages() const { return panneauTirages_; }
+  QLabel* panneauHorloge() const { return panneau1_; }
   /// Shows what the draw table holds now; every command that changes it calls this.
   void MetAJourTirages();
 

@@ -150,9 +150,10 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   StringGrid1->setColumnWidth(1, 84);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->installEventFilter(this);
-  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-    if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
-  });
+  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& i) {
+            if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
+          });
 
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button2, &QPushButton::clicked, this, &TTirages::Button2Click);
@@ -164,9 +165,9 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { Va(editeur_.Dernier()); });
 
   // The fields first, then "Valider", the grid, the tool bar, "Ajouter" and "Supprimer".
-  QWidget* ordre[] = {DateTimePicker1, numeros_[0],  numeros_[1], numeros_[2], numeros_[3],  numeros_[4],
-                      numeros_[5],     numeros_[6],  Button4,     StringGrid1, SpeedButton1, SpeedButton2,
-                      SpeedButton3,    SpeedButton4, Button1,     Button2,     Button3};
+  QWidget* ordre[] = {DateTimePicker1, numeros_[0], numeros_[1], numeros_[2], numeros_[3], numeros_[4], numeros_[5],
+                      numeros_[6], Button4, StringGrid1, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                      Button1, Button2, Button3};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
 }
 
@@ -183,9 +184,7 @@ void TTirages::Remplit(const Tirages& table) {
   StringGrid1->setFocus();
 }
 
-void TTirages::Relit(Tirages& table) const {
-  editeur_.Relit(table);
-}
+void TTirages::Relit(Tirages& table) const { editeur_.Relit(table); }
 
 void TTirages::MetChamps(const EditeurTirages::Champs& c) {
   DateTimePicker1->setDate(ui::VersQDate(c.date));
@@ -218,8 +217,7 @@ void TTirages::StringGrid1Click(int ligne) {
 void TTirages::Button2Click() {
   EditeurTirages::Champs c;
   if (!editeur_.Ajouter(ui::DepuisQDate(ui::Services::horloge().maintenant().date()), c)) {
-    ui::Services::messages().information(
-        this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+    ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
     return;
   }
   MetChamps(c);
@@ -240,8 +238,7 @@ void TTirages::Button4Click() {
       ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
       break;
     case EditeurTirages::Validation::GrillePleine:
-      ui::Services::messages().information(
-          this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+      ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
       break;
     case EditeurTirages::Validation::Ecrite:
       modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -104,6 +105,7 @@ TAide::TAide(QWidget* parent) : QDialog(parent, Qt::Window) {
   for (const auto& r : rubriques_)
     largeurListe = std::max(largeurListe, sommaire_->fontMetrics().horizontalAdvance(r.titre));
   largeurListe += 2 * sommaire_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+  largeurListe = std::max(largeurListe, onglets_->tabBar()->sizeHint().width() + 8);  // the three tabs whole
   onglets_->setMinimumWidth(largeurListe);
   auto* separation = new QSplitter;
   separation->addWidget(onglets_);

@@ -281,8 +281,12 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TMainForm::MetAJourTirages() {
-  panneauTirages_->setText(loto_ ? QString::fromStdString(ResumeTirages(loto_->loto().tirages))
-                                 : QStringLiteral("Aucun tirage"));
+  const QString texte =
+      loto_ ? QString::fromStdString(ResumeTirages(loto_->loto().tirages)) : QStringLiteral("Aucun tirage");
+  panneauTirages_->setText(texte);
+  // Wide enough for the whole text at once, before the status bar lays itself out again.
+  panneauTirages_->setMinimumWidth(panneauTirages_->fontMetrics().horizontalAdvance(texte) +
+                                   2 * panneauTirages_->frameWidth() + 8);
 }
 
 void TMainForm::Timer1Timer() {

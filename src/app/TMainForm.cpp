@@ -304,7 +304,13 @@ void TMainForm::showEvent(QShowEvent* e) {
 void TMainForm::FormShow() {
   resize(width() - 10, height());
   // Without a window manager to maximize it, the window takes the screen's room itself.
-  if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
+  // Its frame, when a window manager draws one, stays on the screen too.
+  if (const QScreen* ecran = screen()) {
+    const QRect cadre = frameGeometry(), client = geometry();
+    setGeometry(ecran->availableGeometry().marginsRemoved(
+        QMargins(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                 cadre.bottom() - client.bottom())));
+  }
   setWindowState(windowState() | Qt::WindowMaximized);
   repertoireProgramme_ = QDir::currentPath();
   statusBar()->setToolTip(

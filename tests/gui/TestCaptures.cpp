@@ -139,6 +139,9 @@ class TestCaptures : public QObject {
     fenetres().Deviations->Init(t, loto);
     for (int i = 1; i < 33; ++i) fenetres().Deviations->SpeedButton3Click();
     montre(fenetres().Deviations, "stats-deviations-33", QSize(632, 448));
+    // The draws editor opens on the latest draw of the history.
+    fenetres().Tirages->Remplit(t);
+    montre(fenetres().Tirages, "tirages-historique", QSize(449, 336));
     fenetres().MainForm->MetAJourTirages();
     QCoreApplication::processEvents();  // the status bar lays itself out again
     Capture(fenetres().MainForm, "principale-historique");

@@ -137,7 +137,8 @@ TEST(StatsPeriodes, EveryNumberFitsTheWindow) {
     const TaillePeriodes taille = Taille(p);
     EXPECT_GE(taille.largeur, 376);
     EXPECT_GE(taille.hauteur, 343);
-    for (const auto& op : c.texts()) {
+    const auto textes = c.texts();
+    for (const auto& op : textes) {
       EXPECT_GE(op.y1, 40) << op.texte;  // below the 33 pixels of the top panel
       EXPECT_LE(op.x1 + c.textWidth(op.texte), taille.largeur) << op.texte;
       EXPECT_LE(op.y1 + c.textHeight(op.texte), taille.hauteur) << op.texte;
@@ -148,7 +149,7 @@ TEST(StatsPeriodes, EveryNumberFitsTheWindow) {
     std::set<std::pair<int, int>> places;
     for (int n = 1; n <= kMaxNumero; ++n) {
       const auto* op = [&]() -> const RecordingCanvas::Op* {
-        for (const auto& o : c.texts())
+        for (const auto& o : textes)
           if (o.texte == std::to_string(n) && o.x1 >= 60 && o.y1 < 300 + Decalage(p)) return &o;
         return nullptr;
       }();

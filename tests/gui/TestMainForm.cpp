@@ -250,6 +250,10 @@ class TestMainForm : public QObject {
     main().HowToUse->trigger();
     main().HContents->trigger();
     QVERIFY(aide.rubriques().size() >= 10);
+    // What is not built yet is said to be coming, not described.
+    for (const auto& r : aide.rubriques())
+      if (r.ancre == "fichier" || r.ancre == "jeux" || r.ancre == "gestion" || r.ancre == "utilitaires")
+        QVERIFY2(r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
   }
 
   // The status bar: hints, then the draws, then the clock, all inside the window; its tooltip

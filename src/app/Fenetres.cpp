@@ -1,5 +1,8 @@
 #include "app/Fenetres.hpp"
 
+#include <QtGlobal>
+#include <utility>
+
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
@@ -23,10 +26,10 @@
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
 
-#include <QtGlobal>
-
 // The help text lives in the program's resources, built into a static library.
-static void InitRessources() { Q_INIT_RESOURCE(ryxloto); }
+static void InitRessources() {
+  Q_INIT_RESOURCE(ryxloto);
+}
 
 namespace ryx::app {
 
@@ -62,6 +65,22 @@ void CreeFenetres() {
   f.Aide = new TAide(f.MainForm);
   // The game windows and the budget come before this dialog as they are built.
   f.Datestir = new draws::TDatestir(f.MainForm);
+
+  // The help topic that F1 opens in each window.
+  const std::pair<QWidget*, const char*> rubriques[] = {
+      {f.MainForm, "fenetre"},          {f.AboutBox, "aide"},
+      {f.Tirages, "tirages-editeur"},   {f.Options, "options"},
+      {f.Numeros, "stats-numero"},      {f.Dizaines, "stats-dizaines"},
+      {f.Septaines, "stats-septaines"}, {f.Finales, "stats-finales"},
+      {f.Portrait, "stats-portrait"},   {f.Ecarts, "stats-ecarts"},
+      {f.Groupes, "stats-groupes"},     {f.Periodes, "stats-periodes"},
+      {f.Retards, "stats-retards"},     {f.Deviations, "stats-deviations"},
+      {f.Aide, "utiliser-aide"},        {f.Datestir, "tirages-imprimer"},
+      {f.Calendrier, "outils-calendrier"}, {f.Horloge, "outils-horloge"},
+      {f.Eurof, "outils-euro"},         {f.Pocket, "outils-calculatrice"},
+      {f.Blocnotes, "outils-blocnotes"},
+  };
+  for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }
 
 void DetruitFenetres() {

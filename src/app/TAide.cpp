@@ -1,5 +1,6 @@
 #include "app/TAide.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -7,11 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ryx::app {
 
@@ -81,14 +86,33 @@ TAide::TAide(QWidget* parent) : QDialog(parent, Qt::Window) {
   colonne->addWidget(resultats_);
   onglets_->addTab(recherche, QStringLiteral("&Rechercher"));
 
+  // How to use the help, on its own tab: the text of its topic.
+  guide_ = new QTextBrowser;
+  for (qsizetype i = 0; i < titres.size(); ++i)
+    if (titres[i].captured(1) == QStringLiteral("utiliser-aide")) {
+      const qsizetype fin =
+          i + 1 < titres.size() ? titres[i + 1].capturedStart() : html.lastIndexOf(QStringLiteral("</body>"));
+      guide_->setHtml(html.mid(titres[i].capturedStart(), fin - titres[i].capturedStart()));
+    }
+  onglets_->addTab(guide_, QStringLiteral("&Utiliser l'aide"));
+
   texte_ = new QTextBrowser;
   texte_->setOpenExternalLinks(false);
   texte_->setHtml(html);
 
+  // The contents list is as wide as its longest title.
+  int largeurListe = 0;
+  for (const auto& r : rubriques_)
+    largeurListe = std::max(largeurListe, sommaire_->fontMetrics().horizontalAdvance(r.titre));
+  largeurListe += 2 * sommaire_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+  largeurListe = std::max(largeurListe, onglets_->tabBar()->sizeHint().width() + 8);  // the three tabs whole
+  onglets_->setMinimumWidth(largeurListe);
   auto* separation = new QSplitter;
   separation->addWidget(onglets_);
   separation->addWidget(texte_);
-  separation->setSizes({230, 550});
+  separation->setChildrenCollapsible(false);
+  separation->setSizes({largeurListe, 550});
+  resize(largeurListe + 550 + 30, 540);
   auto* racine = new QHBoxLayout(this);
   racine->addWidget(separation);
 
@@ -122,10 +146,43 @@ void TAide::MetAJourRecherche() {
 }
 
 void TAide::Montre(const QString& ancre) {
-  texte_->scrollToAnchor(ancre);
+  {
+    // The contents list follows the topic shown, without showing it again.
+    const QSignalBlocker bloque(sommaire_);
+    for (int i = 0; i < rubriques_.size(); ++i)
+      if (rubriques_[i].ancre == ancre) sommaire_->setCurrentRow(i);
+  }
+  Affiche();
+  texte_->scrollToAnchor(ancre);  // once shown, when the text has its width
+}
+
+void TAide::Affiche() {
+  // Opened over a modal window (F1 in a dialog), the help must take the keyboard and the mouse
+  // itself, or it would sit there blocked until the dialog closes.
+  const QWidget* modale = QApplication::activeModalWidget();
+  const bool surModale = modale && modale != this;
+  if (surModale != (windowModality() != Qt::NonModal)) {
+    hide();
+    setWindowModality(surModale ? Qt::ApplicationModal : Qt::NonModal);
+  }
   show();
   raise();
   activateWindow();
+}
+
+QString TAide::rubriqueCourante() const {
+  const int i = sommaire_->currentRow();
+  return i >= 0 && i < rubriques_.size() ? rubriques_[i].ancre : QString();
+}
+
+void TAide::MontreRubrique(const QString& ancre) {
+  for (const auto& r : rubriques_)
+    if (r.ancre == ancre) {
+      onglets_->setCurrentIndex(0);
+      Montre(ancre);
+      return;
+    }
+  Sommaire();
 }
 
 void TAide::Sommaire() {
@@ -139,18 +196,22 @@ void TAide::Rechercher(const QString& motCle) {
   onglets_->setCurrentIndex(1);
   motCle_->setText(motCle);
   MetAJourRecherche();
-  show();
-  raise();
-  activateWindow();
+  Affiche();
   motCle_->setFocus();
 }
 
-void TAide::UtiliserAide() { Montre(QStringLiteral("utiliser-aide")); }
+void TAide::UtiliserAide() {
+  onglets_->setCurrentIndex(2);
+  Montre(QStringLiteral("utiliser-aide"));
+}
 
 void TAide::Sujet(int numero) {
-  static const char* const ancres[] = {"fichier", "tirages", "stats", "jeux", "gestion", "options", "utilitaires", "aide"};
-  if (numero >= 3 && numero <= 10) Montre(QString::fromLatin1(ancres[numero - 3]));
-  else Sommaire();
+  static const char* const ancres[] = {"fichier", "tirages", "stats",       "jeux",
+                                       "gestion", "options", "utilitaires", "aide"};
+  if (numero >= 3 && numero <= 10)
+    MontreRubrique(QString::fromLatin1(ancres[numero - 3]));
+  else
+    Sommaire();
 }
 
 }  // namespace ryx::app

@@ -10,6 +10,10 @@ class QTextBrowser;
 
 namespace ryx::app {
 
+/// The property of a window that names its help topic (an anchor of the help text): F1 in the
+/// window, or in anything inside it, opens that topic.
+inline constexpr const char* kRubriqueAide = "rubriqueAide";
+
 /// The program's help: a contents list, a keyword search and the text, over the French help
 /// text that ships inside the program.
 class TAide : public QDialog {
@@ -25,6 +29,12 @@ class TAide : public QDialog {
   void UtiliserAide();
   /// The topic of a menu's help number (3 "&Fichier" to 10 "&Aide").
   void Sujet(int numero);
+  /// The topic of a window, by its anchor; the contents when there is no such topic.
+  void MontreRubrique(const QString& ancre);
+  /// The anchor of the topic shown, as the contents list has it.
+  QString rubriqueCourante() const;
+  QTabWidget* onglets() const { return onglets_; }
+  QListWidget* sommaire() const { return sommaire_; }
 
   struct Rubrique {
     QString ancre;
@@ -40,6 +50,8 @@ class TAide : public QDialog {
 
  private:
   void Montre(const QString& ancre);
+  /// Shows the window, over the modal window that is open if there is one.
+  void Affiche();
   void MetAJourRecherche();
 
   QList<Rubrique> rubriques_;
@@ -48,6 +60,7 @@ class TAide : public QDialog {
   QLineEdit* motCle_;
   QListWidget* resultats_;
   QTextBrowser* texte_;
+  QTextBrowser* guide_;
 };
 
 }  // namespace ryx::app

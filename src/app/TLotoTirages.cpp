@@ -1,4 +1,5 @@
 // The draw commands of TLoto: import, export and printing of draws.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,9 @@ namespace ryx::app {
 
 namespace {
 
-std::filesystem::path Chemin(const QString& fichier) { return QFile::encodeName(fichier).toStdString(); }
+std::filesystem::path Chemin(const QString& fichier) {
+  return QFile::encodeName(fichier).toStdString();
+}
 
 QStringList FiltresImport() {
   QStringList filtres;
@@ -33,20 +36,22 @@ void TLoto::Importer() {
   int filtre = static_cast<int>(TypeDepuisFiltre(loto_.FiltreImport)) - 1;
   const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Importer tirages"), filtres, &filtre);
   if (fichier.isEmpty()) return;
-  const TypeImport type = (filtre >= 0 && filtre < filtres.size()) ? static_cast<TypeImport>(filtre + 1) : TypeImport::Csv;
+  const TypeImport type =
+      (filtre >= 0 && filtre < filtres.size()) ? static_cast<TypeImport>(filtre + 1) : TypeImport::Csv;
   ui::Services::statut(QString::fromUtf8(kImporte));
   const ResultatImport r = ryx::Importer(loto_, type, Chemin(fichier));
   ui::Services::statut(QString());
-  Informe(this, r.message);
+  Informe(this, MessageImport(r));
 }
 
 void TLoto::Exporter() {
-  QString fichier = ui::Services::fichiers().enregistrer(this, QStringLiteral("Exporter tirages"),
-                                                          {QString::fromUtf8(kFiltreExport)}, QString::fromUtf8(kMotifExport));
+  QString fichier = ui::Services::fichiers().enregistrer(
+      this, QStringLiteral("Exporter tirages"), {QString::fromUtf8(kFiltreExport)}, QString::fromUtf8(kMotifExport));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
   if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(kExtensionExport);
-  Informe(this, ryx::Exporter(loto_.tirages, Chemin(fichier)).message);
+  const ResultatExport r = ryx::Exporter(loto_.tirages, Chemin(fichier));
+  Informe(this, MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }
 
 void TLoto::ImpTir() {

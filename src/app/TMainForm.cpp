@@ -1,6 +1,7 @@
 #include "app/TMainForm.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "core/draws/Tirages.hpp"
 #include "tools/TBlocnotes.hpp"
 #include "tools/TCalendrier.hpp"
 #include "tools/TEurof.hpp"
@@ -48,6 +50,9 @@ TMainForm::TMainForm() {
   CreeBarreEtat();
   ui::Services::setAfficheurStatut([this](const QString& t) { Statut(t); });
 
+  // F1 anywhere in the program is read here.
+  QApplication::instance()->installEventFilter(this);
+
   Timer1 = new QTimer(this);
   connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
   Timer1->start(1000);
@@ -57,7 +62,6 @@ TMainForm::TMainForm() {
 QMenu* TMainForm::Menu(const QString& titre, int sujetAide) {
   QMenu* m = menuBar()->addMenu(titre);
   m->setProperty(kSujetAide, sujetAide);
-  m->installEventFilter(this);
   return m;
 }
 
@@ -225,8 +229,16 @@ void TMainForm::CreeBarreEtat() {
   panneau1_->setAlignment(Qt::AlignCenter);
   panneau1_->setFont(f);
   panneau1_->setMinimumWidth(qMax(50, panneau1_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 10));
-  statusBar()->addWidget(panneau0_);
+  panneauTirages_ = new QLabel(statusBar());
+  panneauTirages_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauTirages_->setFont(f);
+  // The hints take the room the draws and the clock leave, so that the clock is never pushed
+  // out of the window.
+  panneau0_->setMinimumWidth(0);
+  statusBar()->addWidget(panneau0_, 1);
+  statusBar()->addPermanentWidget(panneauTirages_);
   statusBar()->addPermanentWidget(panneau1_);
+  MetAJourTirages();
 }
 
 void TMainForm::PlaceSelection(TLoto* loto) {
@@ -234,6 +246,7 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
+  MetAJourTirages();
 }
 
 void TMainForm::Statut(const QString& texte) {
@@ -256,20 +269,32 @@ bool TMainForm::event(QEvent* e) {
 }
 
 bool TMainForm::eventFilter(QObject* o, QEvent* e) {
-  // F1 in an open menu shows that menu's help topic.
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-    if (auto* menu = qobject_cast<QMenu*>(o)) {
-      menu->close();
-      fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
-      return true;
+  // F1 shows the help topic of where the keyboard is: an open menu's, or the window's that has
+  // the focus (this one's when no other is open).
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && o->isWidgetType() &&
+      fenetres().Aide) {
+    for (QObject* w = o; w; w = w->parent()) {
+      if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->property(kSujetAide).isValid()) {
+        menu->close();
+        fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
+        return true;
+      }
+      if (const QVariant ancre = w->property(kRubriqueAide); ancre.isValid()) {
+        fenetres().Aide->MontreRubrique(ancre.toString());
+        return true;
+      }
     }
   }
   return QMainWindow::eventFilter(o, e);
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  panneau0_->setFixedWidth(qMax(0, width() - 100));
+void TMainForm::MetAJourTirages() {
+  const QString texte =
+      loto_ ? QString::fromStdString(ResumeTirages(loto_->loto().tirages)) : QStringLiteral("Aucun tirage");
+  panneauTirages_->setText(texte);
+  // Wide enough for the whole text at once, before the status bar lays itself out again.
+  panneauTirages_->setMinimumWidth(panneauTirages_->fontMetrics().horizontalAdvance(texte) +
+                                   2 * panneauTirages_->frameWidth() + 8);
 }
 
 void TMainForm::Timer1Timer() {
@@ -287,9 +312,17 @@ void TMainForm::showEvent(QShowEvent* e) {
 void TMainForm::FormShow() {
   resize(width() - 10, height());
   // Without a window manager to maximize it, the window takes the screen's room itself.
-  if (const QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
+  // Its frame, when a window manager draws one, stays on the screen too.
+  if (const QScreen* ecran = screen()) {
+    const QRect cadre = frameGeometry(), client = geometry();
+    setGeometry(ecran->availableGeometry().marginsRemoved(
+        QMargins(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                 cadre.bottom() - client.bottom())));
+  }
   setWindowState(windowState() | Qt::WindowMaximized);
   repertoireProgramme_ = QDir::currentPath();
+  statusBar()->setToolTip(
+      QStringLiteral("Dossier des données : %1").arg(QDir::toNativeSeparators(repertoireProgramme_)));
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   if (loto_) {
     QStringList avis;
@@ -297,6 +330,7 @@ void TMainForm::FormShow() {
     for (const std::string& m :
          {loto_->loto().blocNotes.Charge(rep), loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
+    MetAJourTirages();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
 }
@@ -372,18 +406,21 @@ void TMainForm::ExitItemClick() {
 }
 void TMainForm::Editertirages1Click() {
   loto_->Consulter();
+  MetAJourTirages();
 }
 void TMainForm::Imprimertirages1Click() {
   loto_->ImpTir();
 }
 void TMainForm::Importertirages1Click() {
   loto_->Importer();
+  MetAJourTirages();
 }
 void TMainForm::Exportertirages1Click() {
   loto_->Exporter();
 }
 void TMainForm::Supprimertout1Click() {
   loto_->SupprimerTout();
+  MetAJourTirages();
 }
 void TMainForm::Editerjeu1Click() {
   PasEncore();

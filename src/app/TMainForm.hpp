@@ -29,6 +29,11 @@ class TMainForm : public QMainWindow {
   void Statut(const QString& texte);
   QString statut() const;
   QString horloge() const;
+  /// The status panel of the draws: how many, and the date of the latest.
+  QLabel* panneauTirages() const { return panneauTirages_; }
+  QLabel* panneauHorloge() const { return panneau1_; }
+  /// Shows what the draw table holds now; every command that changes it calls this.
+  void MetAJourTirages();
 
   /// Which game commands a command enables once it has run (they are never disabled again).
   enum class ActivationJeu { Toutes, SaufBoutons, Enregistrer, Construire };
@@ -37,10 +42,10 @@ class TMainForm : public QMainWindow {
   // The menu items, named as in the menus; the tool buttons likewise.
   QAction *Nouveaujeu1, *OpenItem, *SaveItem, *Enregistrersous1, *ExitItem;
   QAction *Editertirages1, *Imprimertirages1, *Importertirages1, *Exportertirages1, *Supprimertout1;
-  QAction *Numro1, *Dizaines1, *Septaines1, *Finales1, *Portraitdunnumro1, *Ecarts1, *Groupes1,
-      *Sortiesparpriodes1, *Retards1, *Dviations1;
-  QAction *Editerjeu1, *Imprimerjeux1, *Grillesgagnates1, *Slectionnerjeu1, *Gnrergrilles1,
-      *Brassagesdesnumros1, *Systmeflash1;
+  QAction *Numro1, *Dizaines1, *Septaines1, *Finales1, *Portraitdunnumro1, *Ecarts1, *Groupes1, *Sortiesparpriodes1,
+      *Retards1, *Dviations1;
+  QAction *Editerjeu1, *Imprimerjeux1, *Grillesgagnates1, *Slectionnerjeu1, *Gnrergrilles1, *Brassagesdesnumros1,
+      *Systmeflash1;
   QAction *Journal1, *Imrpimer1;
   QAction* Fixerlesoptions1;
   QAction *Calendrier1, *Calculatrice1, *Hotloge1, *Euroconversion1, *Blocnotes1;
@@ -52,7 +57,6 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QMenu* Menu(const QString& titre, int sujetAide);
@@ -97,6 +101,7 @@ class TMainForm : public QMainWindow {
   QWidget* client_ = nullptr;
   QLabel* panneau0_ = nullptr;
   QLabel* panneau1_ = nullptr;
+  QLabel* panneauTirages_ = nullptr;
   QTimer* Timer1 = nullptr;
   QString repertoireProgramme_;
   bool montree_ = false;

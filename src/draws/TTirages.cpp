@@ -18,11 +18,15 @@
 
 namespace ryx::draws {
 
-/// The grid's rows, read straight from the editor: 8000 rows cost nothing to show.
+/// The grid's rows, read straight from the editor: 8000 rows cost nothing to show. The list
+/// ends a few empty rows below the last draw, rather than at the 8000th slot, so that scrolling
+/// to its end shows the latest draws.
 class ModeleTirages : public QAbstractTableModel {
  public:
+  static constexpr int kLignesLibres = 3;
+
   explicit ModeleTirages(const EditeurTirages& e, QObject* parent) : QAbstractTableModel(parent), e_(e) {}
-  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : EditeurTirages::kLignes - 1; }
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : lignes_; }
   int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 9; }
   QVariant data(const QModelIndex& i, int role) const override {
     if (role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(i.row() + 1, i.column()));
@@ -35,12 +39,34 @@ class ModeleTirages : public QAbstractTableModel {
   }
   void Tout() {
     beginResetModel();
+    lignes_ = Voulues();
     endResetModel();
   }
-  void Lignes(int de, int a) { emit dataChanged(index(de - 1, 0), index(a - 1, 8)); }
+  void Lignes(int de, int a) {
+    Ajuste();
+    de = std::min(de, lignes_);
+    a = std::min(a, lignes_);
+    if (de <= a && de >= 1) emit dataChanged(index(de - 1, 0), index(a - 1, 8));
+  }
 
  private:
+  int Voulues() const { return std::min(e_.NombreLignes() + kLignesLibres, EditeurTirages::kLignes - 1); }
+  // Follows the list as draws are added or deleted.
+  void Ajuste() {
+    const int n = Voulues();
+    if (n > lignes_) {
+      beginInsertRows({}, lignes_, n - 1);
+      lignes_ = n;
+      endInsertRows();
+    } else if (n < lignes_) {
+      beginRemoveRows({}, n, lignes_ - 1);
+      lignes_ = n;
+      endRemoveRows();
+    }
+  }
+
   const EditeurTirages& e_;
+  int lignes_ = 0;
 };
 
 namespace {
@@ -123,6 +149,7 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->setColumnWidth(1, 84);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->installEventFilter(this);
   connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& i) {
             if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
@@ -149,9 +176,12 @@ TTirages::~TTirages() = default;
 void TTirages::Remplit(const Tirages& table) {
   editeur_.Remplit(table);
   modele_->Tout();
-  EditeurTirages::Champs c;
-  if (editeur_.Selectionne(1, c)) MetChamps(c);
-  Va(1);
+  // An empty table has no draw to show: the fields offer today for the first one.
+  if (editeur_.NombreLignes() == 0) MetChamps({ui::DepuisQDate(ui::Services::horloge().maintenant().date())});
+  // The latest draw is the one a player comes for; Home in the grid goes to the first.
+  Va(std::max(1, editeur_.NombreLignes()));
+  StringGrid1->scrollTo(StringGrid1->currentIndex(), QAbstractItemView::PositionAtCenter);
+  StringGrid1->setFocus();
 }
 
 void TTirages::Relit(Tirages& table) const { editeur_.Relit(table); }
@@ -220,6 +250,12 @@ void TTirages::Button4Click() {
 bool TTirages::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(e)->key();
+    // In the grid, Home and End go to the first and the latest draw.
+    if (o == StringGrid1 && (touche == Qt::Key_Home || touche == Qt::Key_End)) {
+      Va(touche == Qt::Key_Home ? editeur_.Premier() : editeur_.Dernier());
+      return true;
+    }
+    if (o == StringGrid1) return QDialog::eventFilter(o, e);
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
       if (o == DateTimePicker1) {
         Button4Click();

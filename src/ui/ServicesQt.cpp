@@ -5,8 +5,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 
@@ -14,9 +14,9 @@ namespace ryx::ui {
 
 namespace {
 
+// Every message box carries the program's title, whatever the application's short name.
 QString Titre() {
-  const QString t = QApplication::applicationDisplayName();
-  return t.isEmpty() ? QStringLiteral("Ryx Loto") : t;
+  return QStringLiteral("Ryx Loto");
 }
 
 // The patterns of a filter such as "Nom (*.csv;*.zip)". Qt's dialog reads only blank-separated

@@ -48,3 +48,15 @@ TEST(Export, AFileThatCannotBeWrittenSaysSo) {
     EXPECT_EQ(r.message, "Erreur en écriture");
   }
 }
+
+TEST(Export, TheEndOfAnExportSaysHowManyAndWhere) {
+  ResultatExport r;
+  r.message = kErreurEcriture;
+  EXPECT_EQ(MessageExport(r, "/x/y.csv"), "Erreur en écriture");
+  r.ecrit = true;
+  for (const auto& [n, texte] : std::vector<std::pair<int, std::string>>{
+           {4858, "4 858 tirages exportés"}, {1, "1 tirage exporté"}, {0, "Aucun tirage exporté"}}) {
+    r.exportes = n;
+    EXPECT_EQ(MessageExport(r, "/home/moi/tirages.csv"), texte + " dans le fichier /home/moi/tirages.csv");
+  }
+}

@@ -132,3 +132,68 @@ TEST(ImportOfficiel, Dates) {
        {"", "2008104", "20081304", "2008-10-04", "04/10/08", "04/10/20081", "/10/2008", "00/10/2008"})
     EXPECT_FALSE(DateOfficielle(faux).has_value()) << faux;
 }
+
+// The operator's current file chosen under another kind is read as what it is: the other kinds
+// would refuse it or take each row for a bad draw. It is never rewritten, and a file of the
+// five-number game is named as such whatever the kind.
+TEST(ImportOfficiel, TheOperatorsFileChosenAsAnotherKindIsReadAsItsOwnAndLeftUntouched) {
+  TempDir dir;
+  const auto avant = LitFichier(kLoto).value();
+  const auto copie = Fichier(dir.path(), "loto.csv", avant);
+  const auto zip = Zip(dir.path() / "loto.zip", {{"loto_197605.csv", avant}});
+  const auto nouveau = Fichier(dir.path(), "nouveau.csv",
+                               "annee;date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance;\n");
+  for (TypeImport choisi : {TypeImport::Csv, TypeImport::Fdj}) {
+    for (const auto& fichier : {copie, zip}) {
+      SCOPED_TRACE(fichier.filename().string() + " as kind " + std::to_string(static_cast<int>(choisi)));
+      const auto octets = LitFichier(fichier).value();
+      EXPECT_EQ(TypeLu(choisi, octets), TypeImport::Officiel);
+      Loto loto;
+      const auto r = Importer(loto, choisi, fichier);
+      EXPECT_TRUE(r.lu);
+      EXPECT_TRUE(r.reconnu);
+      EXPECT_EQ(r.ajoutes, 4858);
+      EXPECT_EQ(r.rejetes, 0);
+      EXPECT_EQ(r.message, kOfficielReconnu);
+      EXPECT_EQ(loto.FiltreImport, 3);
+      EXPECT_EQ(LitFichier(fichier).value(), octets);
+    }
+    Loto loto;
+    const auto r = Importer(loto, choisi, nouveau);
+    EXPECT_FALSE(r.lu);
+    EXPECT_EQ(r.message, kNouveauLoto);
+  }
+  // The other kinds keep their own files.
+  EXPECT_EQ(TypeLu(TypeImport::Csv, "19990612;3;19;22;33;41;45;7\r\n"), TypeImport::Csv);
+  EXPECT_EQ(TypeLu(TypeImport::Fdj, "NUMERO DATE BOULE_1 BOULE_2\r\nx\r\n"), TypeImport::Fdj);
+  EXPECT_EQ(TypeLu(TypeImport::Fdj, "19990612;3;19;22;33;41;45;7\r\n"), TypeImport::Fdj);  // refused by its own kind
+  EXPECT_EQ(TypeLu(TypeImport::Csv, ""), TypeImport::Csv);
+}
+
+TEST(ImportOfficiel, TheEndOfAnImportSaysWhatItDid) {
+  struct Cas {
+    const char* nom;
+    ResultatImport r;
+    std::string message;
+  };
+  ResultatImport refuse;
+  refuse.message = kPasFichierFdj;
+  const auto lu = [](int ajoutes, int dernier, std::string message) {
+    ResultatImport r;
+    r.lu = true;
+    r.ajoutes = ajoutes;
+    r.dernierTirage = dernier;
+    r.message = std::move(message);
+    return r;
+  };
+  const Cas cas[] = {
+      {"refused", refuse, kPasFichierFdj},
+      {"the whole history", lu(4858, 4857, ""), "4 858 tirages importés"},
+      {"one draw", lu(1, 10, ""), "1 tirage importé"},
+      {"lines left out", lu(12, 30, MessageLignesRejetees(2)), "12 tirages importés\n" + MessageLignesRejetees(2)},
+      {"nothing newer", lu(0, 4857, ""),
+       "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table"},
+      {"no draw at all", lu(0, -1, ""), "Aucun tirage importé : le fichier n'en contient aucun"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(MessageImport(c.r), c.message) << c.nom;
+}

@@ -44,9 +44,11 @@ TEST(StatsDeviations, DeviationIsOutputsLessExpected) {
 }
 
 TEST(StatsDeviations, ScaleStepFollowsTheLargestDeviation) {
-  const int cas[][2] = {{0, 1},  {7, 1},  {8, 2},  {14, 2}, {15, 3}, {21, 3},  {22, 4},
-                        {28, 4}, {29, 5}, {35, 5}, {36, 6}, {40, 6}, {1000, 6}};
+  const int cas[][2] = {{0, 1},  {7, 1},  {8, 2},  {14, 2}, {15, 3}, {21, 3}, {22, 4}, {28, 4},
+                        {29, 5}, {35, 5}, {36, 6}, {40, 6}, {42, 6}, {43, 7}, {48, 7}, {1000, 143}};
   for (const auto& c : cas) EXPECT_EQ(Pas(c[0]), c[1]) << c[0];
+  // The seven steps each side of the axis reach the largest deviation, whatever it is.
+  for (int m = 0; m <= 8000; ++m) ASSERT_GE(7 * Pas(m), m) << m;
   EXPECT_EQ(MaxAbsolu(Serie60({3, -10, 5}).valeurs), 10);
 }
 
@@ -54,7 +56,7 @@ TEST(StatsDeviations, VerticalLabelsForSomeLargestDeviations) {
   const struct {
     int m;
     const char *haut, *bas;
-  } cas[] = {{7, "7", "-7"}, {8, "14", "-14"}, {40, "42", "-42"}, {0, "7", "-7"}};
+  } cas[] = {{7, "7", "-7"}, {8, "14", "-14"}, {40, "42", "-42"}, {48, "49", "-49"}, {0, "7", "-7"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.m);
     RecordingCanvas canvas;
@@ -69,20 +71,46 @@ TEST(StatsDeviations, GraphAtItsPlace) {
   RecordingCanvas c;
   Dessine(c, Serie60({-10, 5, 3}));
   EXPECT_EQ(TexteA(c, 60, 40), "Deviation du numéro  12");
-  EXPECT_EQ(TexteA(c, 60, 415), "50");
-  EXPECT_EQ(TexteA(c, 510, 415), "100");
+  EXPECT_EQ(TexteA(c, 120, 415), "50");   // centred under bar 9
+  EXPECT_EQ(TexteA(c, 517, 415), "100");  // under bar 59
   const auto axes = c.ops(RecordingCanvas::Type::Line);
   ASSERT_EQ(axes.size(), 2u);
   EXPECT_EQ(Coins(axes[0]), std::vector<int>({50, 250, 600, 250}));
   EXPECT_EQ(Coins(axes[1]), std::vector<int>({50, 400, 50, 70}));
   const auto barres = Barres(c);
   ASSERT_EQ(barres.size(), 60u);
-  EXPECT_EQ(Coins(barres[0]), std::vector<int>({52, 250, 58, 400}));  // the largest, below the axis
-  EXPECT_EQ(Coins(barres[1]), std::vector<int>({60, 175, 66, 250}));
-  EXPECT_EQ(Coins(barres[2]), std::vector<int>({68, 205, 74, 250}));  // 3 × 150 / 10
+  // A step of 2, 20 pixels a step: -10 hangs 100 pixels below the axis, at the label -10.
+  EXPECT_EQ(Coins(barres[0]), std::vector<int>({52, 250, 58, 350}));
+  EXPECT_EQ(TexteA(c, 10, 345), "-10");
+  EXPECT_EQ(Coins(barres[1]), std::vector<int>({60, 200, 66, 250}));
+  EXPECT_EQ(Coins(barres[2]), std::vector<int>({68, 220, 74, 250}));
   EXPECT_EQ(Coins(barres[59]), std::vector<int>({524, 250, 530, 250}));
-  EXPECT_EQ(Echelle(Serie60({-7, 3, -3}))[1], 64);  // truncated toward zero, both ways
-  EXPECT_EQ(Echelle(Serie60({-7, 3, -3}))[2], -64);
+  EXPECT_EQ(Echelle(Serie60({-15, 4, -4}))[1], 26);  // 4 × 20 / 3, truncated toward zero, both ways
+  EXPECT_EQ(Echelle(Serie60({-15, 4, -4}))[2], -26);
+}
+
+// Every bar ends where the scale writes its value (5 pixels below the top of the label), and the
+// scale reaches the largest bar: number 33 of the real history goes down to -48.
+TEST(StatsDeviations, EachBarEndsAtTheLabelOfItsValue) {
+  for (int m : {1, 7, 8, 13, 40, 42, 48, 60, 120}) {
+    SCOPED_TRACE(m);
+    RecordingCanvas c;
+    Dessine(c, Serie60({-m, m, m / 2, -(m / 3)}));
+    const auto barres = Barres(c);
+    ASSERT_EQ(barres.size(), 60u);
+    const int pas = Pas(m);
+    for (int v : {-m, m, m / 2, -(m / 3)}) {
+      if (v % pas != 0) continue;  // only values the scale writes
+      const int bout = 250 - v * 20 / pas;
+      EXPECT_EQ(TexteA(c, 10, bout - 5), std::to_string(v)) << v;
+    }
+    EXPECT_GE(barres[0].y1, 70);  // within the vertical axis
+    EXPECT_LE(barres[0].y2, 400);
+    EXPECT_EQ(barres[0].y2, 250 + m * 20 / pas);
+    EXPECT_EQ(barres[1].y1, 250 - m * 20 / pas);
+    EXPECT_GE(std::stoi(TexteA(c, 10, 105)), m);   // the top label
+    EXPECT_LE(std::stoi(TexteA(c, 10, 385)), -m);  // the bottom label
+  }
 }
 
 TEST(StatsDeviations, ZeroSeriesAndShortOrEmptyHistories) {
@@ -97,7 +125,7 @@ TEST(StatsDeviations, ZeroSeriesAndShortOrEmptyHistories) {
   EXPECT_EQ(d.nbValeurs, 9);
   Dessine(court, d);
   EXPECT_EQ(Barres(court).size(), 9u);
-  EXPECT_EQ(TexteA(court, 60, 415), "");  // no bar 9, so no rank
+  for (const auto& t : court.texts()) EXPECT_NE(t.y1, 415) << t.texte;  // no bar 9, so no rank
 
   TableTirages vide;
   RecordingCanvas rien;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "StatsGraphes.hpp"
 #include "core/stats/Portrait.hpp"
 
@@ -92,9 +94,9 @@ TEST(StatsPortrait, GraphAtItsPlace) {
       {10, 55, "9"},  // outputs at the latest draw, then one fewer a label
       {10, 75, "8"},
       {10, 235, "0"},
-      {10, 255, ""},  // no count below zero
-      {60, 355, "20"},
-      {510, 355, "70"},
+      {10, 255, ""},     // no count below zero
+      {120, 355, "20"},  // centred under bar 9: 8 × 9 + 55 less half of its 14 units
+      {520, 355, "70"},  // under bar 59
       {50, 380, "Sorties : 9"},
       {50, 400, "Absences : 61"},
       {50, 420, "Ecart : 3"},
@@ -150,10 +152,32 @@ TEST(StatsPortrait, AShortHistoryFillsTheDrawsItHasAndDrawsNoGarbage) {
   EXPECT_EQ(TexteA(c, 50, 380), "Sorties : 3");
   EXPECT_EQ(TexteA(c, 10, 115), "0");
   EXPECT_EQ(TexteA(c, 10, 135), "");
-  EXPECT_EQ(TexteA(c, 60, 355), "");  // no bar 9 to name
+  for (const auto& t : c.texts()) EXPECT_NE(t.y1, 355) << t.texte;  // no bar 9 to name
 
   // One number never out in a short history: a gap of every draw.
   EXPECT_EQ(PNumero(SortiesAux(10, 7, {}), {}, 8).ecart, 10);
+}
+
+// Each rank stands under the bar of the draw it names, at both ends of the graph and whatever
+// the width of its digits.
+TEST(StatsPortrait, EachRankIsCentredUnderItsBar) {
+  for (int tirages : {70, 4858, 8000}) {
+    RecordingCanvas c;
+    Dessine(c, PNumero(SortiesAux(tirages, 7, {tirages - 1}), {}, 7));
+    const auto barres = Barres(c);
+    ASSERT_EQ(barres.size(), 60u);
+    int rangs = 0;
+    for (const auto& t : c.texts()) {
+      if (t.y1 != 355) continue;
+      ++rangs;
+      const int k = std::stoi(t.texte) - (tirages - 59);  // the bar of that draw
+      ASSERT_TRUE(k >= 0 && k < 60) << t.texte;
+      const int milieuTexte = 2 * t.x1 + c.textWidth(t.texte);  // doubled, to stay whole
+      const int milieuBarre = barres[static_cast<std::size_t>(k)].x1 + barres[static_cast<std::size_t>(k)].x2;
+      EXPECT_LE(std::abs(milieuTexte - milieuBarre), 2) << tirages << ": " << t.texte;
+    }
+    EXPECT_EQ(rangs, 6);
+  }
 }
 
 TEST(StatsPortrait, EmptyTableDrawsAnEmptyGraph) {

@@ -145,3 +145,26 @@ TEST(Loto, FindsTheDrawsFileWhateverItsLetterCase) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "TIRAGES.TRG"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tirages.trg"));
 }
+
+TEST(Tirages, WhatTheTableHoldsInAWord) {
+  const struct {
+    int n;
+    const char* milliers;
+  } nombres[] = {{0, "0"},
+                 {7, "7"},
+                 {999, "999"},
+                 {1000, "1 000"},
+                 {4858, "4 858"},
+                 {123456, "123 456"},
+                 {1234567, "1 234 567"},
+                 {-4858, "-4 858"}};
+  for (const auto& c : nombres) EXPECT_EQ(Milliers(c.n), c.milliers);
+
+  Tirages t{};
+  EXPECT_EQ(ResumeTirages(t), "Aucun tirage");
+  t[0].date = 19760519;
+  EXPECT_EQ(ResumeTirages(t), "1 tirage, dernier le 19/05/1976");
+  for (std::size_t i = 1; i < 4858; ++i) t[i].date = 19760519 + 1;
+  t[4857].date = 20081004;
+  EXPECT_EQ(ResumeTirages(t), "4 858 tirages, dernier le 04/10/2008");
+}

@@ -92,6 +92,8 @@ class TestCaptures : public QObject {
     fenetres().Datestir->hide();
     fenetres().Aide->Sommaire();
     Capture(fenetres().Aide, "aide");
+    fenetres().Aide->UtiliserAide();
+    Capture(fenetres().Aide, "aide-utiliser");
     fenetres().Aide->hide();
   }
 
@@ -123,13 +125,33 @@ class TestCaptures : public QObject {
     fenetres().Groupes->Init(ryx::Groupe(t));
     montre(fenetres().Groupes, "stats-groupes", QSize(330, 287));
     fenetres().Periodes->Init(ryx::Sorties(t, loto));
-    montre(fenetres().Periodes, "stats-periodes", QSize(376, 343));
+    montre(fenetres().Periodes, "stats-periodes", QSize(440, 343));
+    // Long and short periods: counts up to 17, and columns taller than the scale.
+    for (const int periode : {90, 10}) {
+      const ryx::Reglages avant = loto.reglages();
+      loto.Periode = periode;
+      const ryx::Periodes p = ryx::Sorties(t, loto);
+      fenetres().Periodes->Init(p);
+      montre(fenetres().Periodes, "stats-periodes-" + QString::number(periode),
+             QSize(ryx::Taille(p).largeur, ryx::Taille(p).hauteur));
+      loto.reglages() = avant;
+    }
     fenetres().Retards->Init(ryx::Retardataires(t, loto));
     montre(fenetres().Retards, "stats-retards", QSize(350, 215));
     fenetres().Deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
     for (int i = 1; i < 40; ++i) fenetres().Deviations->SpeedButton3Click();
     montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
+    // Number 33 goes down to -48.
+    fenetres().Deviations->Init(t, loto);
+    for (int i = 1; i < 33; ++i) fenetres().Deviations->SpeedButton3Click();
+    montre(fenetres().Deviations, "stats-deviations-33", QSize(632, 448));
+    // The draws editor opens on the latest draw of the history.
+    fenetres().Tirages->Remplit(t);
+    montre(fenetres().Tirages, "tirages-historique", QSize(449, 336));
+    fenetres().MainForm->MetAJourTirages();
+    QCoreApplication::processEvents();  // the status bar lays itself out again
+    Capture(fenetres().MainForm, "principale-historique");
   }
 
   void accessories() {

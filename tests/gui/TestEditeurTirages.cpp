@@ -1,5 +1,6 @@
 // The draws editor as the user drives it: add, change, delete, navigate, close.
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -48,8 +49,12 @@ class TestEditeurTirages : public QObject {
       auto* t = qobject_cast<draws::TTirages*>(w);
       QVERIFY(t);
       QCOMPARE(t->windowTitle(), QStringLiteral("Tirages"));
-      QCOMPARE(t->champ(6)->value(), 10);  // row 1 is selected and shown
-      t->Button2->click();                 // "Ajouter"
+      QCOMPARE(t->editeur().selection(), 3);  // the latest draw is selected and shown
+      QCOMPARE(t->champ(6)->value(), 12);
+      QTest::keyClick(t->grille(), Qt::Key_Home);  // the first draw is one key away
+      QCOMPARE(t->editeur().selection(), 1);
+      QCOMPARE(t->champ(6)->value(), 10);
+      t->Button2->click();  // "Ajouter"
       QCOMPARE(t->champDate()->date(), QDate(2026, 12, 12));
       Tape(t, {45, 3, 19, 33, 22, 41, 7});
       QTest::keyClick(t->champ(2), Qt::Key_Return);  // refused in a number field
@@ -78,6 +83,44 @@ class TestEditeurTirages : public QObject {
     QCOMPARE(loto().tirages[1].date, 20260103);
     QCOMPARE(loto().tirages[2].date, 20261212);
     QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;7"));
+  }
+
+  // The grid ends a few rows below the last draw, follows the draws added and deleted, and an
+  // empty table offers today's date.
+  void theGridEndsJustBelowTheLastDraw() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      const auto* modele = t->grille()->model();
+      QCOMPARE(modele->rowCount(), 3 + 3);
+      QCOMPARE(t->focusWidget(), static_cast<QWidget*>(t->grille()));
+      QTest::keyClick(t->grille(), Qt::Key_Home);
+      QTest::keyClick(t->grille(), Qt::Key_End);
+      QCOMPARE(t->editeur().selection(), 3);
+      t->Button2->click();  // "Ajouter"
+      Tape(t, {45, 3, 19, 33, 22, 41, 7});
+      t->Button4->click();  // "Valider"
+      QCOMPARE(modele->rowCount(), 4 + 3);
+      QCOMPARE(modele->index(3, 1).data().toString(), QStringLiteral("12/12/2026"));
+      QTest::keyClick(t->grille(), Qt::Key_Home);
+      t->Button3->click();  // "Supprimer" the first draw
+      t->Button3->click();
+      QCOMPARE(modele->rowCount(), 2 + 3);
+      t->Button1->click();
+    });
+    fenetres().MainForm->Editertirages1->trigger();
+    QCOMPARE(NombreTirages(loto().tirages), 2);
+    QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("2 tirages, dernier le 12/12/2026"));
+
+    loto().RazTirages();
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QCOMPARE(t->champDate()->date(), QDate(2026, 12, 12));
+      QCOMPARE(t->grille()->model()->rowCount(), 3);
+      t->Button1->click();
+    });
+    fenetres().MainForm->Editertirages1->trigger();
+    QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
   }
 
   void theCloseBoxKeepsTheChangesToo() {

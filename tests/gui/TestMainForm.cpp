@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -19,14 +22,18 @@
 #include "app/TOptions.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/draws/Tirages.hpp"
+#include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/ServicesQt.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
 
 namespace {
 
-std::string Lit(const QString& chemin) { return LitFichier(chemin.toStdString()).value_or("<absent>"); }
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
+}
 
 void EcritTroisTirages(const QString& dossier) {
   Tirages t{};
@@ -142,12 +149,15 @@ class TestMainForm : public QObject {
   void deleteAllAsksThenEmptiesTheFileAtClose() {
     Demarre([](const QString& d) { EcritTroisTirages(d); });
     QCOMPARE(loto().DernierTirage, 2);
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
     services_->messages->reponsesOk.enqueue(false);
     main().Supprimertout1->trigger();
     QCOMPARE(services_->messages->textes.last(), QStringLiteral("Supprimer tous les tirages ?"));
     QCOMPARE(NombreTirages(loto().tirages), 3);
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
     main().Supprimertout1->trigger();  // OK this time
     QCOMPARE(NombreTirages(loto().tirages), 0);
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
     const QString dossier = dossier_->path();
     QVERIFY(Ferme());
     QCOMPARE(QFileInfo(dossier + "/Tirages.trg").size(), 0);
@@ -164,8 +174,8 @@ class TestMainForm : public QObject {
     };
     const Cas cas[] = {
         {"Oui", "5", true, true, 5, {}},
-        {"oui", "30", true, false, 30, {}},        // only "Oui" exactly means yes
-        {"Oui", "77", false, false, 30, {}},       // "Annuler" leaves both
+        {"oui", "30", true, false, 30, {}},   // only "Oui" exactly means yes
+        {"Oui", "77", false, false, 30, {}},  // "Annuler" leaves both
         {"Oui", "", true, true, 30, "'' n'est pas une valeur entière correcte"},
         {"Non", "-4", true, false, -4, {}},
     };
@@ -246,16 +256,106 @@ class TestMainForm : public QObject {
     QCOMPARE(aide.resultats()->count(), aide.rubriques().size());  // an empty keyword lists all
     QTest::keyClicks(aide.champRecherche(), QStringLiteral("COMPLEMENTAIRE"));
     QVERIFY(aide.resultats()->count() >= 1);
-    QVERIFY(aide.Trouve(QStringLiteral("complémentaire")).contains(
-        [&] {
-          for (int i = 0; i < aide.rubriques().size(); ++i)
-            if (aide.rubriques()[i].ancre == "options") return i;
-          return -1;
-        }()));
+    QVERIFY(aide.Trouve(QStringLiteral("complémentaire")).contains([&] {
+      for (int i = 0; i < aide.rubriques().size(); ++i)
+        if (aide.rubriques()[i].ancre == "options") return i;
+      return -1;
+    }()));
     QVERIFY(aide.Trouve(QStringLiteral("zzzz introuvable")).isEmpty());
     main().HowToUse->trigger();
     main().HContents->trigger();
     QVERIFY(aide.rubriques().size() >= 10);
+    // What is not built yet is said to be coming, not described.
+    for (const auto& r : aide.rubriques())
+      if (r.ancre == "fichier" || r.ancre == "jeux" || r.ancre == "gestion")
+        QVERIFY2(r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
+  }
+
+  // The status bar: hints, then the draws, then the clock, all inside the window; its tooltip
+  // names the data folder.
+  void theStatusBarShowsTheDrawsAndTheClockWhole() {
+    Demarre();
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
+    QVERIFY(main().statusBar()->toolTip().contains(QDir::toNativeSeparators(main().RepertoireProgramme())));
+    for (int largeur : {513, 800, 1280}) {
+      main().resize(largeur, 400);
+      QTest::qWait(0);
+      QCoreApplication::processEvents();
+      for (const QLabel* panneau : {main().panneauTirages(), main().panneauHorloge()}) {
+        const QRect r(panneau->mapTo(&main(), QPoint(0, 0)), panneau->size());
+        QVERIFY2(QRect(QPoint(0, 0), main().size()).contains(r), qPrintable(QString::number(largeur)));
+      }
+      const QLabel* horloge = main().panneauHorloge();
+      QCOMPARE(horloge->text(), main().horloge());
+      QVERIFY(horloge->width() >= horloge->fontMetrics().horizontalAdvance(horloge->text()));
+    }
+  }
+
+  // The real message boxes carry the program's title.
+  void messageBoxesAreTitledRyxLoto() {
+    Demarre();
+    QString titre;
+    test::QuandModal([&](QWidget* w) {
+      titre = w->windowTitle();
+      for (auto* b : w->findChildren<QPushButton*>()) b->click();
+    });
+    ui::MessagesQt().information(&main(), QStringLiteral("essai"));
+    QCOMPARE(titre, QStringLiteral("Ryx Loto"));
+    test::QuandModal([&](QWidget* w) {
+      titre = w->windowTitle();
+      w->close();
+    });
+    ui::MessagesQt().okAnnuler(&main(), QStringLiteral("essai"));
+    QCOMPARE(titre, QStringLiteral("Ryx Loto"));
+  }
+
+  // F1 opens the topic of the window that has the keyboard, over a modal dialog too; the help's
+  // commands open on their own tabs, and its contents list shows its titles whole.
+  void f1OpensTheTopicOfTheWindowInUse() {
+    Demarre();
+    TAide& aide = *fenetres().Aide;
+    QTest::keyClick(&main(), Qt::Key_F1);
+    QVERIFY(aide.isVisible());
+    QCOMPARE(aide.rubriqueCourante(), QStringLiteral("fenetre"));
+    aide.close();
+
+    QString vue;
+    bool modale = false;
+    test::QuandModal([&](QWidget* w) {
+      QTest::keyClick(fenetres().Tirages->grille(), Qt::Key_F1);
+      vue = aide.rubriqueCourante();
+      modale = aide.isVisible() && QApplication::activeModalWidget() == &aide;
+      aide.close();
+      w->close();
+    });
+    main().Editertirages1->trigger();
+    QCOMPARE(vue, QStringLiteral("tirages-editeur"));
+    QVERIFY(modale);  // the help takes the keyboard over the editor
+
+    test::QuandModal([&](QWidget* w) {
+      QTest::keyClick(w, Qt::Key_F1);
+      vue = aide.rubriqueCourante();
+      aide.close();
+      w->close();
+    });
+    main().Sortiesparpriodes1->trigger();
+    QCOMPARE(vue, QStringLiteral("stats-periodes"));
+
+    main().HSearch->trigger();
+    QCOMPARE(aide.onglets()->currentIndex(), 1);
+    main().HowToUse->trigger();
+    QCOMPARE(aide.onglets()->tabText(aide.onglets()->currentIndex()), QStringLiteral("&Utiliser l'aide"));
+    QCOMPARE(aide.rubriqueCourante(), QStringLiteral("utiliser-aide"));
+    main().HContents->trigger();
+    QCOMPARE(aide.onglets()->currentIndex(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&aide));
+    for (int i = 0; i < aide.sommaire()->count(); ++i) {
+      const QListWidgetItem* item = aide.sommaire()->item(i);
+      QVERIFY2(
+          aide.sommaire()->fontMetrics().horizontalAdvance(item->text()) <= aide.sommaire()->viewport()->width() - 4,
+          qPrintable(item->text()));
+    }
+    aide.close();
   }
 
   void aboutBoxClosesWithOk() {

@@ -236,12 +236,20 @@ class TestStats : public QObject {
       Axes(attendu, Sorties(loto().tirages, loto()));
       Gauss(attendu, Sorties(loto().tirages, loto()));
       QCOMPARE(TextesDessin(*f), Textes(attendu));
-      // 3 came out twice: written in column 2, at the bottom.
+      // 3 came out twice: written in column 2, at the bottom. Most numbers did not come out in
+      // two draws: their column is taller than the scale, so the graph moves down and the
+      // window grows to show it whole; it is as wide as the columns 0 to 17.
+      const Periodes p = Sorties(loto().tirages, loto());
+      QVERIFY(Decalage(p) > 0);
+      QCOMPARE(f->size(), QSize(Taille(p).largeur, Taille(p).hauteur));
+      QVERIFY(f->width() >= 20 * 17 + 60 + 20);
       RecordingCanvas c;
       f->Dessine(c);
       const auto textes = c.texts();
+      const int bas = 280 + Decalage(p);
       QVERIFY(std::any_of(textes.begin(), textes.end(),
-                          [](const auto& t) { return t.texte == "3" && t.x1 == 100 && t.y1 == 280; }));
+                          [bas](const auto& t) { return t.texte == "3" && t.x1 == 100 && t.y1 == bas; }));
+      for (const auto& t : textes) QVERIFY2(t.y1 + 13 <= f->height() && t.y1 >= 40, t.texte.c_str());
     }));
     QVERIFY(services_->messages->textes.isEmpty());
 

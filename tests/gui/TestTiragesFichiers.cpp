@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -35,7 +36,9 @@ void Ecrit(const QString& chemin, const QByteArray& octets) {
   f.write(octets);
 }
 
-std::string Lit(const QString& chemin) { return LitFichier(chemin.toStdString()).value_or("<absent>"); }
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
+}
 
 // `n` draws, two a date from 1 January 2008.
 void Remplit(Tirages& t, int n) {
@@ -103,10 +106,14 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(loto().FiltreImport, 3);
     QCOMPARE(statuts_, QStringList({QStringLiteral("Importe..."), QString()}));
     QCOMPARE(main().statut(), QString());
-    QVERIFY(services_->messages->textes.isEmpty());
+    QCOMPARE(services_->messages->textes, QStringList(QStringLiteral("4 858 tirages importés")));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 858 tirages, dernier le 04/10/2008"));
 
     Importe(Chemin("loto.csv"), 2);  // again: nothing newer
     QCOMPARE(NombreTirages(loto().tirages), 4858);
+    QCOMPARE(
+        services_->messages->textes.last(),
+        QStringLiteral("Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table"));
     main().Importertirages1->trigger();  // cancelled: nothing happens
     QCOMPARE(services_->fichiers->filtresProposes, QList<int>({0, 2, 2}));
     QCOMPARE(statuts_.size(), 4);
@@ -124,15 +131,16 @@ class TestTiragesFichiers : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("ajoutes");
     QTest::addColumn<int>("filtreImport");  // the setting afterwards (0: unchanged)
-    QTest::newRow("kind 2 without BOULE") << 1 << QByteArray("19990612;3;19;22;33;41;45;7\r\n")
-                                          << QString::fromUtf8(kPasFichierFdj) << 0 << 0;
+    QTest::newRow("kind 2 without BOULE")
+        << 1 << QByteArray("19990612;3;19;22;33;41;45;7\r\n") << QString::fromUtf8(kPasFichierFdj) << 0 << 0;
     QTest::newRow("five-number game") << 2
-                                      << QByteArray("annee;date_de_tirage;boule_1;boule_2;boule_3;boule_4;"
-                                                    "boule_5;numero_chance;\n")
+                                      << QByteArray(
+                                             "annee;date_de_tirage;boule_1;boule_2;boule_3;boule_4;"
+                                             "boule_5;numero_chance;\n")
                                       << QString::fromUtf8(kNouveauLoto) << 0 << 0;
     QTest::newRow("a number out of range")
         << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
-        << QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
+        << QStringLiteral("2 tirages importés\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
     QTest::newRow("gone before it is read") << 0 << QByteArray() << QString::fromUtf8(kErreurLecture) << 0 << 0;
   }
   void refusedFilesAndLinesAreSaid() {
@@ -150,6 +158,33 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(main().statut(), QString());
   }
 
+  // The operator's current file chosen as one of the other kinds is imported all the same, and
+  // left as it was; each kind has a label of its own, with its patterns.
+  void theOperatorsFileUnderAnotherKindIsImportedAndLeftAlone() {
+    QStringList noms;
+    for (const auto& f : kFiltresImport) noms << QString::fromUtf8(f.nom).section(QLatin1Char('('), 0, 0).trimmed();
+    QCOMPARE(noms,
+             QStringList({QStringLiteral("Texte+point virgule"), QStringLiteral("Française des jeux, ancien format"),
+                          QStringLiteral("Française des jeux, fichier officiel")}));
+    QVERIFY(QString::fromUtf8(kFiltresImport[1].nom).endsWith(QStringLiteral("(*.*)")));
+    QVERIFY(QString::fromUtf8(kFiltresImport[2].nom).endsWith(QStringLiteral("(*.csv;*.zip)")));
+
+    const std::string avant = Lit(QStringLiteral(RYX_TEST_DATA "/fdj-loto-197605.csv"));
+    for (int filtre : {0, 1}) {
+      loto().RazTirages();
+      loto().FiltreImport = filtre + 1;
+      services_->messages->textes.clear();
+      QVERIFY(QFile::copy(RYX_TEST_DATA "/fdj-loto-197605.csv", Chemin("loto.csv")));
+      Importe(Chemin("loto.csv"), filtre);
+      QCOMPARE(NombreTirages(loto().tirages), 4858);
+      QCOMPARE(services_->messages->textes,
+               QStringList(QStringLiteral("4 858 tirages importés\n") + QString::fromUtf8(kOfficielReconnu)));
+      QCOMPARE(Lit(Chemin("loto.csv")), avant);
+      QCOMPARE(loto().FiltreImport, 3);
+      QVERIFY(QFile::remove(Chemin("loto.csv")));
+    }
+  }
+
   void exportThenImportGivesTheSameTable() {
     Remplit(loto().tirages, 5);
     services_->fichiers->enregistrements.enqueue(Chemin("sortie"));  // typed without extension
@@ -165,7 +200,9 @@ class TestTiragesFichiers : public QObject {
     services_->fichiers->enregistrements.enqueue(Chemin("absent/sortie.csv"));
     main().Exportertirages1->trigger();
     main().Exportertirages1->trigger();  // cancelled
-    QCOMPARE(services_->messages->textes, QStringList(QStringLiteral("Erreur en écriture")));
+    QCOMPARE(services_->messages->textes,
+             QStringList({QStringLiteral("5 tirages exportés dans le fichier %1").arg(Chemin("sortie.csv")),
+                          QStringLiteral("5 tirages importés"), QStringLiteral("Erreur en écriture")}));
   }
 
   void aRangeIsPrintedFiftyOneDrawsAPage() {
@@ -248,8 +285,8 @@ class TestTiragesFichiers : public QObject {
     const TAide& aide = *fenetres().Aide;
     QStringList ancres;
     for (const auto& r : aide.rubriques()) ancres << r.ancre;
-    for (const char* ancre : {"tirages-editeur", "tirages-importer", "tirages-fins-de-ligne", "tirages-exporter",
-                              "tirages-imprimer"})
+    for (const char* ancre :
+         {"tirages-editeur", "tirages-importer", "tirages-fins-de-ligne", "tirages-exporter", "tirages-imprimer"})
       QVERIFY2(ancres.contains(QLatin1String(ancre)), ancre);
     QVERIFY(aide.Trouve(QStringLiteral("BOULE")).contains(ancres.indexOf("tirages-importer")));
     int liens = 0;

@@ -15,6 +15,14 @@ std::string TexteExport(const Tirages& table) {
   return texte;
 }
 
+std::string MessageExport(const ResultatExport& r, const std::string& chemin) {
+  if (!r.ecrit) return r.message;
+  const std::string combien = r.exportes == 0   ? "Aucun tirage exporté"
+                              : r.exportes == 1 ? "1 tirage exporté"
+                                                : Milliers(r.exportes) + " tirages exportés";
+  return combien + " dans le fichier " + chemin;
+}
+
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier) {
   ResultatExport r;
   if (fichier.empty() || !EcritFichier(fichier, TexteExport(table))) {

@@ -24,6 +24,10 @@ struct ResultatExport {
   std::string message;  // "Erreur en écriture" when the file could not be written
 };
 
+/// What the player is told after an export: "4 858 tirages exportés dans le fichier <chemin>",
+/// or why nothing was written.
+std::string MessageExport(const ResultatExport& r, const std::string& chemin);
+
 /// Writes the export file, replacing any file of that name in one step.
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier);
 

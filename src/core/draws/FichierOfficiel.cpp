@@ -80,6 +80,11 @@ struct Colonnes {
   }
 };
 
+EtatOfficiel Etat(const Colonnes& col) {
+  if (col.chance != kAbsente && col.numeros[5] == kAbsente) return EtatOfficiel::NouveauLoto;
+  return col.derniere == kAbsente ? EtatOfficiel::PasFdj : EtatOfficiel::Ok;
+}
+
 struct FermeZip {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -122,14 +127,17 @@ std::optional<std::int32_t> DateOfficielle(std::string_view t) {
   return std::nullopt;
 }
 
+EtatOfficiel EnteteOfficielle(std::string_view entete) {
+  return Etat(Colonnes::Lit(entete));
+}
+
 EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficielle>& lignes) {
   lignes.clear();
   LecteurLignes lecteur(csv);
   std::string_view ligne;
   if (!lecteur.Suivante(ligne)) return EtatOfficiel::PasFdj;
   const Colonnes col = Colonnes::Lit(ligne);
-  if (col.chance != kAbsente && col.numeros[5] == kAbsente) return EtatOfficiel::NouveauLoto;
-  if (col.derniere == kAbsente) return EtatOfficiel::PasFdj;
+  if (const EtatOfficiel e = Etat(col); e != EtatOfficiel::Ok) return e;
 
   std::vector<std::string_view> champs;
   lignes.reserve(std::min<std::size_t>(csv.size() / 64, 16384));

@@ -31,6 +31,10 @@ enum class EtatOfficiel {
 /// second. Lines end at CR, LF or both.
 EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficielle>& lignes);
 
+/// What the header line of a file says of it: the operator's history file (Ok), the
+/// five-number game, or neither.
+EtatOfficiel EnteteOfficielle(std::string_view entete);
+
 /// A date of the operator's files as yyyymmdd: "20081004" or "04/10/2008".
 std::optional<std::int32_t> DateOfficielle(std::string_view texte);
 

@@ -121,7 +121,32 @@ std::string MessageLignesRejetees(int lignes) {
   return std::to_string(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète";
 }
 
-ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets) {
+TypeImport TypeLu(TypeImport choisi, std::string_view octets) {
+  if (choisi == TypeImport::Officiel) return choisi;
+  if (EstZip(octets)) return TypeImport::Officiel;
+  LecteurLignes lecteur(octets);
+  std::string_view entete;
+  lecteur.Suivante(entete);
+  // An old-format file keeps its own kind, even if its header were to name the same columns.
+  if (choisi == TypeImport::Fdj && entete.find("BOULE") != std::string_view::npos) return choisi;
+  return EnteteOfficielle(entete) == EtatOfficiel::PasFdj ? choisi : TypeImport::Officiel;
+}
+
+std::string MessageImport(const ResultatImport& r) {
+  if (!r.lu) return r.message;
+  std::string m;
+  if (r.ajoutes == 0)
+    m = r.dernierTirage < 0
+            ? "Aucun tirage importé : le fichier n'en contient aucun"
+            : "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table";
+  else
+    m = Milliers(r.ajoutes) + (r.ajoutes == 1 ? " tirage importé" : " tirages importés");
+  if (!r.message.empty()) m += "\n" + r.message;
+  return m;
+}
+
+ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets) {
+  const TypeImport type = TypeLu(choisi, octets);
   std::string csv;
   std::string_view texte = octets;
   std::vector<LigneOfficielle> officielles;
@@ -144,6 +169,7 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octet
 
   ResultatImport r;
   r.lu = true;
+  r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
   Ajouteur ajouteur(loto.tirages, r);
   if (type == TypeImport::Officiel) {
@@ -156,7 +182,8 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octet
   loto.DernierTirage = r.dernierTirage;
   r.modifie = r.ajoutes > 0;
   if (r.modifie) loto.TiragesModifies = true;
-  if (r.plein) r.message = kTablePleine;
+  if (r.reconnu) r.message = kOfficielReconnu;
+  if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
   if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes);
   return r;
 }

@@ -28,7 +28,7 @@ struct FiltreFichier {
 };
 inline constexpr std::array<FiltreFichier, 3> kFiltresImport{{
     {"Texte+point virgule (*.csv)", "*.csv"},
-    {"Francaise des jeux  (*.*)", "*"},
+    {"Française des jeux, ancien format (*.*)", "*"},
     {"Française des jeux, fichier officiel (*.csv;*.zip)", "*.csv *.zip"},
 }};
 
@@ -42,6 +42,9 @@ inline constexpr const char* kZipSansCsv = "Ce fichier zip ne contient aucun fic
 inline constexpr const char* kFichierTropGros = "Ce fichier est trop gros pour être un fichier de tirages";
 inline constexpr const char* kFichierDuProgramme =
     "Ce fichier est un fichier de données de Ryx Loto, pas un fichier de tirages à importer";
+inline constexpr const char* kOfficielReconnu =
+    "Ce fichier est le fichier officiel de la Française des jeux : il a été lu comme tel "
+    "(type « Française des jeux, fichier officiel »)";
 inline constexpr const char* kTablePleine =
     "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là";
 
@@ -49,14 +52,24 @@ inline constexpr const char* kTablePleine =
 std::string MessageLignesRejetees(int lignes);
 
 struct ResultatImport {
-  bool lu = false;                  // the file was read and accepted; when false nothing changed and `message` says why
-  int ajoutes = 0;                  // draws appended to the table
-  int rejetes = 0;                  // lines dropped because a number is missing, outside 1 to 49 or repeated
-  bool plein = false;               // the table filled up before the end of the file
-  bool modifie = false;             // the table changed: TiragesModifies was set
+  bool lu = false;       // the file was read and accepted; when false nothing changed and `message` says why
+  int ajoutes = 0;       // draws appended to the table
+  int rejetes = 0;       // lines dropped because a number is missing, outside 1 to 49 or repeated
+  bool plein = false;    // the table filled up before the end of the file
+  bool modifie = false;  // the table changed: TiragesModifies was set
+  bool reconnu = false;  // another kind was chosen, but the file is the operator's current one and was read so
   std::int32_t dernierTirage = -1;  // the new DernierTirage
   std::string message;              // to show in a message box when not empty
 };
+
+/// The kind that reads a file chosen as `choisi`: that one, unless the file is the operator's
+/// current history file (a zip, or a header naming its columns), which only the official kind
+/// reads and which the other kinds would refuse.
+TypeImport TypeLu(TypeImport choisi, std::string_view octets);
+
+/// What the player is told at the end of an import: "4 858 tirages importés", then the lines
+/// left out and the warnings; only the reason when the file was refused.
+std::string MessageImport(const ResultatImport& r);
 
 /// The whole import of a chosen file into `loto`: reads it whole (lines ended by CR LF, CR or
 /// LF alike) and appends its draws. The file is only read, never written. Updates tirages,

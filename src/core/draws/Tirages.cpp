@@ -30,4 +30,18 @@ void VideTirages(Tirages& table) {
   for (auto& t : table) t.date = 0;
 }
 
+std::string Milliers(int n) {
+  std::string chiffres = std::to_string(n);
+  const std::size_t signe = n < 0 ? 1 : 0;
+  for (std::size_t i = chiffres.size(); i > signe + 3; i -= 3) chiffres.insert(i - 3, " ");
+  return chiffres;
+}
+
+std::string ResumeTirages(const Tirages& table) {
+  const int n = NombreTirages(table);
+  if (n == 0) return "Aucun tirage";
+  return Milliers(n) + (n == 1 ? " tirage" : " tirages") + ", dernier le " +
+         DateTexte(table[static_cast<std::size_t>(n - 1)].date);
+}
+
 }  // namespace ryx

@@ -25,4 +25,11 @@ std::string OctetsTirages(const Tirages& table);
 /// Empties the table: every slot's date becomes 0, the other bytes stay.
 void VideTirages(Tirages& table);
 
+/// A count as the French write it, thousands apart: "4 858".
+std::string Milliers(int n);
+
+/// What the table holds, for the main window's status bar: "4 858 tirages, dernier le
+/// 04/10/2008", "1 tirage, dernier le ...", or "Aucun tirage".
+std::string ResumeTirages(const Tirages& table);
+
 }  // namespace ryx

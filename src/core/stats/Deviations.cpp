@@ -6,6 +6,11 @@
 
 namespace ryx {
 
+namespace {
+// The labels of the vertical scale stand 20 pixels apart, one step each.
+constexpr int kPixelsPas = 20;
+}  // namespace
+
 Deviation VNumero(const Tirages& table, const Reglages& reglages, int x) {
   Deviation d;
   d.numero = x;
@@ -28,22 +33,20 @@ int MaxAbsolu(const Serie& valeurs) {
 }
 
 int Pas(int maxAbsolu) {
-  if (maxAbsolu <= 7) return 1;
-  return std::min((maxAbsolu + 6) / 7, 6);
+  return std::max((maxAbsolu + 6) / 7, 1);
 }
 
 Serie Echelle(const Deviation& d) {
   Serie h{};
-  const int m = MaxAbsolu(d.valeurs);
-  if (m == 0) return h;
-  for (std::size_t k = 0; k < h.size(); ++k) h[k] = d.valeurs[k] * 150 / m;
+  const int pas = Pas(MaxAbsolu(d.valeurs));
+  for (std::size_t k = 0; k < h.size(); ++k) h[k] = d.valeurs[k] * kPixelsPas / pas;
   return h;
 }
 
 void Axes(Canvas& c, const Deviation& d) {
   const int pas = Pas(MaxAbsolu(d.valeurs));
   AxesGraphe(c, 250, 400, 70, "Deviation du numéro  ", d.numero);
-  for (int j = 1; j <= 15; ++j) c.text(10, 20 * j + 85, std::to_string((8 - j) * pas));
+  for (int j = 1; j <= 15; ++j) c.text(10, kPixelsPas * j + 85, std::to_string((8 - j) * pas));
   RangsGraphe(c, d.tirages, 415);
 }
 

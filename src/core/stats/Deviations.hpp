@@ -26,10 +26,11 @@ int Attendu(int i, int k);
 int MaxAbsolu(const Serie& valeurs);
 
 /// The step between two labels of the vertical scale: 1 up to M = 7, one more for every 7 above,
-/// at most 6.
+/// so that the seven steps each side of the axis always reach the largest deviation.
 int Pas(int maxAbsolu);
 
-/// The bar heights: the largest deviation 150 pixels long, truncated toward zero; all 0 when M is 0.
+/// The bar heights on the labelled scale: 20 pixels a step, truncated toward zero, so that
+/// each bar ends at the label of its value and the largest is at most 140 pixels long.
 Serie Echelle(const Deviation& d);
 
 /// The background, the zero axis, the title and the labels.

@@ -34,8 +34,13 @@ void RangsGraphe(Canvas& c, int tirages, int y) {
   // Bar 0 is the draw after F = max(L - 60, 0): rank T - 59, or rank 2 in a short history.
   const int rangBarre0 = std::max(tirages - kPointsGraphe + 1, 2);
   const int barres = ValeursGraphe(tirages);
-  for (int j = 1; j <= 6; ++j)
-    if (10 * j - 1 < barres) c.text(90 * j - 30, y, std::to_string(rangBarre0 + 10 * j - 1));
+  for (int j = 1; j <= 6; ++j) {
+    const int k = 10 * j - 1;
+    if (k >= barres) continue;
+    // Centred under the bar it names, which is 6 pixels wide at 8k + 52.
+    const std::string rang = std::to_string(rangBarre0 + k);
+    c.text(8 * k + 55 - c.textWidth(rang) / 2, y, rang);
+  }
 }
 
 }  // namespace ryx

@@ -39,9 +39,10 @@ int ParcourtNumero(const Tirages& table, bool complementaire, int x, F&& f) {
 /// With `positivesSeules`, a bar of height 0 or less is not drawn.
 void Histo(Canvas& c, const Serie& hauteurs, int nbBarres, int axe, bool positivesSeules);
 
-/// The draw ranks under a graph of `tirages` draws: label j (1..6) at (90j - 30, y) names the
-/// draw of bar 10j - 1, that is T + 10j - 60 from 61 draws on. A label under an empty slot is
-/// left out, so a short history shows no rank that is not a draw.
+/// The draw ranks under a graph of `tirages` draws: label j (1..6), at height y, names the
+/// draw of bar 10j - 1, that is T + 10j - 60 from 61 draws on, and stands centred under that
+/// bar. A label under an empty slot is left out, so a short history shows no rank that is not
+/// a draw.
 void RangsGraphe(Canvas& c, int tirages, int y);
 
 /// Pen black, brush white, and the white background from (5, 40) to (droite, 440).

@@ -26,7 +26,22 @@ struct Periodes {
 /// less, it is every draw of the table.
 Periodes Sorties(const Tirages& table, const Reglages& reglages);
 
-/// The background, the axes and the labels of the distribution.
+/// The most numbers that share one count: the height of the tallest column.
+int HauteurMax(const Periodes& p);
+
+/// How far the graph moves down so that its tallest column stays below the window's top panel:
+/// 0 while the 16 rows of the scale hold it, 15 pixels for each number above.
+int Decalage(const Periodes& p);
+
+/// The client area that shows every column, 0 to 17, and the tallest one whole.
+struct TaillePeriodes {
+  int largeur = 0;
+  int hauteur = 0;
+};
+TaillePeriodes Taille(const Periodes& p);
+
+/// The background, the axes and the labels of the distribution: a column for each count from
+/// 0 to 17, and a row of the scale for each number of the tallest column (16 at least).
 void Axes(Canvas& c, const Periodes& p);
 
 /// Every number written in the column of its count, the numbers of one count stacked upward

@@ -66,6 +66,7 @@ std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire)
   std::vector<Sauvegarde> resultats;
   resultats.push_back(SauveReglages(repertoire));
   resultats.push_back(SauveTirages(repertoire));
+  resultats.push_back(journal.Sauve(repertoire, kFichierBudget));
   return resultats;
 }
 

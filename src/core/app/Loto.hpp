@@ -7,6 +7,7 @@
 
 #include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
+#include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
 
 namespace ryx {
@@ -31,6 +32,9 @@ struct Loto : Reglages {
   /// A data file that could not be read at start is left alone at close.
   GardeFichier gardeTirages;
   GardeFichier gardeReglages;
+
+  /// The budget journal, the whole of RyxLoto.bgt (loaded with `journal.Charge`).
+  budget::Journal journal;
 
   /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
   /// cannot be read leaves it too and is guarded. Returns what the player must be told, in

@@ -20,6 +20,7 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "budget/TBudget.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -129,7 +130,6 @@ void TMainForm::CreeMenus() {
       Item(m, QStringLiteral("&Journal"), QStringLiteral("Journal des recettes/dépenses"), &TMainForm::Journal1Click);
   Imrpimer1 =
       Item(m, QStringLiteral("&Imprimer journal"), QStringLiteral("Imprimer le journal"), &TMainForm::Imrpimer1Click);
-  Imrpimer1->setVisible(false);
 
   m = Menu(QStringLiteral("&Options"), 8);
   Fixerlesoptions1 = Item(m, QStringLiteral("&Fixer les options..."), QStringLiteral("Fixer les options"),
@@ -285,7 +285,8 @@ void TMainForm::FormShow() {
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   if (loto_) {
     QStringList avis;
-    for (const std::string& m : {loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
+    for (const std::string& m : {loto_->loto().journal.Charge(rep, kFichierBudget), loto_->loto().Charge(rep),
+                                 loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
@@ -397,10 +398,10 @@ void TMainForm::Systmeflash1Click() {
   PasEncore();
 }
 void TMainForm::Journal1Click() {
-  PasEncore();
+  fenetres().Budget->exec();
 }
 void TMainForm::Imrpimer1Click() {
-  PasEncore();
+  fenetres().Budget->Imprimer();
 }
 void TMainForm::Fixerlesoptions1Click() {
   loto_->Fixer();

@@ -88,7 +88,7 @@ class TestMainForm : public QObject {
     for (QToolButton* b : {main().BtnEnregistrer, main().BtnImprimer, main().BtnGagnants}) QVERIFY(!b->isEnabled());
     for (QToolButton* b : {main().BtnNouveau, main().BtnOuvrir, main().BtnTirages, main().BtnBudget})
       QVERIFY(b->isEnabled());
-    QVERIFY(!main().Imrpimer1->isVisible());
+    QVERIFY(main().Imrpimer1->isVisible() && main().Imrpimer1->isEnabled());
     QCOMPARE(main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 
     // A file dialog moved the current directory: the files still go to the program's directory.
@@ -98,6 +98,7 @@ class TestMainForm : public QObject {
     QVERIFY(Ferme());
     QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
     QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));  // not changed: not written
+    QCOMPARE(Lit(dossier + "/RyxLoto.bgt"), std::string(" \r\n"));  // the journal is written every time
     QVERIFY(QDir(ailleurs.path()).isEmpty());
   }
 
@@ -133,7 +134,7 @@ class TestMainForm : public QObject {
   void commandsStillToComeSayItAndDoNothingElse() {
     Demarre();
     main().Calendrier1->trigger();
-    main().BtnBudget->click();
+    main().Blocnotes1->trigger();
     QCOMPARE(services_->messages->textes,
              QStringList(2, QStringLiteral("Cette fonction n'est pas encore disponible.")));
     QVERIFY(!main().Editerjeu1->isEnabled());

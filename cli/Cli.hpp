@@ -47,4 +47,8 @@ std::string ValeurOption(const Arguments& args, std::size_t& i);
 /// An integer argument, or ErreurUsage naming `quoi`.
 long long EntierArgument(const std::string& texte, const std::string& quoi);
 
+/// The budget file of the directory, read as the program reads it, on the month `yyyymm`
+/// (ErreurUsage for a malformed month, ErreurCommande for an unreadable file).
+budget::Journal JournalDuMois(Contexte& ctx, const std::string& yyyymm);
+
 }  // namespace ryx::cli

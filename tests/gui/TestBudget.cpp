@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/Fenetres.hpp"
+#include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "budget/TBudget.hpp"
@@ -262,6 +263,14 @@ class TestBudget : public QObject {
     });
     main.BtnBudget->click();
     QVERIFY(vu);
+
+    // The help tells of the journal, its print and its file.
+    const app::TAide& aide = *app::fenetres().Aide;
+    QStringList ancres;
+    for (const auto& r : aide.rubriques()) ancres << r.ancre;
+    for (const char* ancre : {"budget-journal", "budget-imprimer", "budget-fichier"})
+      QVERIFY2(ancres.contains(QLatin1String(ancre)), ancre);
+    QVERIFY(aide.Trouve(QStringLiteral("ecriteure")).contains(ancres.indexOf("budget-journal")));
     QVERIFY(main.close());
     app::DetruitFenetres();
     QDir::setCurrent(ancien);

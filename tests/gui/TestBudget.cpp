@@ -231,6 +231,21 @@ class TestBudget : public QObject {
     QCOMPARE(Cellule(b, 0, 1), QStringLiteral("Grille changée ailleurs"));
   }
 
+  // A message box of the window (a refused amount, a refused date) is no switch to another window.
+  void aBoxOfItsOwnKeepsTheTypedFields() {
+    TBudget& b = Ouvre();
+    QTest::keyClicks(b.champDate(), "0503");
+    b.champDescription()->setText("Grille");
+    test::QuandModal([](QWidget* w) { w->close(); });
+    QDialog boite(&b);
+    boite.exec();
+    b.activateWindow();  // as the window system does when the box goes
+    QTRY_VERIFY(b.isActiveWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(b.champDate()->texte(), QStringLiteral("05/03/    "));
+    QCOMPARE(b.champDescription()->text(), QStringLiteral("Grille"));
+  }
+
   void theProgramLoadsPrintsAndSavesTheJournal() {
     QTemporaryDir dossier;
     const QString ancien = QDir::currentPath();

@@ -128,8 +128,9 @@ void ChampDate::Refuse() {
   if (refusEnAttente_) return;
   refusEnAttente_ = true;
   QTimer::singleShot(0, this, [this] {
-    Services::messages().information(window(), options_.messageRefus);
     refusEnAttente_ = false;
+    // A window closed meanwhile (its close button took the click) has nothing left to correct.
+    if (isVisible()) Services::messages().information(window(), options_.messageRefus);
   });
 }
 

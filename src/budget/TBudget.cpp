@@ -212,6 +212,11 @@ QString TBudget::Rset(const std::string& texte, int largeur) const {
 void TBudget::LitMois() {
   journal_.LitMois();
   Affiche();
+  const std::string erreur = journal_.Total().erreur;
+  if (!erreur.empty()) {
+    // A cell of the file that is no number is named once the month is up; the totals leave it out.
+    QTimer::singleShot(0, this, [this, m = Utf8(erreur)] { ui::Services::messages().information(this, m); });
+  }
   MaskEdit1->setFocus();
   Raz();
 }
@@ -230,10 +235,6 @@ void TBudget::Total() {
   const Totaux t = journal_.Total();
   Edit4->setText(Rset(FormatMontant(t.depenses), kLargeurMontant));
   Edit5->setText(Rset(FormatMontant(t.recettes), kLargeurMontant));
-  if (!t.erreur.empty()) {
-    // A cell of the file that is no number is named once the window is up; the totals leave it out.
-    QTimer::singleShot(0, this, [this, m = Utf8(t.erreur)] { ui::Services::messages().information(this, m); });
-  }
 }
 
 void TBudget::Raz() {

@@ -231,6 +231,23 @@ class TestBudget : public QObject {
     QCOMPARE(Cellule(b, 0, 1), QStringLiteral("Grille changée ailleurs"));
   }
 
+  void aBadAmountOfTheFileIsNamedOnceWhenTheMonthIsRead() {
+    services_ = std::make_unique<test::FakeServices>();
+    journal_ = std::make_unique<budget::Journal>();
+    journal_->Lignes = {"199903000001/03/1999", "1999030002 douze", "199903001002/03/1999", "1999030013 3,00"};
+    fenetre_ = std::make_unique<TBudget>(*journal_);
+    journal_->Annee = 1999;
+    journal_->Mois = 3;
+    fenetre_->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+    QTRY_COMPARE(services_->messages->textes, QStringList{"'douze' n'est pas une valeur flottante correcte"});
+    QCOMPARE(fenetre_->totalRecettes()->text().trimmed(), QStringLiteral("3,00"));
+    Tape(*fenetre_, "05031999", "Grille", "1");
+    QCoreApplication::processEvents();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QCOMPARE(fenetre_->totalDepenses()->text().trimmed(), QStringLiteral("1,00"));
+  }
+
   // A message box of the window (a refused amount, a refused date) is no switch to another window.
   void aBoxOfItsOwnKeepsTheTypedFields() {
     TBudget& b = Ouvre();

@@ -313,6 +313,25 @@ class TestBudget : public QObject {
     QVERIFY(apres.find("199903X000ligne ab\xEEm\xE9"
                        "e\r\n") != std::string::npos);
   }
+
+  void anUnreadableBudgetFileIsNamedAtStartAndLeftAloneAtClose() {
+    QTemporaryDir dossier;
+    const QString ancien = QDir::currentPath();
+    QVERIFY(QDir(dossier.path()).mkdir("RyxLoto.bgt"));
+    QDir::setCurrent(dossier.path());
+    services_ = std::make_unique<test::FakeServices>();
+    app::CreeFenetres();
+    app::fenetres().MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app::fenetres().MainForm));
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains("RyxLoto.bgt n'a pas pu être lu"));
+    QVERIFY(app::fenetres().MainForm->close());
+    app::DetruitFenetres();
+    QDir::setCurrent(ancien);
+    QCOMPARE(services_->messages->textes.size(), 2);
+    QVERIFY(services_->messages->textes[1].contains("RyxLoto.bgt n'a pas été enregistré"));
+    QVERIFY(QFileInfo(dossier.path() + "/RyxLoto.bgt").isDir());
+  }
 };
 
 QTEST_MAIN(TestBudget)

@@ -67,11 +67,15 @@ char** ArgumentsProgramme();
 
 /// The printing commands, as the usage shows them.
 inline constexpr const char* kUsageImprimer =
-    "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | notes --pdf FICHIER";
+    "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | budget yyyymm --pdf FICHIER | notes --pdf FICHIER";
 
 /// Reads the value of option `nom` at `i` (moving past it), or throws ErreurUsage.
 std::string ValeurOption(const Arguments& args, std::size_t& i);
 /// An integer argument, or ErreurUsage naming `quoi`.
 long long EntierArgument(const std::string& texte, const std::string& quoi);
+
+/// The budget file of the directory, read as the program reads it, on the month `yyyymm`
+/// (ErreurUsage for a malformed month, ErreurCommande for an unreadable file).
+budget::Journal JournalDuMois(Contexte& ctx, const std::string& yyyymm);
 
 }  // namespace ryx::cli

@@ -1,4 +1,4 @@
-// Printing into a PDF file: "imprimer tirages".
+// Printing into a PDF file: "imprimer tirages", "imprimer budget".
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Cli.hpp"
+#include "core/budget/Imprimer.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
 #include "core/tools/BlocNotes.hpp"
@@ -91,6 +92,16 @@ int ImprimeNotes(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int ImprimeBudget(Contexte& ctx, const Arguments& args) {
+  if (args.size() != 3 || args[1] != "--pdf" || args[2].empty())
+    throw ErreurUsage("imprimer budget attend yyyymm --pdf FICHIER");
+  const budget::Journal j = JournalDuMois(ctx, args[0]);
+  const std::string refus = budget::Imprimable(j);
+  if (!refus.empty()) throw ErreurCommande(refus);
+  ImprimePdf(args[2], QStringLiteral("Journal"), [&](Canvas& c) { budget::Imprimer(c, j); });
+  return 0;
+}
+
 struct Impression {
   const char* quoi;
   int (*executer)(Contexte&, const Arguments&);
@@ -98,12 +109,13 @@ struct Impression {
 constexpr Impression kImpressions[] = {
     {"tirages", ImprimeTirages},
     {"notes", ImprimeNotes},
+    {"budget", ImprimeBudget},
 };
 
 int Imprime(Contexte& ctx, const Arguments& args) {
   for (const Impression& i : kImpressions)
     if (!args.empty() && args[0] == i.quoi) return i.executer(ctx, Arguments(args.begin() + 1, args.end()));
-  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, notes");
+  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, budget, notes");
 }
 
 const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime}};

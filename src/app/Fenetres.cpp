@@ -8,6 +8,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
+#include "budget/TBudget.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
 #include "stats/TDeviations.hpp"
@@ -64,6 +65,7 @@ void CreeFenetres() {
   f.Deviations = new stats::TDeviations(f.MainForm);
   f.Aide = new TAide(f.MainForm);
   // The game windows and the budget come before this dialog as they are built.
+  f.Budget = new budget::TBudget(f.Loto->loto().journal, f.MainForm);
   f.Datestir = new draws::TDatestir(f.MainForm);
 
   // The help topic that F1 opens in each window.

@@ -7,6 +7,9 @@ class TAboutBox;
 class TLoto;
 class TOptions;
 }  // namespace ryx::app
+namespace ryx::budget {
+class TBudget;
+}
 namespace ryx::draws {
 class TDatestir;
 class TTirages;
@@ -57,6 +60,7 @@ struct Fenetres {
   stats::TRetards* Retards = nullptr;
   stats::TDeviations* Deviations = nullptr;
   TAide* Aide = nullptr;
+  budget::TBudget* Budget = nullptr;
   draws::TDatestir* Datestir = nullptr;
 };
 

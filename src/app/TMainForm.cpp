@@ -27,6 +27,7 @@
 #include "tools/TEurof.hpp"
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
+#include "budget/TBudget.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -138,7 +139,6 @@ void TMainForm::CreeMenus() {
       Item(m, QStringLiteral("&Journal"), QStringLiteral("Journal des recettes/dépenses"), &TMainForm::Journal1Click);
   Imrpimer1 =
       Item(m, QStringLiteral("&Imprimer journal"), QStringLiteral("Imprimer le journal"), &TMainForm::Imrpimer1Click);
-  Imrpimer1->setVisible(false);
 
   m = Menu(QStringLiteral("&Options"), 8);
   Fixerlesoptions1 = Item(m, QStringLiteral("&Fixer les options..."), QStringLiteral("Fixer les options"),
@@ -327,8 +327,8 @@ void TMainForm::FormShow() {
   if (loto_) {
     QStringList avis;
     // In the program's order (a braced list is evaluated from left to right).
-    for (const std::string& m :
-         {loto_->loto().blocNotes.Charge(rep), loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
+    for (const std::string& m : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
+                                 loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
     MetAJourTirages();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
@@ -444,10 +444,10 @@ void TMainForm::Systmeflash1Click() {
   PasEncore();
 }
 void TMainForm::Journal1Click() {
-  PasEncore();
+  fenetres().Budget->exec();
 }
 void TMainForm::Imrpimer1Click() {
-  PasEncore();
+  fenetres().Budget->Imprimer();
 }
 void TMainForm::Fixerlesoptions1Click() {
   loto_->Fixer();

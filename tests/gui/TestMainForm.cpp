@@ -95,7 +95,7 @@ class TestMainForm : public QObject {
     for (QToolButton* b : {main().BtnEnregistrer, main().BtnImprimer, main().BtnGagnants}) QVERIFY(!b->isEnabled());
     for (QToolButton* b : {main().BtnNouveau, main().BtnOuvrir, main().BtnTirages, main().BtnBudget})
       QVERIFY(b->isEnabled());
-    QVERIFY(!main().Imrpimer1->isVisible());
+    QVERIFY(main().Imrpimer1->isVisible() && main().Imrpimer1->isEnabled());
     QCOMPARE(main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 
     // A file dialog moved the current directory: the files still go to the program's directory.
@@ -105,6 +105,7 @@ class TestMainForm : public QObject {
     QVERIFY(Ferme());
     QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
     QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));  // not changed: not written
+    QCOMPARE(Lit(dossier + "/RyxLoto.bgt"), std::string(" \r\n"));  // the journal is written every time
     QVERIFY(QDir(ailleurs.path()).isEmpty());
   }
 
@@ -140,7 +141,7 @@ class TestMainForm : public QObject {
   void commandsStillToComeSayItAndDoNothingElse() {
     Demarre();
     main().Slectionnerjeu1->trigger();
-    main().BtnBudget->click();
+    main().Slectionnerjeu1->trigger();
     QCOMPARE(services_->messages->textes,
              QStringList(2, QStringLiteral("Cette fonction n'est pas encore disponible.")));
     QVERIFY(!main().Editerjeu1->isEnabled());
@@ -267,7 +268,7 @@ class TestMainForm : public QObject {
     QVERIFY(aide.rubriques().size() >= 10);
     // What is not built yet is said to be coming, not described.
     for (const auto& r : aide.rubriques())
-      if (r.ancre == "fichier" || r.ancre == "jeux" || r.ancre == "gestion")
+      if (r.ancre == "fichier" || r.ancre == "jeux")
         QVERIFY2(r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
   }
 

@@ -67,6 +67,7 @@ std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire)
   resultats.push_back(blocNotes.Sauve(repertoire));
   resultats.push_back(SauveReglages(repertoire));
   resultats.push_back(SauveTirages(repertoire));
+  resultats.push_back(journal.Sauve(repertoire, kFichierBudget));
   return resultats;
 }
 

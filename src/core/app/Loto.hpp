@@ -7,6 +7,7 @@
 
 #include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
+#include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/tools/BlocNotes.hpp"
 
@@ -35,6 +36,8 @@ struct Loto : Reglages {
 
   /// The notepad, loaded at start and written at close when changed.
   tools::BlocNotes blocNotes;
+  /// The budget journal, the whole of RyxLoto.bgt (loaded with `journal.Charge`).
+  budget::Journal journal;
 
   /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
   /// cannot be read leaves it too and is guarded. Returns what the player must be told, in

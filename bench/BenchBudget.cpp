@@ -1,0 +1,68 @@
+// The journal on a full file: 50 years of months of 128 lines each (307 200 file lines, about
+// 12 MB): reading a month, changing month (written back, then read), loading the file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/app/Fichiers.hpp"
+#include "core/budget/Journal.hpp"
+
+namespace {
+
+ryx::budget::Journal JournalPlein() {
+  ryx::budget::Journal j;
+  const auto fixe = [](std::string_view s) { return static_cast<int>(s.size()) * 7; };
+  for (int annee = 1977; annee < 2027; ++annee)
+    for (int mois = 1; mois <= 12; ++mois) {
+      j.Annee = annee;
+      j.Mois = mois;
+      j.LitMois();
+      for (int r = 0; r < ryx::budget::kLignesMois; ++r)
+        j.Entre({"05/03/1999", "Grille du samedi soir", "12.5", ""}, fixe);
+      j.EcritMois();
+    }
+  return j;
+}
+
+const ryx::budget::Journal& Plein() {
+  static const ryx::budget::Journal j = JournalPlein();
+  return j;
+}
+
+void BM_BudgetLitMois(benchmark::State& state) {
+  ryx::budget::Journal j = Plein();
+  j.Annee = 2000;
+  j.Mois = 6;
+  for (auto _ : state) {
+    j.LitMois();
+    benchmark::DoNotOptimize(j.NbLignes);
+  }
+}
+BENCHMARK(BM_BudgetLitMois)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetMoisSuivantModifie(benchmark::State& state) {
+  ryx::budget::Journal j = Plein();
+  j.Annee = 2000;
+  j.Mois = 6;
+  j.LitMois();
+  for (auto _ : state) {
+    j.MoisModifie = true;  // the month is written back on every change
+    j.Mois == 6 ? j.MoisSuivant() : j.MoisPrecedent();
+  }
+}
+BENCHMARK(BM_BudgetMoisSuivantModifie)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetCharge(benchmark::State& state) {
+  std::string modele = (std::filesystem::temp_directory_path() / "ryxloto-bench-XXXXXX").string();
+  const std::filesystem::path dir = ::mkdtemp(modele.data());
+  ryx::EcritFichier(dir / "RyxLoto.bgt", Plein().Texte());
+  for (auto _ : state) {
+    ryx::budget::Journal j;
+    benchmark::DoNotOptimize(j.Charge(dir, "RyxLoto.bgt"));
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BudgetCharge)->Unit(benchmark::kMillisecond);
+
+}  // namespace

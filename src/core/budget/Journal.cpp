@@ -1,0 +1,228 @@
+#include "core/budget/Journal.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/Cp1252.hpp"
+#include "core/draws/Champ.hpp"
+
+namespace ryx::budget {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kNomsMois = {"Janvier",   "Février", "Mars",     "Avril",
+                                                        "Mai",       "Juin",    "Juillet",  "Août",
+                                                        "Septembre", "Octobre", "Novembre", "Décembre"};
+
+bool Chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A month line of the month `cle`: its row and column, when both are well formed.
+bool LigneDuMois(std::string_view ligne, std::string_view cle, int& rang, int& colonne) {
+  if (ligne.size() < 10 || ligne.substr(0, 6) != cle) return false;
+  if (!Chiffre(ligne[6]) || !Chiffre(ligne[7]) || !Chiffre(ligne[8]) || !Chiffre(ligne[9])) return false;
+  rang = (ligne[6] - '0') * 100 + (ligne[7] - '0') * 10 + (ligne[8] - '0');
+  colonne = ligne[9] - '0';
+  return rang < kLignesMois && colonne < kColonnes;
+}
+
+std::string Rang(int r) {
+  std::string s = std::to_string(r);
+  return std::string(3 - s.size(), '0') + s;
+}
+
+// A cell holds one line of text: a line end typed or pasted would cut the file's line.
+std::string UneLigne(std::string s) {
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return s;
+}
+
+}  // namespace
+
+std::string_view NomMois(int mois) {
+  return mois >= 1 && mois <= 12 ? kNomsMois[static_cast<std::size_t>(mois - 1)] : std::string_view();
+}
+
+std::string CleMois(int annee, int mois) {
+  return std::to_string(annee) + (mois < 10 ? "0" : "") + std::to_string(mois);
+}
+
+std::string NomFichierBudget(std::string_view nom) {
+  return std::string(nom.substr(0, nom.find('.'))) + ".bgt";
+}
+
+void Journal::LitMois() {
+  const std::string cle = CleMois(Annee, Mois);
+  if (!NomMois(Mois).empty()) nomMois = NomMois(Mois);
+  grille = Grille{};
+  int rang = 0, colonne = 0;
+  for (const std::string& l : Lignes) {
+    if (!LigneDuMois(l, cle, rang, colonne)) continue;
+    const std::string_view texte = std::string_view(l).substr(10, kLongueurCellule);
+    grille[static_cast<std::size_t>(rang)][static_cast<std::size_t>(colonne)] = DepuisCp1252(texte);
+  }
+  CompteLignes();
+  MoisModifie = false;
+  Edition = false;
+  lu = true;
+}
+
+void Journal::EcritMois() {
+  if (!MoisModifie) return;
+  const std::string cle = CleMois(Annee, Mois);
+  int rang = 0, colonne = 0;
+  std::erase_if(Lignes, [&](const std::string& l) { return LigneDuMois(l, cle, rang, colonne); });
+  const int n = LignesUtiles();
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < kColonnes; ++c)
+      Lignes.push_back(cle + Rang(r) + char('0' + c) +
+                       VersCp1252(grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+}
+
+void Journal::CompteLignes() {
+  NbLignes = 0;
+  while (NbLignes < kLignesMois && !grille[static_cast<std::size_t>(NbLignes)][0].empty()) ++NbLignes;
+}
+
+int Journal::LignesUtiles() const {
+  int n = kLignesMois;
+  while (n > NbLignes) {
+    const Ligne& l = grille[static_cast<std::size_t>(n - 1)];
+    if (std::any_of(l.begin(), l.end(), [](const std::string& c) { return !c.empty(); })) break;
+    --n;
+  }
+  return n;
+}
+
+Totaux Journal::Total() const {
+  Totaux t;
+  auto ajoute = [&t](const std::string& cellule, double& somme) {
+    const std::string_view texte = SansEspaces(cellule);
+    if (texte.empty()) return;
+    if (const auto v = LitMontant(texte)) {
+      somme += *v;
+    } else if (t.erreur.empty()) {
+      t.erreur = MessageMontant(texte);
+    }
+  };
+  for (const Ligne& l : grille) {
+    ajoute(l[2], t.depenses);
+    ajoute(l[3], t.recettes);
+  }
+  return t;
+}
+
+void Journal::Tri() {
+  auto jour = [this](int r) { return std::string_view(grille[static_cast<std::size_t>(r)][0]).substr(0, 2); };
+  for (int i = 0; i <= NbLignes - 2; ++i)
+    for (int j = i + 1; j <= NbLignes - 1; ++j)
+      if (jour(i) > jour(j)) std::swap(grille[static_cast<std::size_t>(i)], grille[static_cast<std::size_t>(j)]);
+}
+
+Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::string* message) {
+  auto refuse = [message](std::string m) {
+    if (message) *message = std::move(m);
+    return Resultat::Refusee;
+  };
+  if (s.depense.empty() && s.recette.empty()) return Resultat::SansMontant;
+  Ligne l{UneLigne(s.date), UneLigne(s.description), {}, {}};
+  for (int c = 2; c <= 3; ++c) {
+    std::string texte = c == 2 ? s.depense : s.recette;
+    if (texte.empty()) continue;
+    if (const auto point = texte.find('.'); point != std::string::npos) texte[point] = ',';
+    const auto v = LitMontant(texte);
+    if (!v) return refuse(MessageMontant(texte));
+    if (std::fabs(*v) >= kMontantMax) return refuse("Le montant " + texte + " est trop grand.");
+    l[static_cast<std::size_t>(c)] = Rset(FormatMontant(*v), kLargeurMontant, mesure);
+  }
+  const bool corrige = Edition && LigneEditee >= 0 && LigneEditee < NbLignes;
+  if (!corrige && NbLignes >= kLignesMois) return refuse("Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
+  grille[static_cast<std::size_t>(corrige ? LigneEditee : NbLignes)] = l;
+  CompteLignes();
+  Tri();
+  MoisModifie = true;
+  Edition = false;
+  return Resultat::Entree;
+}
+
+Ligne Journal::Corrige(int ligne) {
+  MoisModifie = true;
+  if (ligne < 0 || ligne >= NbLignes) {
+    Edition = false;
+    return {};
+  }
+  Edition = true;
+  LigneEditee = ligne;
+  return grille[static_cast<std::size_t>(ligne)];
+}
+
+void Journal::Supprime(int ligne) {
+  if (ligne >= 0 && ligne < NbLignes) {
+    for (int r = ligne; r < NbLignes; ++r)
+      grille[static_cast<std::size_t>(r)] = r + 1 < kLignesMois ? grille[static_cast<std::size_t>(r + 1)] : Ligne{};
+  }
+  CompteLignes();
+  MoisModifie = true;
+  // A correction under way would land on a line that moved.
+  Edition = false;
+}
+
+void Journal::Change(int annee, int mois) {
+  if (annee < kPremiereAnnee || annee > kDerniereAnnee) return;
+  EcritMois();
+  Annee = annee;
+  Mois = mois;
+  LitMois();
+}
+
+void Journal::MoisSuivant() {
+  Mois == 12 ? Change(Annee + 1, 1) : Change(Annee, Mois + 1);
+}
+
+void Journal::MoisPrecedent() {
+  Mois == 1 ? Change(Annee - 1, 12) : Change(Annee, Mois - 1);
+}
+
+void Journal::ChoisitMois(int mois) {
+  if (mois >= 1 && mois <= 12) Change(Annee, mois);
+}
+
+std::string Journal::Texte() const {
+  std::string s;
+  for (const std::string& l : Lignes) {
+    s += l;
+    s += "\r\n";
+  }
+  return s;
+}
+
+void Journal::LitTexte(std::string_view contenu) {
+  Lignes.clear();
+  LecteurLignes lecteur(contenu);
+  std::string_view l;
+  while (lecteur.Suivante(l)) Lignes.emplace_back(l);
+}
+
+std::string Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
+  const auto chemin = FichierDonnees(repertoire, NomFichierBudget(nom));
+  Lecture l = LitDonnees(chemin, kTailleMaxBudget);
+  if (l.lu() && l.taille > kTailleMaxBudget) {
+    l.etat = Lecture::Etat::Illisible;
+    l.erreur = "Fichier trop gros";
+  }
+  garde.Note(l);
+  if (l.illisible())
+    return "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
+           ") : il ne sera pas modifié à la fermeture du programme.";
+  if (l.lu()) LitTexte(l.contenu);
+  return {};
+}
+
+Sauvegarde Journal::Sauve(const std::filesystem::path& repertoire, std::string_view nom) {
+  EcritMois();
+  return SauveDonnees(FichierDonnees(repertoire, NomFichierBudget(nom)), Texte(), garde);
+}
+
+}  // namespace ryx::budget

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/Fichiers.hpp"
+#include "core/budget/Montant.hpp"
+
+namespace ryx::budget {
+
+/// A month holds at most 128 lines of four cells.
+inline constexpr int kLignesMois = 128;
+inline constexpr int kColonnes = 4;
+/// A cell text is read back up to 251 characters.
+inline constexpr std::size_t kLongueurCellule = 251;
+/// The most the budget file is read: a larger one is left alone.
+inline constexpr std::size_t kTailleMaxBudget = std::size_t{64} << 20;
+/// The years the journal shows: the month key keeps four digits.
+inline constexpr int kPremiereAnnee = 1000, kDerniereAnnee = 9999;
+/// Width in pixels of the amount columns and of the total boxes.
+inline constexpr int kLargeurMontant = 100;
+
+/// One line of the journal, UTF-8: date "dd/mm/yyyy", description, expense, receipt (amounts
+/// as "0.00" with the decimal comma, padded on the left, or empty).
+using Ligne = std::array<std::string, kColonnes>;
+using Grille = std::array<Ligne, kLignesMois>;
+
+/// The French name of a month, or nothing outside 1 to 12.
+std::string_view NomMois(int mois);
+/// The month key: the year in decimal, then the month on two digits (March 1999: "199903").
+std::string CleMois(int annee, int mois);
+/// The budget file's name: `nom` cut before its first "." and given ".bgt".
+std::string NomFichierBudget(std::string_view nom);
+
+struct Totaux {
+  double depenses = 0, recettes = 0;
+  /// The message of the first amount cell that is no number (it is left out of the sums).
+  std::string erreur;
+};
+
+/// The budget journal: the whole file as a list of lines, and the displayed month as a grid.
+/// Each month line of the file is a month key, the row on three digits, the column digit and
+/// the cell text; the lines are kept in Windows-1252 as the file has them, the grid in UTF-8.
+struct Journal {
+  /// The file's lines. A new journal holds one line of a single space.
+  std::vector<std::string> Lignes{" "};
+  int Annee = 2000;
+  int Mois = 1;
+  /// The displayed month's name (kept as it was for a month number outside 1 to 12).
+  std::string nomMois;
+  Grille grille{};
+  int NbLignes = 0;
+  bool MoisModifie = false;
+  bool Edition = false;
+  int LigneEditee = 0;
+  /// The displayed month was read at least once.
+  bool lu = false;
+  /// An unreadable budget file is never written over.
+  GardeFichier garde;
+
+  /// Reads the displayed month from the lines into the grid. Month lines whose row passes 127
+  /// or whose row or column is no digit are left out here and kept in the list.
+  void LitMois();
+  /// Writes the grid back in place of the month's lines, at the end of the list, when the month
+  /// was changed.
+  void EcritMois();
+  /// The lines are counted from row 0 down to the first row without a date.
+  void CompteLignes();
+  /// The rows that are written back: the counted lines, and any filled row below a gap that a
+  /// file brought (so that nothing read is lost).
+  int LignesUtiles() const;
+  /// The sums of every row of the grid.
+  Totaux Total() const;
+  /// Sorts the lines by day (the first two characters of the date only), by exchanges.
+  void Tri();
+
+  /// A line as typed: the date field's text, the description and the two amounts as typed.
+  struct Saisie {
+    std::string date, description, depense, recette;
+  };
+  enum class Resultat { Entree, SansMontant, Refusee };
+  /// Enters a line: each amount typed has its first "." turned into ",", is read, formatted
+  /// "0.00" and padded for its column; the line replaces the corrected one or is added, then
+  /// the lines are sorted. When refused (an amount that is no number or too large, a full
+  /// month), `message` says why and nothing changes.
+  Resultat Entre(const Saisie& s, const Mesure& mesure, std::string* message = nullptr);
+  /// Starts correcting row `ligne`: its cells, to put back into the fields. A row below the last
+  /// line starts a new line instead, with empty cells.
+  Ligne Corrige(int ligne);
+  /// Deletes row `ligne`: the lines below move up. Ends any correction.
+  void Supprime(int ligne);
+
+  /// Changing the month writes the displayed one and reads the new one; a change past year
+  /// 1000 or 9999 is not made.
+  void MoisSuivant();
+  void MoisPrecedent();
+  void ChoisitMois(int mois);
+
+  /// The file's content: every line ended by CR LF.
+  std::string Texte() const;
+  /// Replaces the lines by those of a file's content (CR, LF or both end a line).
+  void LitTexte(std::string_view contenu);
+  /// Loads the budget file of `repertoire` (named by the ".bgt" rule). A missing file leaves
+  /// the lines as they are; an unreadable or oversized one too, and it is guarded. Returns what
+  /// the player must be told, or nothing.
+  std::string Charge(const std::filesystem::path& repertoire, std::string_view nom);
+  /// Writes the displayed month back, then the whole list into the file, every time.
+  Sauvegarde Sauve(const std::filesystem::path& repertoire, std::string_view nom);
+
+ private:
+  void Change(int annee, int mois);
+};
+
+}  // namespace ryx::budget

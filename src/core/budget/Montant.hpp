@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ryx::budget {
+
+/// The largest amount a line takes: its text, with the padding, must come back whole from the file.
+inline constexpr double kMontantMax = 1e12;
+
+/// An amount in the form "0.00" with the decimal comma: at least one integer digit, two
+/// decimals rounded half away from zero as a person rounds the decimal value ("12,50", "0,00",
+/// "-3,00", 2.675 gives "2,68"); no thousands separator.
+std::string FormatMontant(double valeur);
+
+/// `texte` without the spaces at both ends.
+std::string_view SansEspaces(std::string_view texte);
+
+/// An amount cell or a typed amount: spaces at both ends, a sign, digits with a decimal comma
+/// (a point is taken too) and an exponent. Nothing when it is no finite number.
+std::optional<double> LitMontant(std::string_view texte);
+
+/// The standard message of a text that is no number.
+std::string MessageMontant(std::string_view texte);
+
+/// The width of a UTF-8 text in pixels, in the font that shows it.
+using Mesure = std::function<int(std::string_view)>;
+
+/// `texte` with spaces in front until it is wider than `largeur` - 10 pixels, so that it ends
+/// against the right edge of a box of that width. A font whose space has no width adds none.
+std::string Rset(std::string texte, int largeur, const Mesure& mesure);
+
+}  // namespace ryx::budget

@@ -80,7 +80,7 @@ void CreeFenetres() {
       {f.Aide, "utiliser-aide"},        {f.Datestir, "tirages-imprimer"},
       {f.Calendrier, "outils-calendrier"}, {f.Horloge, "outils-horloge"},
       {f.Eurof, "outils-euro"},         {f.Pocket, "outils-calculatrice"},
-      {f.Blocnotes, "outils-blocnotes"},
+      {f.Blocnotes, "outils-blocnotes"},  {f.Budget, "budget-journal"},
   };
   for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }

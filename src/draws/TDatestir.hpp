@@ -1,9 +1,12 @@
 #pragma once
 
-#include "ui/DialogueOk.hpp"
 #include <cstdint>
 
-class QDateEdit;
+#include "ui/DialogueOk.hpp"
+
+namespace ryx::ui {
+class ChampDate;
+}
 
 namespace ryx::draws {
 
@@ -18,15 +21,17 @@ class TDatestir : public ui::DialogueOk {
   /// it was otherwise).
   void Result(std::int32_t& du, std::int32_t& au) const;
 
-  QDateEdit* champDu() const { return DateTimePicker1; }
-  QDateEdit* champAu() const { return DateTimePicker2; }
+  ui::ChampDate* champDu() const { return DateTimePicker1; }
+  ui::ChampDate* champAu() const { return DateTimePicker2; }
 
  protected:
   void showEvent(QShowEvent* e) override;
+  /// Both dates must be whole dates before the print starts.
+  bool PeutValider() override;
 
  private:
-  QDateEdit* DateTimePicker1;  // "Du"
-  QDateEdit* DateTimePicker2;  // "Au"
+  ui::ChampDate* DateTimePicker1;  // "Du"
+  ui::ChampDate* DateTimePicker2;  // "Au"
 };
 
 }  // namespace ryx::draws

@@ -32,6 +32,7 @@ void DialogueOk::Button1Click() {
 }
 
 void DialogueOk::Button2Click() {
+  if (!PeutValider()) return;
   ok_ = true;
   accept();
 }

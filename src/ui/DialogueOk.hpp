@@ -21,6 +21,8 @@ class DialogueOk : public QDialog {
   /// Places the two buttons (75 × 25); "OK" is the default button.
   void PlaceBoutons(QPoint annuler, QPoint ok);
   void showEvent(QShowEvent* e) override;
+  /// Checked when "OK" is chosen: false keeps the dialog open (the field at fault has said why).
+  virtual bool PeutValider() { return true; }
 
   QPushButton* Button1;  // "Annuler"
   QPushButton* Button2;  // "OK"

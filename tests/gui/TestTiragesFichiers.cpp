@@ -22,6 +22,7 @@
 #include "core/draws/Tirages.hpp"
 #include "draws/TDatestir.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/ChampDate.hpp"
 #include "ui/Impression.hpp"
 #include "ui/ServicesQt.hpp"
 
@@ -207,14 +208,28 @@ class TestTiragesFichiers : public QObject {
 
   void aRangeIsPrintedFiftyOneDrawsAPage() {
     Remplit(loto().tirages, 60);  // 01/01/2008 to 30/01/2008
-    test::QuandModal([](QWidget* w) {
+    test::QuandModal([messages = services_->messages](QWidget* w) {
       auto* d = qobject_cast<draws::TDatestir*>(w);
       QVERIFY(d);
       QCOMPARE(d->windowTitle(), QStringLiteral("Imprimer tirages"));
-      QCOMPARE(d->champDu()->date(), QDate(2026, 12, 12));
-      QCOMPARE(d->champAu()->date(), QDate(2026, 12, 12));
-      d->champDu()->setDate(QDate(2008, 1, 2));
-      d->champAu()->setDate(QDate(2008, 1, 27));
+      QCOMPARE(d->champDu()->date(), 20261212);
+      QCOMPARE(d->champAu()->date(), 20261212);
+      // Typed as a player types them: with slashes in one field, without in the other; a date
+      // that is none keeps the dialog open with its message.
+      QTest::keyClick(d->champDu(), Qt::Key_Home);
+      QTest::keyClicks(d->champDu(), QStringLiteral("02/01/2008"));
+      QTest::keyClick(d->champDu(), Qt::Key_Tab);
+      QTest::keyClicks(d->champAu(), QStringLiteral("31022008"));
+      QTest::keyClick(d->champAu(), Qt::Key_Return);
+      QCoreApplication::processEvents();
+      QVERIFY(d->isVisible());
+      QCOMPARE(d->champAu()->texte(), QStringLiteral("31/02/2008"));
+      QCOMPARE(messages->textes, QStringList{ui::kRefusDate});
+      messages->textes.clear();
+      QTest::keyClick(d->champAu(), Qt::Key_Home);
+      QTest::keyClicks(d->champAu(), QStringLiteral("27012008"));
+      QCOMPARE(d->champDu()->date(), 20080102);
+      QCOMPARE(d->champAu()->date(), 20080127);
       QTest::keyClick(d->champAu(), Qt::Key_Return);  // the default button: OK
     });
     main().Imprimertirages1->trigger();
@@ -232,7 +247,7 @@ class TestTiragesFichiers : public QObject {
     // Each showing starts again at today; "Annuler" prints nothing, nor does the close box.
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<draws::TDatestir*>(w);
-      QCOMPARE(d->champDu()->date(), QDate(2026, 12, 12));
+      QCOMPARE(d->champDu()->date(), 20261212);
       d->boutonAnnuler()->click();
     });
     main().Imprimertirages1->trigger();
@@ -248,7 +263,8 @@ class TestTiragesFichiers : public QObject {
       test::QuandModal([](QWidget* w) {
         auto* d = qobject_cast<draws::TDatestir*>(w);
         QVERIFY(d);
-        d->champDu()->setDate(QDate(2008, 1, 1));
+        QTest::keyClick(d->champDu(), Qt::Key_Home);
+        QTest::keyClicks(d->champDu(), QStringLiteral("01012008"));
         QTest::keyClick(d->champAu(), Qt::Key_Return);
       });
       main().Imprimertirages1->trigger();

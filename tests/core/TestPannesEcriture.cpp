@@ -45,6 +45,17 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
        [](Loto& l, const fs::path& d) { return l.SauveTirages(d); }},
       {"réglages", kFichierReglages, [](Loto& l) { l.Periode = 120; },
        [](Loto& l, const fs::path& d) { return l.SauveReglages(d); }},
+      {"bloc-notes", kFichierBlocNotes,
+       [](Loto& l) {
+         l.blocNotes.texte = "Été 1999 : 3 19 22\nà rejouer";
+         l.blocNotes.modifie = true;
+       },
+       [](Loto& l, const fs::path& d) {
+         l.blocNotes.modifie = true;
+         return l.blocNotes.Sauve(d);
+       }},
+      {"budget", kFichierBudget, [](Loto& l) { l.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n"); },
+       [](Loto& l, const fs::path& d) { return l.journal.Sauve(d, kFichierBudget); }},
   };
   return liste;
 }

@@ -8,6 +8,8 @@
 #include "Cli.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
+#include "core/games/EtatJeu.hpp"
+#include "core/games/ImpJeux.hpp"
 #include "ui/Dates.hpp"
 #include "ui/ServicesQt.hpp"
 
@@ -73,21 +75,43 @@ int ImprimeTirages(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int ImprimeJeu(Contexte& ctx, const Arguments& args) {
+  std::string fichier, pdf;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pdf") {
+      pdf = ValeurOption(args, i);
+    } else if (fichier.empty() && args[i].rfind("--", 0) != 0) {
+      fichier = args[i];
+    } else {
+      throw ErreurUsage("imprimer jeu : argument inconnu : " + args[i]);
+    }
+  }
+  if (fichier.empty() || pdf.empty()) throw ErreurUsage("imprimer jeu attend un fichier jeu et --pdf");
+  const games::LectureJeu l = games::LitJeu(fichier);
+  if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
+  if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
+  ctx.loto.Adopte(l, fichier);
+  ImprimePdf(pdf, QStringLiteral("Jeu"), [&](Canvas& c) { games::ImpJeux(c, ctx.loto.Jeu); });
+  return 0;
+}
+
 struct Impression {
   const char* quoi;
   int (*executer)(Contexte&, const Arguments&);
 };
 constexpr Impression kImpressions[] = {
     {"tirages", ImprimeTirages},
+    {"jeu", ImprimeJeu},
 };
 
 int Imprime(Contexte& ctx, const Arguments& args) {
   for (const Impression& i : kImpressions)
     if (!args.empty() && args[0] == i.quoi) return i.executer(ctx, Arguments(args.begin() + 1, args.end()));
-  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages");
+  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages ou jeu");
 }
 
-const EnregistreCommande imprimer{{"imprimer", "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER", Imprime}};
+const EnregistreCommande imprimer{
+    {"imprimer", "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | jeu FICHIER --pdf FICHIER", Imprime}};
 
 }  // namespace
 }  // namespace ryx::cli

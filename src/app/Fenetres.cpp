@@ -7,6 +7,9 @@
 #include "app/TOptions.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -51,8 +54,13 @@ void CreeFenetres() {
   f.Retards = new stats::TRetards(f.MainForm);
   f.Deviations = new stats::TDeviations(f.MainForm);
   f.Aide = new TAide(f.MainForm);
-  // The game windows and the budget come before this dialog as they are built.
+  f.Jeux = new games::TJeux(f.MainForm);
+  f.Grilles = new games::TGrilles(f.MainForm);
+  f.Gagnants = new games::TGagnants(f.MainForm);
+  f.Flash = new games::TFlash(f.MainForm);
+  // The budget comes before this dialog as it is built.
   f.Datestir = new draws::TDatestir(f.MainForm);
+  f.Brasse = new games::TBrasse(f.MainForm);
 }
 
 void DetruitFenetres() {

@@ -23,6 +23,13 @@ class TPeriodes;
 class TRetards;
 class TDeviations;
 }  // namespace ryx::stats
+namespace ryx::games {
+class TJeux;
+class TGrilles;
+class TGagnants;
+class TFlash;
+class TBrasse;
+}  // namespace ryx::games
 namespace ryx::app {
 class TAide;
 
@@ -45,7 +52,12 @@ struct Fenetres {
   stats::TRetards* Retards = nullptr;
   stats::TDeviations* Deviations = nullptr;
   TAide* Aide = nullptr;
+  games::TJeux* Jeux = nullptr;
+  games::TGrilles* Grilles = nullptr;
+  games::TGagnants* Gagnants = nullptr;
+  games::TFlash* Flash = nullptr;
   draws::TDatestir* Datestir = nullptr;
+  games::TBrasse* Brasse = nullptr;
 };
 
 Fenetres& fenetres();

@@ -20,6 +20,7 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "ui/BarreNavigation.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -166,14 +167,9 @@ QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint,
 
 QToolButton* TMainForm::Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
                                void (TMainForm::*handler)()) {
-  auto* b = new QToolButton(panneau);
-  b->setAutoRaise(true);
-  b->setIcon(icone);
+  QToolButton* b = ui::BoutonOutil(panneau, gauche, icone, hint);
   b->setIconSize(QSize(20, 20));
-  b->setGeometry(gauche, 4, 25, 25);
-  b->setToolTip(hint);
   b->setStatusTip(hint);
-  b->setAccessibleName(hint);
   connect(b, &QToolButton::clicked, this, handler);
   return b;
 }
@@ -223,6 +219,10 @@ void TMainForm::CreeBarreEtat() {
 
 void TMainForm::PlaceSelection(TLoto* loto) {
   loto_ = loto;
+  // The selection window fills the frame, so its caption (the game file) joins the frame's.
+  connect(loto, &QWidget::windowTitleChanged, this, [this](const QString& nom) {
+    setWindowTitle(nom.isEmpty() ? QStringLiteral("Ryx Loto") : QStringLiteral("Ryx Loto - [%1]").arg(nom));
+  });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
@@ -346,16 +346,16 @@ void TMainForm::PasEncore() {
 
 // Commands whose windows are still to come say so; the others run their operation.
 void TMainForm::Nouveaujeu1Click() {
-  PasEncore();
+  if (loto_->NouveauJeu()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::OpenItemClick() {
-  PasEncore();
+  if (loto_->Ouvrir()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::SaveItemClick() {
-  PasEncore();
+  loto_->SauveJeu();
 }
 void TMainForm::Enregistrersous1Click() {
-  PasEncore();
+  loto_->EnregistrerSous();
 }
 void TMainForm::ExitItemClick() {
   close();
@@ -376,25 +376,27 @@ void TMainForm::Supprimertout1Click() {
   loto_->SupprimerTout();
 }
 void TMainForm::Editerjeu1Click() {
-  PasEncore();
+  loto_->ConsultJeux();
+  ActiveCommandesJeu(ActivationJeu::Enregistrer);
 }
 void TMainForm::Imprimerjeux1Click() {
-  PasEncore();
+  loto_->ImpJeux();
 }
 void TMainForm::Grillesgagnates1Click() {
-  PasEncore();
+  loto_->GrGagnants();
 }
 void TMainForm::Slectionnerjeu1Click() {
-  PasEncore();
+  loto_->SelectionNumeros();
+  ActiveCommandesJeu(ActivationJeu::Construire);
 }
 void TMainForm::Gnrergrilles1Click() {
-  PasEncore();
+  if (loto_->Generer()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
 }
 void TMainForm::Brassagesdesnumros1Click() {
-  PasEncore();
+  if (loto_->Brassage()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
 }
 void TMainForm::Systmeflash1Click() {
-  PasEncore();
+  if (loto_->SFlash()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::Journal1Click() {
   PasEncore();

@@ -1,6 +1,5 @@
 #include "draws/TTirages.hpp"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFrame>
@@ -13,46 +12,14 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "ui/BarreNavigation.hpp"
 #include "ui/Dates.hpp"
+#include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::draws {
 
-/// The grid's rows, read straight from the editor: 8000 rows cost nothing to show.
-class ModeleTirages : public QAbstractTableModel {
- public:
-  explicit ModeleTirages(const EditeurTirages& e, QObject* parent) : QAbstractTableModel(parent), e_(e) {}
-  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : EditeurTirages::kLignes - 1; }
-  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 9; }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(i.row() + 1, i.column()));
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-  }
-  QVariant headerData(int s, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(0, s));
-    return {};
-  }
-  void Tout() {
-    beginResetModel();
-    endResetModel();
-  }
-  void Lignes(int de, int a) { emit dataChanged(index(de - 1, 0), index(a - 1, 8)); }
-
- private:
-  const EditeurTirages& e_;
-};
-
 namespace {
-QToolButton* Navigation(QWidget* parent, int gauche, QStyle::StandardPixmap image, const QString& hint) {
-  auto* b = new QToolButton(parent);
-  b->setAutoRaise(true);
-  b->setIcon(QApplication::style()->standardIcon(image));
-  b->setGeometry(gauche, 4, 25, 25);
-  b->setToolTip(hint);
-  b->setAccessibleName(hint);
-  return b;
-}
 QPushButton* Bouton(QWidget* parent, const QString& texte, int x, int y) {
   auto* b = new QPushButton(texte, parent);
   b->setGeometry(x, y, 75, 25);
@@ -69,10 +36,13 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   auto* haut = new QFrame(this);
   haut->setGeometry(0, 0, 449, 33);
   haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  SpeedButton1 = Navigation(haut, 12, QStyle::SP_MediaSkipBackward, QStringLiteral("Premier"));
-  SpeedButton2 = Navigation(haut, 36, QStyle::SP_MediaSeekBackward, QStringLiteral("Précédent"));
-  SpeedButton3 = Navigation(haut, 60, QStyle::SP_MediaSeekForward, QStringLiteral("Suivant"));
-  SpeedButton4 = Navigation(haut, 84, QStyle::SP_MediaSkipForward, QStringLiteral("Dernier"));
+  auto* navigation = new ui::BarreNavigation(haut, 12, 24,
+                                             {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
+                                              [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
+  SpeedButton1 = navigation->premier();
+  SpeedButton2 = navigation->precedent();
+  SpeedButton3 = navigation->suivant();
+  SpeedButton4 = navigation->dernier();
   Button1 = Bouton(haut, QStringLiteral("Fermer"), 343, 4);
 
   auto* groupe = new QGroupBox(this);
@@ -109,7 +79,8 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Button4 = Bouton(cadre, QStringLiteral("Valider"), 15, 4);
 
-  modele_ = new ModeleTirages(editeur_, this);
+  modele_ = new ui::ModeleLignes(
+      9, [] { return EditeurTirages::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
   StringGrid1 = new QTableView(this);
   StringGrid1->setModel(modele_);
   StringGrid1->setGeometry(4, 156, 440, 177);
@@ -132,10 +103,6 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   connect(Button2, &QPushButton::clicked, this, &TTirages::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TTirages::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TTirages::Button4Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Va(editeur_.Premier()); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Va(editeur_.Precedent()); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Va(editeur_.Suivant()); });
-  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Va(editeur_.Dernier()); });
 
   // The fields first, then "Valider", the grid, the tool bar, "Ajouter" and "Supprimer".
   QWidget* ordre[] = {DateTimePicker1, numeros_[0], numeros_[1], numeros_[2], numeros_[3], numeros_[4], numeros_[5],

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QToolButton;
+class QWidget;
+
+namespace ryx::ui {
+
+/// A flat 25 × 25 tool button with a picture and a hint, at (gauche, 4) in a tool panel.
+QToolButton* BoutonOutil(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint);
+
+/// The four buttons "Premier", "Précédent", "Suivant" and "Dernier" of the windows that step
+/// through rows or numbers, side by side from `gauche`, `pas` pixels apart. Each runs its
+/// action; a key given for it does the same anywhere in the window.
+class BarreNavigation : public QObject {
+  Q_OBJECT
+ public:
+  struct Actions {
+    std::function<void()> premier, precedent, suivant, dernier;
+  };
+  struct Touches {
+    QKeySequence premier, precedent, suivant, dernier;
+  };
+
+  BarreNavigation(QWidget* panneau, int gauche, int pas, Actions actions, const Touches& touches = {});
+
+  QToolButton* premier() const { return boutons_[0]; }
+  QToolButton* precedent() const { return boutons_[1]; }
+  QToolButton* suivant() const { return boutons_[2]; }
+  QToolButton* dernier() const { return boutons_[3]; }
+
+ private:
+  std::array<QToolButton*, 4> boutons_{};
+};
+
+}  // namespace ryx::ui

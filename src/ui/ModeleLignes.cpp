@@ -1,0 +1,35 @@
+#include "ui/ModeleLignes.hpp"
+
+#include <algorithm>
+
+namespace ryx::ui {
+
+ModeleLignes::ModeleLignes(int colonnes, std::function<int()> lignes, Cellule cellule, QObject* parent)
+    : QAbstractTableModel(parent), colonnes_(colonnes), lignes_(std::move(lignes)), cellule_(std::move(cellule)) {}
+
+QVariant ModeleLignes::data(const QModelIndex& i, int role) const {
+  if (!i.isValid()) return {};
+  if (role == Qt::DisplayRole) return QString::fromStdString(cellule_(i.row() + 1, i.column()));
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant ModeleLignes::headerData(int section, Qt::Orientation o, int role) const {
+  if (o == Qt::Horizontal && role == Qt::DisplayRole) return QString::fromStdString(cellule_(0, section));
+  return {};
+}
+
+void ModeleLignes::Tout() {
+  beginResetModel();
+  endResetModel();
+}
+
+void ModeleLignes::Lignes(int de, int a) {
+  const int n = rowCount();
+  de = std::max(de, 1);
+  a = std::min(a, n);
+  if (de > a) return;
+  emit dataChanged(index(de - 1, 0), index(a - 1, colonnes_ - 1));
+}
+
+}  // namespace ryx::ui

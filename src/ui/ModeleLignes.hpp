@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <functional>
+#include <string>
+
+namespace ryx::ui {
+
+/// A read-only table model over a list of rows kept in the core: it asks the list for each
+/// cell it shows, so a list of 8000 rows costs nothing to show. Row 0 of the list is the
+/// header; list row r (from 1) is the model's row r - 1.
+class ModeleLignes : public QAbstractTableModel {
+ public:
+  using Cellule = std::function<std::string(int ligne, int colonne)>;
+
+  ModeleLignes(int colonnes, std::function<int()> lignes, Cellule cellule, QObject* parent);
+
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : lignes_(); }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : colonnes_; }
+  QVariant data(const QModelIndex& i, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+  /// The whole list changed (a new number of rows too).
+  void Tout();
+  /// List rows `de` to `a` changed.
+  void Lignes(int de, int a);
+
+ private:
+  int colonnes_;
+  std::function<int()> lignes_;
+  Cellule cellule_;
+};
+
+}  // namespace ryx::ui

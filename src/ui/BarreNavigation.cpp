@@ -1,7 +1,7 @@
 #include "ui/BarreNavigation.hpp"
 
 #include <QApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -36,12 +36,24 @@ BarreNavigation::BarreNavigation(QWidget* panneau, int gauche, int pas, Actions 
     QToolButton* bouton = BoutonOutil(panneau, gauche + static_cast<int>(i) * pas,
                                       QApplication::style()->standardIcon(b.image), QString::fromUtf8(b.hint));
     connect(bouton, &QToolButton::clicked, this, b.action);
-    if (!b.touche.isEmpty()) {
-      auto* raccourci = new QShortcut(b.touche, fenetre);
-      connect(raccourci, &QShortcut::activated, bouton, &QToolButton::click);
-    }
+    touches_[i] = b.touche.isEmpty() ? 0 : b.touche[0].toCombined();
     boutons_[i] = bouton;
   }
+  fenetre->installEventFilter(this);
+}
+
+bool BarreNavigation::eventFilter(QObject* o, QEvent* e) {
+  // The keys that no control of the window took reach the window, and step as the buttons do.
+  if (e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const int touche = QKeyCombination(k->modifiers(), Qt::Key(k->key())).toCombined();
+    for (std::size_t i = 0; i < boutons_.size(); ++i)
+      if (touches_[i] != 0 && touches_[i] == touche) {
+        boutons_[i]->click();
+        return true;
+      }
+  }
+  return QObject::eventFilter(o, e);
 }
 
 }  // namespace ryx::ui

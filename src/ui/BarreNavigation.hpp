@@ -17,7 +17,7 @@ QToolButton* BoutonOutil(QWidget* panneau, int gauche, const QIcon& icone, const
 
 /// The four buttons "Premier", "Précédent", "Suivant" and "Dernier" of the windows that step
 /// through rows or numbers, side by side from `gauche`, `pas` pixels apart. Each runs its
-/// action; a key given for it does the same anywhere in the window.
+/// action; a key given for it does the same when it reaches the window (no control took it).
 class BarreNavigation : public QObject {
   Q_OBJECT
  public:
@@ -35,8 +35,12 @@ class BarreNavigation : public QObject {
   QToolButton* suivant() const { return boutons_[2]; }
   QToolButton* dernier() const { return boutons_[3]; }
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   std::array<QToolButton*, 4> boutons_{};
+  std::array<int, 4> touches_{};
 };
 
 }  // namespace ryx::ui

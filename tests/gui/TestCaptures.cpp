@@ -17,6 +17,11 @@
 #include "core/draws/Importer.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
+#include "core/games/Brassage.hpp"
+#include "core/games/Gagnants.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -123,6 +128,35 @@ class TestCaptures : public QObject {
     // Number 40 has bars above the axis, below it and flat on it.
     for (int i = 1; i < 40; ++i) fenetres().Deviations->SpeedButton3Click();
     montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
+  }
+
+  // The selection window filling the main window, and the game windows, on the real history.
+  void games() {
+    ryx::Loto& loto = fenetres().Loto->loto();
+    fenetres().Loto->SelectionNumeros();
+    QCOMPARE(loto.sel.NbSel > 6, true);
+    fenetres().MainForm->resize(800, 500);
+    Capture(fenetres().MainForm, "jeux-selection");
+    loto.hasard.etat = 1;
+    ryx::games::Brassage(loto.Jeu, loto.sel, loto.hasard, 20081011);
+    fenetres().Jeux->Remplit(loto.Jeu);
+    fenetres().Jeux->show();
+    Capture(fenetres().Jeux, "jeux-editeur", QSize(382, 343));
+    fenetres().Jeux->hide();
+    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
+      f->show();
+      Capture(f, nom, taille);
+      f->hide();
+    };
+    montre(fenetres().Grilles, "jeux-grilles", QSize(390, 192));
+    montre(fenetres().Brasse, "jeux-brasse", QSize(390, 97));
+    fenetres().Flash->Init(true);
+    montre(fenetres().Flash, "jeux-flash", QSize(390, 144));
+    fenetres().Gagnants->InitTirages(loto.tirages);
+    montre(fenetres().Gagnants, "jeux-gagnants-tirages", QSize(451, 246));
+    const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
+    fenetres().Gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
+    montre(fenetres().Gagnants, "jeux-gagnants", QSize(451, 246));
   }
 
   void menus() {

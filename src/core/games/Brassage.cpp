@@ -8,30 +8,31 @@ namespace {
 
 constexpr int kEssais = 11;
 
+/// `jusquauBout`: like the system, keep drawing (and testing) the grids of the triples left
+/// once the table is full, though none is stored; the game is the same.
 template <class Deja, class Retient>
-ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, Deja deja, Retient retient) {
+ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, Deja deja, Retient retient,
+                        bool jusquauBout = false) {
   ResultatBrassage r;
   if (sel.NbSel < 6) return r;
   const int m = sel.NbSel;
+  const auto numero = [&sel](int place) { return sel.n[static_cast<std::size_t>(place)]; };
   for (int a = 0; a < m - 2; ++a)
     for (int b = a + 1; b < m - 1; ++b)
       for (int c = b + 1; c < m; ++c) {
-        if (r.grilles == static_cast<int>(kMaxGrilles)) {
+        const bool plein = r.grilles == static_cast<int>(kMaxGrilles);
+        if (plein) {
           r.coupe = true;
-          return r;
+          if (!jusquauBout) return r;
         }
         TGrilleJeu grille;
         for (int essai = 0; essai < kEssais; ++essai) {
-          Grille g{sel.n[static_cast<std::size_t>(a)],
-                   sel.n[static_cast<std::size_t>(b)],
-                   sel.n[static_cast<std::size_t>(c)],
-                   0,
-                   0,
-                   0};
-          CompleteGrille(g, sel, hasard);
+          Grille g{numero(a), numero(b), numero(c), 0, 0, 0};
+          CompleteSansControle(g, 3, sel, hasard);
           PoseGrille(grille, date, g);
           if (!deja(grille, r.grilles)) break;
         }
+        if (plein) continue;
         jeu[static_cast<std::size_t>(r.grilles++)] = grille;
         retient(grille);
       }
@@ -56,7 +57,7 @@ ResultatBrassage BrassageLineaire(TableJeu& jeu, const Sel& sel, Hasard& hasard,
           if (jeu[static_cast<std::size_t>(i)].n == g.n) return true;
         return false;
       },
-      [](const TGrilleJeu&) {});
+      [](const TGrilleJeu&) {}, true);
 }
 
 }  // namespace ryx::games

@@ -18,8 +18,9 @@ struct ResultatBrassage {
 /// anyway). Stops at 8000 grids. The selection must hold at least six numbers.
 ResultatBrassage Brassage(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date);
 
-/// The same, with the duplicate test as a scan of every stored grid, as the system had it:
-/// it gives the very same game, for measuring and checking only.
+/// The same, with the duplicate test as a scan of every stored grid, and the drawing going on
+/// through every triple once the table is full, as the system had it: it gives the very same
+/// game, for measuring and checking only.
 ResultatBrassage BrassageLineaire(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date);
 
 }  // namespace ryx::games

@@ -1,7 +1,6 @@
 #include "core/games/Generer.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ryx::games {
 
@@ -11,19 +10,20 @@ const char* const kGenerationAbandonnee =
     "Aucune grille de cette sélection ne passe les tests d'équilibre : la génération est arrêtée.";
 
 bool TestParite(const Grille& g) {
-  const auto pairs = std::count_if(g.begin(), g.end(), [](int n) { return n % 2 == 0; });
+  int pairs = 0;
+  for (int n : g) pairs += (n % 2 == 0);
   return pairs >= 2 && pairs <= 4;
 }
 
 bool TestSomme(const Grille& g) {
-  const int somme = std::accumulate(g.begin(), g.end(), 0);
+  const int somme = g[0] + g[1] + g[2] + g[3] + g[4] + g[5];
   return somme >= 123 && somme <= 183;
 }
 
 bool TestEcart(const Grille& g) {
-  std::array<bool, 5> tenus{};
-  for (int n : g) tenus[static_cast<std::size_t>(n / 10)] = true;
-  return std::find(tenus.begin(), tenus.end(), false) != tenus.end();
+  unsigned tenus = 0;
+  for (int n : g) tenus |= 1u << (n / 10);
+  return tenus != 0x1Fu;
 }
 
 bool TestVoisin(const Grille& g, const Sel& sel) {
@@ -56,7 +56,7 @@ Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t d
     bool faite = false;
     for (int essai = 0; essai < kMaxEssais && !faite; ++essai) {
       Grille g = depart;
-      if (!CompleteGrille(g, sel, hasard)) break;
+      CompleteSansControle(g, places, sel, hasard);
       if (PasseTests(g, sel)) {
         PoseGrille(jeu[static_cast<std::size_t>(r.grilles)], date, g);
         faite = true;

@@ -1,6 +1,7 @@
 #include "core/games/Hasard.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace ryx::games {
 
@@ -51,13 +52,25 @@ bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard) {
   for (int i = 0; i < sel.NbSel; ++i)
     if (std::find(g.begin(), g.begin() + rempli, sel.n[static_cast<std::size_t>(i)]) == g.begin() + rempli) ++libres;
   if (rempli + libres < 6) return false;
-  while (rempli < 6) {
-    const int candidat = sel.n[hasard.Tire(static_cast<std::uint32_t>(sel.NbSel))];
-    if (std::find(g.begin(), g.begin() + rempli, candidat) == g.begin() + rempli)
-      g[static_cast<std::size_t>(rempli++)] = candidat;
-  }
-  std::sort(g.begin(), g.end());
+  CompleteSansControle(g, rempli, sel, hasard);
   return true;
+}
+
+void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard) {
+  // The numbers placed, as bits: a number drawn again sets no new bit, so the grid is complete
+  // once six bits are set, and its numbers in ascending order are the bits, lowest first.
+  std::uint64_t pris = 0;
+  for (int i = 0; i < rempli; ++i) pris |= std::uint64_t{1} << g[static_cast<std::size_t>(i)];
+  const auto taille = static_cast<std::uint32_t>(sel.NbSel);
+  while (rempli < 6) {
+    const std::uint64_t bit = std::uint64_t{1} << sel.n[hasard.Tire(taille)];
+    rempli += (pris & bit) == 0;
+    pris |= bit;
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    g[i] = std::countr_zero(pris);
+    pris &= pris - 1;
+  }
 }
 
 int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris) {

@@ -39,6 +39,10 @@ struct Sel {
 /// drawing would never end.
 bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard);
 
+/// `CompleteGrille` once it is known that the selection can complete the grid, whose first
+/// `rempli` positions are filled: the builders check that once, not at every attempt.
+void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard);
+
 /// The number of different numbers that a grid can be drawn from: the favourites (0 = none)
 /// and the selection together.
 int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris);

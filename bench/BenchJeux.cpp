@@ -41,7 +41,7 @@ const Loto& Historique() {
   static const auto loto = [] {
     auto l = std::make_unique<Loto>();
     const auto octets = LitFichier(std::string(RYX_TEST_DATA) + "/fdj-loto-197605.csv");
-    if (octets) ImporteOctets(*l, TypeImport::Officiel, *octets);
+    if (octets) draws::ImporteOctets(*l, draws::TypeImport::Officiel, *octets);
     return l;
   }();
   return *loto;

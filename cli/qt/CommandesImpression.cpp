@@ -53,7 +53,7 @@ void ImprimePdf(const std::string& pdf, const QString& document, Dessin dessine)
   dessine(travail->canvas());
   QString erreur;
   travail->termine(&erreur);
-  if (!erreur.isEmpty()) throw ErreurCommande(std::string(kErreurEcriture) + " : " + pdf);
+  if (!erreur.isEmpty()) throw ErreurCommande(std::string(draws::kErreurEcriture) + " : " + pdf);
 }
 
 int ImprimeTirages(Contexte& ctx, const Arguments& args) {
@@ -71,7 +71,7 @@ int ImprimeTirages(Contexte& ctx, const Arguments& args) {
     }
   }
   if (!du || !au || pdf.empty()) throw ErreurUsage("imprimer tirages attend --du, --au et --pdf");
-  ImprimePdf(pdf, QStringLiteral("Tirages"), [&](Canvas& c) { ImpTir(c, ctx.loto.tirages, *du, *au); });
+  ImprimePdf(pdf, QStringLiteral("Tirages"), [&](Canvas& c) { draws::ImpTir(c, ctx.loto.tirages, *du, *au); });
   return 0;
 }
 

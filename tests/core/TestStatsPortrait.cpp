@@ -4,6 +4,7 @@
 #include "core/stats/Portrait.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace ryx {
+namespace ryx::draws {
 
 namespace {
 
@@ -55,4 +55,4 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
   return pages;
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

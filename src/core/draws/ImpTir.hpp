@@ -5,7 +5,7 @@
 #include "core/Page.hpp"
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 /// The bottom of the frame of a page of draws, in mm: 280, or less on a page whose printable
 /// area is shorter, so that the page ends inside it.
@@ -19,4 +19,4 @@ void Entete(Canvas& c);
 /// (the dialog was cancelled): the caller then begins no job. Returns the pages drawn.
 int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au);
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -8,7 +8,7 @@
 
 #include "core/app/Loto.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 /// The file kinds of the import dialog, in the order of its filter list; the value is the
 /// `FiltreImport` setting.
@@ -75,4 +75,4 @@ std::string TexteCrLf(std::string_view texte);
 /// (not a text), is left alone. True when the file was rewritten.
 bool PrepareFinsDeLigne(const std::filesystem::path& fichier, std::string_view contenu);
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace ryx {
+namespace ryx::stats {
 
 Deviation VNumero(const Tirages& table, const Reglages& reglages, int x) {
   Deviation d;
@@ -52,4 +52,4 @@ void Dessine(Canvas& c, const Deviation& d) {
   Histo(c, Echelle(d), d.nbValeurs, 250, false);
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

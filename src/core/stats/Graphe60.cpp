@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ryx {
+namespace ryx::stats {
 
 void Histo(Canvas& c, const Serie& hauteurs, int nbBarres, int axe, bool positivesSeules) {
   c.setBrush(couleurs::Bleu);
@@ -38,4 +38,4 @@ void RangsGraphe(Canvas& c, int tirages, int y) {
     if (10 * j - 1 < barres) c.text(90 * j - 30, y, std::to_string(rangBarre0 + 10 * j - 1));
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -100,27 +100,19 @@ void BM_EssaisParGrille(benchmark::State& state) {
 }
 BENCHMARK(BM_EssaisParGrille)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// 0: the duplicate test through a hash set; 1: the linear scan of the system, going on drawing
+// through all 18424 triples.
 void BM_Brassage49(benchmark::State& state) {
   auto jeu = std::make_unique<TableJeu>();
   const Sel sel = Tous();
   Hasard h;
   for (auto _ : state) {
     h.etat = 1;
-    benchmark::DoNotOptimize(Brassage(*jeu, sel, h, 20081011));
+    benchmark::DoNotOptimize(state.range(0) == 0 ? Brassage(*jeu, sel, h, 20081011)
+                                                 : BrassageLineaire(*jeu, sel, h, 20081011));
   }
 }
-BENCHMARK(BM_Brassage49)->Unit(benchmark::kMillisecond);
-
-void BM_Brassage49Lineaire(benchmark::State& state) {
-  auto jeu = std::make_unique<TableJeu>();
-  const Sel sel = Tous();
-  Hasard h;
-  for (auto _ : state) {
-    h.etat = 1;
-    benchmark::DoNotOptimize(BrassageLineaire(*jeu, sel, h, 20081011));
-  }
-}
-BENCHMARK(BM_Brassage49Lineaire)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Brassage49)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Flash8000(benchmark::State& state) {
   auto jeu = std::make_unique<TableJeu>();

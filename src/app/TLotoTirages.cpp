@@ -14,7 +14,9 @@ namespace ryx::app {
 
 namespace {
 
-std::filesystem::path Chemin(const QString& fichier) { return QFile::encodeName(fichier).toStdString(); }
+std::filesystem::path Chemin(const QString& fichier) {
+  return QFile::encodeName(fichier).toStdString();
+}
 
 QStringList FiltresImport() {
   QStringList filtres;
@@ -33,7 +35,8 @@ void TLoto::Importer() {
   int filtre = static_cast<int>(draws::TypeDepuisFiltre(loto_.FiltreImport)) - 1;
   const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Importer tirages"), filtres, &filtre);
   if (fichier.isEmpty()) return;
-  const draws::TypeImport type = (filtre >= 0 && filtre < filtres.size()) ? static_cast<draws::TypeImport>(filtre + 1) : draws::TypeImport::Csv;
+  const draws::TypeImport type =
+      (filtre >= 0 && filtre < filtres.size()) ? static_cast<draws::TypeImport>(filtre + 1) : draws::TypeImport::Csv;
   ui::Services::statut(QString::fromUtf8(draws::kImporte));
   const draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier));
   ui::Services::statut(QString());
@@ -42,10 +45,12 @@ void TLoto::Importer() {
 
 void TLoto::Exporter() {
   QString fichier = ui::Services::fichiers().enregistrer(this, QStringLiteral("Exporter tirages"),
-                                                          {QString::fromUtf8(draws::kFiltreExport)}, QString::fromUtf8(draws::kMotifExport));
+                                                         {QString::fromUtf8(draws::kFiltreExport)},
+                                                         QString::fromUtf8(draws::kMotifExport));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
-  if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
+  if (QFileInfo(fichier).suffix().isEmpty())
+    fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
   Informe(this, draws::Exporter(loto_.tirages, Chemin(fichier)).message);
 }
 

@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -19,23 +18,8 @@
 
 namespace ryx::draws {
 
-namespace {
-QPushButton* Bouton(QWidget* parent, const QString& texte, int x, int y) {
-  auto* b = new QPushButton(texte, parent);
-  b->setGeometry(x, y, 75, 25);
-  b->setAutoDefault(false);
-  return b;
-}
-}  // namespace
-
 TTirages::TTirages(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Tirages"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(449, 336);
-
-  auto* haut = new QFrame(this);
-  haut->setGeometry(0, 0, 449, 33);
-  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Tirages"), 449, 336);
   auto* navigation = new ui::BarreNavigation(haut, 12, 24,
                                              {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
                                               [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
@@ -43,7 +27,7 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   SpeedButton2 = navigation->precedent();
   SpeedButton3 = navigation->suivant();
   SpeedButton4 = navigation->dernier();
-  Button1 = Bouton(haut, QStringLiteral("Fermer"), 343, 4);
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 343, 4);
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 309, 119);
@@ -72,28 +56,17 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
     numeros_[static_cast<std::size_t>(i - 1)] = s;
   }
 
-  Button2 = Bouton(this, QStringLiteral("Ajouter"), 344, 48);
-  Button3 = Bouton(this, QStringLiteral("Supprimer"), 344, 80);
+  Button2 = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 344, 48);
+  Button3 = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 344, 80);
   auto* cadre = new QFrame(this);
   cadre->setGeometry(328, 116, 105, 33);
   cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Button4 = Bouton(cadre, QStringLiteral("Valider"), 15, 4);
+  Button4 = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 4);
 
   modele_ = new ui::ModeleLignes(
       9, [] { return EditeurTirages::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
-  StringGrid1 = new QTableView(this);
-  StringGrid1->setModel(modele_);
-  StringGrid1->setGeometry(4, 156, 440, 177);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setDefaultSectionSize(40);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1 = modele_->Vue(this, QRect(4, 156, 440, 177), 40);
   StringGrid1->setColumnWidth(1, 84);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& i) {
             if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
@@ -140,8 +113,7 @@ EditeurTirages::Champs TTirages::LitChamps() const {
 
 void TTirages::Va(int ligne) {
   deplacement_ = true;
-  StringGrid1->selectRow(ligne - 1);
-  StringGrid1->setCurrentIndex(modele_->index(ligne - 1, 0));
+  modele_->Va(StringGrid1, ligne);
   deplacement_ = false;
   StringGrid1Click(ligne);
 }

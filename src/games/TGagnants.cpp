@@ -1,7 +1,6 @@
 #include "games/TGagnants.hpp"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -13,13 +12,7 @@
 namespace ryx::games {
 
 TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Grilles gagnantes"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(451, 246);
-
-  auto* haut = new QFrame(this);
-  haut->setGeometry(0, 0, 451, 33);
-  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
   auto* navigation = new ui::BarreNavigation(
       haut, 12, 24,
       {[this] { Va(1); }, [this] { Va(std::max(1, ligneCourante() - 1)); },
@@ -28,13 +21,10 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
   SpeedButton2 = navigation->precedent();
   SpeedButton3 = navigation->suivant();
   SpeedButton4 = navigation->dernier();
-  Button2 = new QPushButton(QStringLiteral("Sur l'&historique"), haut);
-  Button2->setGeometry(240, 4, 110, 25);
-  Button2->setAutoDefault(false);
+  Button2 = ui::BoutonTexte(haut, QStringLiteral("Sur l'&historique"), 240, 4);
+  Button2->setFixedWidth(110);
   Button2->setToolTip(QStringLiteral("Ce que le jeu aurait gagné sur chaque tirage de l'historique"));
-  Button1 = new QPushButton(QStringLiteral("Fermer"), haut);
-  Button1->setGeometry(366, 4, 75, 25);
-  Button1->setAutoDefault(false);
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 366, 4);
 
   modele_ = new ui::ModeleLignes(
       9, [] { return static_cast<int>(kMaxTirages); },
@@ -43,19 +33,8 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
         return tirages_ ? CelluleTirages(*tirages_, r, c) : std::string();
       },
       this);
-  StringGrid1 = new QTableView(this);
-  StringGrid1->setModel(modele_);
-  StringGrid1->setGeometry(4, 37, 443, 205);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setDefaultSectionSize(40);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1 = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
   StringGrid1->setColumnWidth(1, 84);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button2, &QPushButton::clicked, this, &TGagnants::historique);
@@ -92,8 +71,7 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
 }
 
 void TGagnants::Va(int ligne) {
-  StringGrid1->selectRow(ligne - 1);
-  StringGrid1->setCurrentIndex(modele_->index(ligne - 1, 0));
+  modele_->Va(StringGrid1, ligne);
 }
 
 void TGagnants::StringGrid1DblClick(const QModelIndex& i) {

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,23 +17,8 @@
 
 namespace ryx::games {
 
-namespace {
-QPushButton* Bouton(QWidget* parent, const QString& texte, int x, int y) {
-  auto* b = new QPushButton(texte, parent);
-  b->setGeometry(x, y, 75, 25);
-  b->setAutoDefault(false);
-  return b;
-}
-}  // namespace
-
 TJeux::TJeux(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Jeux"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(382, 343);
-
-  auto* haut = new QFrame(this);
-  haut->setGeometry(0, 0, 382, 33);
-  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Jeux"), 382, 343);
   auto* navigation = new ui::BarreNavigation(haut, 12, 24,
                                              {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
                                               [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
@@ -42,7 +26,7 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
   SpeedButton2 = navigation->precedent();
   SpeedButton3 = navigation->suivant();
   SpeedButton4 = navigation->dernier();
-  Button1 = Bouton(haut, QStringLiteral("Fermer"), 298, 4);
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 298, 4);
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 252, 119);
@@ -67,28 +51,17 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
     numeros_[static_cast<std::size_t>(i)] = s;
   }
 
-  Button2 = Bouton(this, QStringLiteral("Ajouter"), 286, 44);
-  Button3 = Bouton(this, QStringLiteral("Supprimer"), 286, 76);
+  Button2 = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 286, 44);
+  Button3 = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 286, 76);
   auto* cadre = new QFrame(this);
   cadre->setGeometry(271, 112, 105, 35);
   cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Button4 = Bouton(cadre, QStringLiteral("Valider"), 15, 5);
+  Button4 = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 5);
 
   modele_ = new ui::ModeleLignes(
       7, [] { return EditeurJeux::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
-  StringGrid1 = new QTableView(this);
-  StringGrid1->setModel(modele_);
-  StringGrid1->setGeometry(6, 157, 370, 181);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setDefaultSectionSize(48);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1 = modele_->Vue(this, QRect(6, 157, 370, 181), 48);
   StringGrid1->setColumnWidth(0, 45);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
     if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
@@ -125,8 +98,7 @@ void TJeux::MetChamps(const Grille& g) {
 
 void TJeux::Va(int ligne) {
   deplacement_ = true;
-  StringGrid1->selectRow(ligne - 1);
-  StringGrid1->setCurrentIndex(modele_->index(ligne - 1, 0));
+  modele_->Va(StringGrid1, ligne);
   deplacement_ = false;
   StringGrid1Click(ligne);
 }

@@ -1,5 +1,7 @@
 #include "ui/ModeleLignes.hpp"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <algorithm>
 
 namespace ryx::ui {
@@ -30,6 +32,27 @@ void ModeleLignes::Lignes(int de, int a) {
   a = std::min(a, n);
   if (de > a) return;
   emit dataChanged(index(de - 1, 0), index(a - 1, colonnes_ - 1));
+}
+
+QTableView* ModeleLignes::Vue(QWidget* parent, const QRect& place, int largeur) {
+  auto* v = new QTableView(parent);
+  v->setModel(this);
+  v->setGeometry(place);
+  v->setSelectionBehavior(QAbstractItemView::SelectRows);
+  v->setSelectionMode(QAbstractItemView::SingleSelection);
+  v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  v->verticalHeader()->hide();
+  v->verticalHeader()->setDefaultSectionSize(20);
+  v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  v->horizontalHeader()->setDefaultSectionSize(largeur);
+  v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return v;
+}
+
+void ModeleLignes::Va(QTableView* v, int ligne) {
+  v->selectRow(ligne - 1);
+  v->setCurrentIndex(index(ligne - 1, 0));
 }
 
 }  // namespace ryx::ui

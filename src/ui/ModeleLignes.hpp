@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QRect>
 #include <functional>
 #include <string>
+
+class QTableView;
 
 namespace ryx::ui {
 
@@ -24,6 +27,12 @@ class ModeleLignes : public QAbstractTableModel {
   void Tout();
   /// List rows `de` to `a` changed.
   void Lignes(int de, int a);
+
+  /// The list as a string grid shows it at `place` in `parent`: whole rows selected one at a
+  /// time, nothing typed into, no row headers, rows 20 pixels high and columns `largeur` wide.
+  QTableView* Vue(QWidget* parent, const QRect& place, int largeur);
+  /// Makes list row `ligne` (from 1) the current, selected row of the view `v`.
+  void Va(QTableView* v, int ligne);
 
  private:
   int colonnes_;

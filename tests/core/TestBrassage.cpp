@@ -4,24 +4,13 @@
 #include <memory>
 #include <set>
 
+#include "Selections.hpp"
 #include "core/games/Brassage.hpp"
 #include "core/games/Flash.hpp"
 
 using namespace ryx::games;
 
 namespace {
-
-Sel De(std::initializer_list<int> numeros) {
-  Sel s;
-  for (int x : numeros) s.Ajoute(x);
-  return s;
-}
-
-Sel Premiers(int n) {
-  Sel s;
-  for (int x = 1; x <= n; ++x) s.Ajoute(x);
-  return s;
-}
 
 std::set<int> Numeros(const TGrilleJeu& g) {
   return std::set<int>(g.n.begin(), g.n.end());

@@ -4,18 +4,13 @@
 #include <memory>
 #include <set>
 
+#include "Selections.hpp"
 #include "core/games/Generer.hpp"
 
 using namespace ryx;
 using namespace ryx::games;
 
 namespace {
-
-Sel De(std::initializer_list<int> numeros) {
-  Sel s;
-  for (int x : numeros) s.Ajoute(x);
-  return s;
-}
 
 Grille Numeros(const TGrilleJeu& g) {
   Grille r{};

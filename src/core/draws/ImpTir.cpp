@@ -17,7 +17,9 @@ constexpr std::array<int, 7> kColonnes{40, 50, 60, 70, 80, 90, 100};
 
 }  // namespace
 
-int BasCadre(const Canvas& c) { return BasPage(c, kBasMax, kPremiereLigne + 2 * kInterligne); }
+int BasCadre(const Canvas& c) {
+  return BasPage(c, kBasMax, kPremiereLigne + 2 * kInterligne);
+}
 
 void Entete(Canvas& c) {
   const int bas = BasCadre(c);

@@ -50,6 +50,7 @@ class TLoto : public QWidget {
   /// current game (or, for the open dialog, when no file was chosen).
   bool NouveauJeu();
   bool Ouvrir();
+  /// A new name for the game, which is then written under it (changed or not).
   void EnregistrerSous();
   bool Generer();
   bool Brassage();

@@ -168,7 +168,11 @@ bool TLoto::Ouvrir() {
 }
 
 void TLoto::EnregistrerSous() {
+  const std::string avant = loto_.NomJeu;
   SaveAs();
+  // A name chosen in "Enregistrer sous" gets the game at once, changed or not: the player
+  // expects the file to exist once the dialog is confirmed.
+  if (loto_.NomJeu != avant) loto_.JeuModifie = true;
   SauveJeu();
 }
 

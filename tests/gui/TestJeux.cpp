@@ -46,6 +46,10 @@ void Tape(QSpinBox* s, int valeur) {
   QTest::keyClicks(s, QString::number(valeur));
 }
 
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
+}
+
 /// The editor that a builder opens at its end: closed at once.
 void FermeEditeur() {
   test::QuandModal([](QWidget* w) {
@@ -212,6 +216,14 @@ class TestJeux : public QObject {
     QCOMPARE(loto().DernierJeu, 1);
     QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
     QVERIFY(main().Editerjeu1->isEnabled() && main().BtnGagnants->isEnabled());
+    // "Enregistrer sous" writes the loaded game under its new name at once.
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("copie"));
+    main().Enregistrersous1->trigger();
+    QCOMPARE(Lit(dossier_->filePath(QStringLiteral("copie.jeu"))), Lit(dossier_->filePath(QStringLiteral("a.jeu"))));
+    QVERIFY(!loto().JeuModifie);
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("a.jeu"));
+    main().Enregistrersous1->trigger();
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
 
     services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("mauvais.jeu"));
     main().OpenItem->trigger();

@@ -138,3 +138,35 @@ TEST(Generer, RefusesTooFewNumbersAndStopsWhenNoGridCanPass) {
   EXPECT_EQ(r.grilles, 0);
   EXPECT_EQ(NombreGrilles(*vide), 0);
 }
+
+namespace {
+// The completion step by step, as written down: the reference for the one the builders use.
+Grille CompleteReference(Grille g, const Sel& sel, Hasard& h) {
+  int rempli = 0;
+  for (int i = 0; i < 3; ++i)
+    if (g[static_cast<std::size_t>(i)] != 0) ++rempli;
+  while (rempli < 6) {
+    const int candidat = sel.n[h.Tire(static_cast<std::uint32_t>(sel.NbSel))];
+    if (std::find(g.begin(), g.begin() + rempli, candidat) == g.begin() + rempli)
+      g[static_cast<std::size_t>(rempli++)] = candidat;
+  }
+  std::sort(g.begin(), g.end());
+  return g;
+}
+}  // namespace
+
+TEST(CompleteGrille, SameGridsAndSameStateAsTheStepByStepCompletion) {
+  const Sel selections[] = {Premiers(6), Premiers(7), De({41, 2, 1, 48, 47, 37, 33, 31, 30, 17, 9, 8}), Premiers(49)};
+  const Grille departs[] = {{0, 0, 0, 0, 0, 0}, {17, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0}, {8, 30, 41, 0, 0, 0}};
+  for (const Sel& sel : selections)
+    for (const Grille& depart : departs) {
+      Hasard a, b;
+      a.etat = b.etat = 4242;
+      for (int i = 0; i < 500; ++i) {
+        Grille g = depart;
+        ASSERT_TRUE(CompleteGrille(g, sel, a));
+        ASSERT_EQ(g, CompleteReference(depart, sel, b)) << sel.NbSel << " " << i;
+        ASSERT_EQ(a.etat, b.etat);
+      }
+    }
+}

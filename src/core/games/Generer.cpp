@@ -36,7 +36,8 @@ bool TestVoisin(const Grille& g, const Sel& sel) {
 }
 
 bool PasseTests(const Grille& g, const Sel& sel) {
-  return TestParite(g) && TestSomme(g) && TestEcart(g) && TestVoisin(g, sel);
+  // The neighbour test first: it turns away most grids of a usual selection.
+  return TestVoisin(g, sel) && TestSomme(g) && TestParite(g) && TestEcart(g);
 }
 
 Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,

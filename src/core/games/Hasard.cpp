@@ -56,14 +56,45 @@ bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard) {
   return true;
 }
 
+namespace {
+
+constexpr std::uint32_t kMultiplicateur = 134775813u;
+
+/// The state k steps ahead is A[k] × state + C[k] (modulo 2^32): the draws that are sure to
+/// happen can be computed side by side instead of one after the other.
+struct Sauts {
+  std::array<std::uint32_t, 7> a{}, c{};
+  constexpr Sauts() {
+    a[0] = 1;
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      a[k] = a[k - 1] * kMultiplicateur;
+      c[k] = c[k - 1] * kMultiplicateur + 1u;
+    }
+  }
+};
+constexpr Sauts kSauts;
+
+}  // namespace
+
 void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard) {
   // The numbers placed, as bits: a number drawn again sets no new bit, so the grid is complete
   // once six bits are set, and its numbers in ascending order are the bits, lowest first.
   std::uint64_t pris = 0;
   for (int i = 0; i < rempli; ++i) pris |= std::uint64_t{1} << g[static_cast<std::size_t>(i)];
-  const auto taille = static_cast<std::uint32_t>(sel.NbSel);
+  const auto taille = static_cast<std::uint64_t>(sel.NbSel);
+  // At least 6 - rempli numbers are drawn, whatever they are.
+  const std::uint32_t depart = hasard.etat;
+  const auto surs = static_cast<std::size_t>(6 - rempli);
+  for (std::size_t k = 1; k <= surs; ++k) {
+    const std::uint32_t etat = kSauts.a[k] * depart + kSauts.c[k];
+    const std::uint64_t bit = std::uint64_t{1} << sel.n[(etat * taille) >> 32];
+    rempli += (pris & bit) == 0;
+    pris |= bit;
+  }
+  hasard.etat = kSauts.a[surs] * depart + kSauts.c[surs];
+  // Then one at a time while a number came twice.
   while (rempli < 6) {
-    const std::uint64_t bit = std::uint64_t{1} << sel.n[hasard.Tire(taille)];
+    const std::uint64_t bit = std::uint64_t{1} << sel.n[hasard.Tire(static_cast<std::uint32_t>(taille))];
     rempli += (pris & bit) == 0;
     pris |= bit;
   }

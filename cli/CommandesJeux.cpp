@@ -176,15 +176,6 @@ int Flash(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
-/// Reads a game file into the current game, or says why it cannot.
-void ChargeJeu(Contexte& ctx, const std::string& fichier) {
-  const games::LectureJeu l = games::LitJeu(fichier);
-  if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
-  if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
-  ctx.loto.Adopte(l, fichier);
-  if (!l.message.empty()) ctx.err << l.message << '\n';
-}
-
 int Jeu(Contexte& ctx, const Arguments& args) {
   if (args.size() != 1) throw ErreurUsage("jeu attend un fichier jeu");
   ChargeJeu(ctx, args[0]);
@@ -228,4 +219,12 @@ const EnregistreCommande jeu{{"jeu", "FICHIER", Jeu}};
 const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --historique)", Gagnants}};
 
 }  // namespace
+
+void ChargeJeu(Contexte& ctx, const std::string& fichier) {
+  const games::LectureJeu l = ctx.loto.ChargeJeu(fichier);
+  if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
+  if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
+  if (!l.message.empty()) ctx.err << l.message << '\n';
+}
+
 }  // namespace ryx::cli

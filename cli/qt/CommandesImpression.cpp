@@ -8,7 +8,6 @@
 #include "Cli.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
-#include "core/games/EtatJeu.hpp"
 #include "core/games/ImpJeux.hpp"
 #include "ui/Dates.hpp"
 #include "ui/ServicesQt.hpp"
@@ -87,10 +86,7 @@ int ImprimeJeu(Contexte& ctx, const Arguments& args) {
     }
   }
   if (fichier.empty() || pdf.empty()) throw ErreurUsage("imprimer jeu attend un fichier jeu et --pdf");
-  const games::LectureJeu l = games::LitJeu(fichier);
-  if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
-  if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
-  ctx.loto.Adopte(l, fichier);
+  ChargeJeu(ctx, fichier);
   ImprimePdf(pdf, QStringLiteral("Jeu"), [&](Canvas& c) { games::ImpJeux(c, ctx.loto.Jeu); });
   return 0;
 }

@@ -175,3 +175,17 @@ TEST(EtatJeu, RazClearsTheGameTheNameAndTheChanges) {
   EXPECT_TRUE(etat->NomJeu.empty());
   EXPECT_FALSE(etat->JeuModifie);
 }
+
+TEST(EtatJeu, ChargeJeuKeepsTheCurrentGameWhenTheFileIsRefusedOrMissing) {
+  TempDir d;
+  auto etat = std::make_unique<EtatJeu>();
+  etat->Jeu[0] = G(20240106, {1, 2, 3, 4, 5, 6});
+  etat->NomJeu = "courant.jeu";
+  etat->JeuModifie = true;
+  Ecrit(d.path() / "mauvais.jeu", std::string(7, '\x01'));
+  EXPECT_EQ(etat->ChargeJeu((d.path() / "mauvais.jeu").string()).etat, LectureJeu::Etat::Refuse);
+  EXPECT_EQ(etat->ChargeJeu((d.path() / "absent.jeu").string()).etat, LectureJeu::Etat::Absent);
+  EXPECT_EQ(etat->NomJeu, "courant.jeu");
+  EXPECT_TRUE(etat->JeuModifie);
+  EXPECT_EQ(NombreGrilles(etat->Jeu), 1);
+}

@@ -74,6 +74,12 @@ void EtatJeu::Adopte(const LectureJeu& lecture, const std::string& nom) {
   NomJeu = nom;
 }
 
+LectureJeu EtatJeu::ChargeJeu(const std::string& nom) {
+  LectureJeu lecture = LitJeu(nom);
+  if (lecture.etat == LectureJeu::Etat::Lu) Adopte(lecture, nom);
+  return lecture;
+}
+
 Sauvegarde EtatJeu::SauveJeu() {
   const std::string fichier = std::filesystem::path(NomJeu).filename().string();
   if (!JeuModifie || NomJeu.empty()) return Sauvegarde{fichier, Sauvegarde::Etat::Inchange, {}};

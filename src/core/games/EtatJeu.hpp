@@ -47,6 +47,10 @@ struct EtatJeu {
   void Raz();
   /// Makes a file read by `LitJeu` the current game under `nom` (which must have been `Lu`).
   void Adopte(const LectureJeu& lecture, const std::string& nom);
+  /// Reads the game file `nom` and, when it is a game, makes it the current one (without any
+  /// question: the windows ask whether to save the current game between the two steps).
+  /// Returns what the reading gave; the current game is untouched unless it is `Lu`.
+  LectureJeu ChargeJeu(const std::string& nom);
   /// Writes the game into `NomJeu` when it has changes: a temporary file renamed over the old
   /// one, so a failed save leaves the old file whole and `JeuModifie` set. Nothing happens
   /// (`Inchange`) for a game without changes or without a name.

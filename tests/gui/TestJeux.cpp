@@ -261,7 +261,7 @@ class TestJeux : public QObject {
       Tape(d->champGrilles(), 12);
       Tape(d->champFavori(1), 17);
       FermeEditeur();
-      d->boutonOk()->click();
+      QTest::keyClick(d->champFavori(1), Qt::Key_Return);  // Enter in a field is "Ok"
     });
     main().Gnrergrilles1->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 12);

@@ -125,3 +125,23 @@ TEST(EditeurJeux, FillGivesTheDateOfTheGameAndAllOf8000GridsComeBack) {
   EXPECT_EQ(e->Remplit(TableJeu{}), 0);
   EXPECT_EQ(e->NombreGrilles(), 0);
 }
+
+TEST(EditeurJeux, ReservedBytesStayWithTheirGridAndNewGridsHaveNone) {
+  TableJeu jeu{};
+  for (int i = 0; i < 3; ++i) {
+    jeu[static_cast<std::size_t>(i)] = G(19991225, {i + 1, i + 2, i + 3, i + 4, i + 5, i + 6});
+    jeu[static_cast<std::size_t>(i)].reserve = {static_cast<std::uint8_t>(10 + i), 7};
+  }
+  EditeurJeux e;
+  e.Remplit(jeu);
+  Grille champs{};
+  e.Selectionne(1, champs);
+  e.Supprimer();  // grid 2 moves to row 1 with its bytes
+  e.Ajouter(champs);
+  e.Valider({40, 41, 42, 43, 44, 45});
+  e.Relit(jeu, 19991225);
+  EXPECT_EQ(jeu[0].reserve, (std::array<std::uint8_t, 2>{11, 7}));
+  EXPECT_EQ(jeu[1].reserve, (std::array<std::uint8_t, 2>{12, 7}));
+  EXPECT_EQ(jeu[2].reserve, (std::array<std::uint8_t, 2>{0, 0}));
+  EXPECT_EQ(jeu[2].n[0], 40);
+}

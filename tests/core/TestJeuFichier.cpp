@@ -171,7 +171,7 @@ TEST(EtatJeu, RazClearsTheGameTheNameAndTheChanges) {
   etat->JeuModifie = true;
   etat->Raz();
   EXPECT_EQ(etat->Jeu[0].date, 0);
-  EXPECT_EQ(etat->Jeu[0].n, (std::array<std::uint8_t, 6>{}));
+  EXPECT_EQ(etat->Jeu[0], TGrilleJeu{});  // reserved bytes too: no new grid inherits them
   EXPECT_TRUE(etat->NomJeu.empty());
   EXPECT_FALSE(etat->JeuModifie);
 }

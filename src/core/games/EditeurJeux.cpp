@@ -17,6 +17,7 @@ std::int32_t EditeurJeux::Init(int index, const TGrilleJeu& g) {
   Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
   l.numero = true;
   l.n = g.n;
+  l.reserve = g.reserve;
   modeAjout_ = false;
   return g.date;
 }
@@ -26,7 +27,9 @@ void EditeurJeux::Result(int index, TGrilleJeu& slot, std::int32_t date) {
   slot.date = date;
   slot.n[0] = 0;
   const Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
-  if (l.grille()) slot.n = l.n;
+  if (!l.grille()) return;
+  slot.n = l.n;
+  slot.reserve = l.reserve;
 }
 
 std::int32_t EditeurJeux::Remplit(const TableJeu& jeu) {
@@ -87,6 +90,7 @@ EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   const int cible = modeAjout_ ? premiereVide : std::min(selection_, premiereVide);
   if (cible >= kLignes) return Validation::Pleine;
   Ligne& l = lignes_[static_cast<std::size_t>(cible)];
+  if (!l.grille()) l.reserve = {};  // a new grid
   l.numero = true;
   for (std::size_t i = 0; i < 6; ++i) l.n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, 49));
   modeAjout_ = false;

@@ -19,6 +19,8 @@ class EditeurJeux {
   struct Ligne {
     bool numero = false;  // column 0 shows the row number
     std::array<std::uint8_t, 6> n{};
+    /// The reserved bytes of a grid read from a file go back with it.
+    std::array<std::uint8_t, 2> reserve{};
     bool grille() const { return n[0] != 0; }
   };
 

@@ -27,10 +27,7 @@ int NombreGrilles(const TableJeu& jeu) {
 }
 
 void VideJeu(TableJeu& jeu) {
-  for (auto& g : jeu) {
-    g.date = 0;
-    g.n = {};
-  }
+  for (auto& g : jeu) g = TGrilleJeu{};
 }
 
 std::string OctetsJeu(const TableJeu& jeu) {

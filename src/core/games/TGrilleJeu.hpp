@@ -35,7 +35,8 @@ TGrilleJeu LitGrille(const unsigned char* octets);
 
 /// The number of grids: the slots before the first free one.
 int NombreGrilles(const TableJeu& jeu);
-/// Sets the date and the six numbers of every slot to 0 (the reserved bytes stay).
+/// Clears every slot: date, numbers and reserved bytes, so that no grid made afterwards
+/// inherits the reserved bytes of a grid that was read before.
 void VideJeu(TableJeu& jeu);
 /// The bytes of a game file: the grids, 12 bytes each, in slot order.
 std::string OctetsJeu(const TableJeu& jeu);

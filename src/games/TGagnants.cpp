@@ -1,6 +1,7 @@
 #include "games/TGagnants.hpp"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -39,6 +40,7 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button2, &QPushButton::clicked, this, &TGagnants::historique);
   connect(StringGrid1, &QTableView::doubleClicked, this, &TGagnants::StringGrid1DblClick);
+  StringGrid1->installEventFilter(this);
 }
 
 TGagnants::~TGagnants() = default;
@@ -72,6 +74,18 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
 
 void TGagnants::Va(int ligne) {
   modele_->Va(StringGrid1, ligne);
+}
+
+bool TGagnants::eventFilter(QObject* o, QEvent* e) {
+  // From the keyboard, Enter on a row chooses it as a double click does.
+  if (o == StringGrid1 && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      StringGrid1DblClick(StringGrid1->currentIndex());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void TGagnants::StringGrid1DblClick(const QModelIndex& i) {

@@ -36,6 +36,9 @@ class TGagnants : public QDialog {
   QPushButton *Button1, *Button2;  // "Fermer", "Sur l'historique"
   QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  signals:
   /// "Sur l'historique": the caller shows the game against every draw.
   void historique();

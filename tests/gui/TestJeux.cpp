@@ -355,6 +355,24 @@ class TestJeux : public QObject {
     QVERIFY(services_->messages->textes[0].contains(QStringLiteral("5 : 1 fois")));
   }
 
+  void theKeyboardChoosesADrawWithEnter() {
+    CinqTirages();
+    loto().Jeu[0].date = 20240106;
+    loto().Jeu[0].n = {8, 12, 16, 27, 33, 44};
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    test::QuandModal([](QWidget* w) {
+      auto* g = qobject_cast<games::TGagnants*>(w);
+      g->SpeedButton4->click();  // "Dernier": the fifth draw
+      QCOMPARE(g->ligneCourante(), 5);
+      QuandGagnants([](games::TGagnants* g2) {
+        QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 6 8 12 16 27 33 44 "));
+        QTest::keyClick(g2, Qt::Key_Escape);
+      });
+      QTest::keyClick(g->grille(), Qt::Key_Return);
+    });
+    main().Grillesgagnates1->trigger();
+  }
+
   void printingAGameGoesToThePrinter() {
     loto().Jeu[0].date = 19991225;
     loto().Jeu[0].n = {3, 8, 12, 25, 31, 40};

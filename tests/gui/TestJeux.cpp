@@ -203,6 +203,22 @@ class TestJeux : public QObject {
     DetruitFenetres();
   }
 
+  void aSaveThatFailsSaysSoAndKeepsTheGameChanged() {
+    FermeEditeur();
+    main().Nouveaujeu1->trigger();
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("absent/jeu"));
+    main().SaveItem->trigger();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].startsWith(QStringLiteral("Le jeu n'a pas pu être enregistré dans ")));
+    QVERIFY(loto().JeuModifie);
+    // Closing asks again; "Oui" tries the save, which fails again: the program stays open.
+    services_->messages->reponsesOui << Reponse::Oui;
+    QVERIFY(!main().close());
+    services_->messages->reponsesOui << Reponse::Non;
+    QVERIFY(main().close());
+    DetruitFenetres();
+  }
+
   void openLoadsAGameAndRefusesAFileThatIsNone() {
     games::TableJeu jeu{};
     jeu[0].date = 19991225;

@@ -37,7 +37,7 @@ void Importe(benchmark::State& state, std::string_view octets) {
   ryx::Loto loto;
   for (auto _ : state) {
     ryx::VideTirages(loto.tirages);
-    const auto r = ryx::ImporteOctets(loto, ryx::TypeImport::Officiel, octets);
+    const auto r = ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, octets);
     if (r.ajoutes != 4858) state.SkipWithError("the history did not import whole");
     benchmark::DoNotOptimize(loto.tirages.data());
   }
@@ -57,7 +57,7 @@ void BM_ImportOfficielFichier(benchmark::State& state) {
   ryx::Loto loto;
   for (auto _ : state) {
     ryx::VideTirages(loto.tirages);
-    benchmark::DoNotOptimize(ryx::Importer(loto, ryx::TypeImport::Officiel, kLoto).ajoutes);
+    benchmark::DoNotOptimize(ryx::draws::Importer(loto, ryx::draws::TypeImport::Officiel, kLoto).ajoutes);
   }
 }
 BENCHMARK(BM_ImportOfficielFichier)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void BM_ImportCsv8000(benchmark::State& state) {
   ryx::Loto loto;
   for (auto _ : state) {
     ryx::VideTirages(loto.tirages);
-    benchmark::DoNotOptimize(ryx::ImporteOctets(loto, ryx::TypeImport::Csv, texte).ajoutes);
+    benchmark::DoNotOptimize(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Csv, texte).ajoutes);
   }
 }
 BENCHMARK(BM_ImportCsv8000)->Unit(benchmark::kMillisecond);

@@ -54,34 +54,34 @@ void Mesure(benchmark::State& state, Calcul calcul) {
 }
 
 void BM_Numero(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Numero(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Numero(t, Reglages()); });
 }
 void BM_Dizaine(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Dizaine(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Dizaine(t, Reglages()); });
 }
 void BM_Septaine(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Septaine(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Septaine(t, Reglages()); });
 }
 void BM_Finale(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Finale(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Finale(t, Reglages()); });
 }
 void BM_Portrait(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::PNumero(t, Reglages(), 7); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::PNumero(t, Reglages(), 7); });
 }
 void BM_Ecarts(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Ecart(t); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Ecart(t); });
 }
 void BM_Groupes(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Groupe(t); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Groupe(t); });
 }
 void BM_Periodes(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Sorties(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Sorties(t, Reglages()); });
 }
 void BM_Retards(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::Retardataires(t, Reglages()); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::Retardataires(t, Reglages()); });
 }
 void BM_Deviations(benchmark::State& s) {
-  Mesure(s, [](const ryx::Tirages& t) { return ryx::VNumero(t, Reglages(), 7); });
+  Mesure(s, [](const ryx::Tirages& t) { return ryx::stats::VNumero(t, Reglages(), 7); });
 }
 
 BENCHMARK(BM_Numero)->Unit(benchmark::kMicrosecond);

@@ -67,10 +67,15 @@ char** ArgumentsProgramme();
 
 /// The printing commands, as the usage shows them.
 inline constexpr const char* kUsageImprimer =
-    "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | budget yyyymm --pdf FICHIER | notes --pdf FICHIER";
+    "tirages --du yyyymmdd --au yyyymmdd --pdf FICHIER | jeu FICHIER --pdf FICHIER | budget yyyymm --pdf FICHIER | "
+    "notes --pdf FICHIER";
 
 /// Reads the value of option `nom` at `i` (moving past it), or throws ErreurUsage.
 std::string ValeurOption(const Arguments& args, std::size_t& i);
+/// Makes the game file `fichier` the current game of `ctx`, or throws ErreurCommande saying why
+/// it cannot (no such file, not a game); what the reading has to say goes to standard error.
+void ChargeJeu(Contexte& ctx, const std::string& fichier);
+
 /// An integer argument, or ErreurUsage naming `quoi`.
 long long EntierArgument(const std::string& texte, const std::string& quoi);
 

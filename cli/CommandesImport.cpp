@@ -8,6 +8,8 @@
 namespace ryx::cli {
 namespace {
 
+using namespace ryx::draws;
+
 TypeImport TypeOption(const std::string& v) {
   if (v == "csv") return TypeImport::Csv;
   if (v == "fdj") return TypeImport::Fdj;

@@ -31,40 +31,40 @@ void Suite(std::ostream& out, const Valeurs& valeurs) {
   for (int v : valeurs) out << ';' << v;
 }
 
-void Comptes(std::ostream& out, const ComptesNumeros& comptes) {
+void Comptes(std::ostream& out, const stats::ComptesNumeros& comptes) {
   for (int n = 1; n <= kMaxNumero; ++n) out << n << ';' << comptes[n] << '\n';
 }
 
 int Numero(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "numero");
-  Comptes(ctx.out, Numero(ctx.loto.tirages, ctx.loto.reglages()));
+  Comptes(ctx.out, stats::Numero(ctx.loto.tirages, ctx.loto.reglages()));
   return 0;
 }
 
-int Presences(std::ostream& out, const ryx::Presences& p) {
+int Presences(std::ostream& out, const stats::Presences& p) {
   for (const auto& l : p.lignes) out << l.libelle << ';' << l.presence << ';' << l.absence << ';' << l.depuis << '\n';
   return 0;
 }
 
 int Dizaines(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "dizaines");
-  return Presences(ctx.out, Dizaine(ctx.loto.tirages, ctx.loto.reglages()));
+  return Presences(ctx.out, stats::Dizaine(ctx.loto.tirages, ctx.loto.reglages()));
 }
 
 int Septaines(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "septaines");
-  return Presences(ctx.out, Septaine(ctx.loto.tirages, ctx.loto.reglages()));
+  return Presences(ctx.out, stats::Septaine(ctx.loto.tirages, ctx.loto.reglages()));
 }
 
 int Finales(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "finales");
-  return Presences(ctx.out, Finale(ctx.loto.tirages, ctx.loto.reglages()));
+  return Presences(ctx.out, stats::Finale(ctx.loto.tirages, ctx.loto.reglages()));
 }
 
 int PortraitN(Contexte& ctx, const Arguments& args) {
-  const Portrait p = PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "portrait"));
+  const stats::Portrait p = stats::PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "portrait"));
   ctx.out << "sorties;" << p.sorties << "\nabsences;" << p.absences() << "\necart;" << p.ecart << "\ntheoriques;"
-          << Theoriques(p.tirages) << "\nserie;" << p.plusLongueSerie << "\nabsence;" << p.plusLongueAbsence
+          << stats::Theoriques(p.tirages) << "\nserie;" << p.plusLongueSerie << "\nabsence;" << p.plusLongueAbsence
           << "\ntotal;" << p.tirages << "\nau;" << p.date << "\nvaleurs";
   Suite(ctx.out, p.valeurs);
   ctx.out << '\n';
@@ -72,8 +72,8 @@ int PortraitN(Contexte& ctx, const Arguments& args) {
 }
 
 int Deviations(Contexte& ctx, const Arguments& args) {
-  const Deviation d = VNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "deviations"));
-  ctx.out << "pas;" << Pas(MaxAbsolu(d.valeurs)) << "\nvaleurs";
+  const stats::Deviation d = stats::VNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "deviations"));
+  ctx.out << "pas;" << stats::Pas(stats::MaxAbsolu(d.valeurs)) << "\nvaleurs";
   Suite(ctx.out, d.valeurs);
   ctx.out << '\n';
   return 0;
@@ -81,7 +81,7 @@ int Deviations(Contexte& ctx, const Arguments& args) {
 
 int Ecarts(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "ecarts");
-  const ryx::Ecarts e = Ecart(ctx.loto.tirages);
+  const stats::Ecarts e = stats::Ecart(ctx.loto.tirages);
   ctx.out << "caption;" << e.caption << '\n';
   for (std::size_t r = 0; r < e.lignes.size(); ++r) {
     ctx.out << r << ';';
@@ -95,9 +95,9 @@ int Ecarts(Contexte& ctx, const Arguments& args) {
 
 int Groupes(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "groupes");
-  const ryx::Groupes g = Groupe(ctx.loto.tirages);
+  const stats::Groupes g = stats::Groupe(ctx.loto.tirages);
   for (std::size_t r = 0; r < g.lignes.size(); ++r) {
-    ctx.out << kColonneGroupes[r + 2];
+    ctx.out << stats::kColonneGroupes[r + 2];
     Suite(ctx.out, g.lignes[r]);
     ctx.out << '\n';
   }
@@ -109,8 +109,8 @@ int Groupes(Contexte& ctx, const Arguments& args) {
 
 int Periodes(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "periodes");
-  const ryx::Periodes p = Sorties(ctx.loto.tirages, ctx.loto.reglages());
-  if (p.tropLongue) throw ErreurCommande(kPeriodeTropLongue);
+  const stats::Periodes p = stats::Sorties(ctx.loto.tirages, ctx.loto.reglages());
+  if (p.tropLongue) throw ErreurCommande(stats::kPeriodeTropLongue);
   ctx.out << "caption;" << p.caption << '\n';
   Comptes(ctx.out, p.compte);
   return 0;
@@ -118,9 +118,9 @@ int Periodes(Contexte& ctx, const Arguments& args) {
 
 int Retards(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "retards");
-  const ryx::Retards r = Retardataires(ctx.loto.tirages, ctx.loto.reglages());
+  const stats::Retards r = stats::Retardataires(ctx.loto.tirages, ctx.loto.reglages());
   for (std::size_t l = 0; l < r.size(); ++l)
-    ctx.out << kLibellesRetards[l] << ';' << r[l].element << ';' << r[l].retard << '\n';
+    ctx.out << stats::kLibellesRetards[l] << ';' << r[l].element << ';' << r[l].retard << '\n';
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
 #include "core/tools/BlocNotes.hpp"
+#include "core/games/ImpJeux.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
 
@@ -53,7 +54,7 @@ void ImprimePdf(const std::string& pdf, const QString& document, Dessin dessine)
   dessine(travail->canvas());
   QString erreur;
   travail->termine(&erreur);
-  if (!erreur.isEmpty()) throw ErreurCommande(std::string(kErreurEcriture) + " : " + pdf);
+  if (!erreur.isEmpty()) throw ErreurCommande(std::string(draws::kErreurEcriture) + " : " + pdf);
 }
 
 int ImprimeTirages(Contexte& ctx, const Arguments& args) {
@@ -71,7 +72,24 @@ int ImprimeTirages(Contexte& ctx, const Arguments& args) {
     }
   }
   if (!du || !au || pdf.empty()) throw ErreurUsage("imprimer tirages attend --du, --au et --pdf");
-  ImprimePdf(pdf, QStringLiteral("Tirages"), [&](Canvas& c) { ImpTir(c, ctx.loto.tirages, *du, *au); });
+  ImprimePdf(pdf, QStringLiteral("Tirages"), [&](Canvas& c) { draws::ImpTir(c, ctx.loto.tirages, *du, *au); });
+  return 0;
+}
+
+int ImprimeJeu(Contexte& ctx, const Arguments& args) {
+  std::string fichier, pdf;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pdf") {
+      pdf = ValeurOption(args, i);
+    } else if (fichier.empty() && args[i].rfind("--", 0) != 0) {
+      fichier = args[i];
+    } else {
+      throw ErreurUsage("imprimer jeu : argument inconnu : " + args[i]);
+    }
+  }
+  if (fichier.empty() || pdf.empty()) throw ErreurUsage("imprimer jeu attend un fichier jeu et --pdf");
+  ChargeJeu(ctx, fichier);
+  ImprimePdf(pdf, QStringLiteral("Jeu"), [&](Canvas& c) { games::ImpJeux(c, ctx.loto.Jeu); });
   return 0;
 }
 
@@ -110,12 +128,13 @@ constexpr Impression kImpressions[] = {
     {"tirages", ImprimeTirages},
     {"notes", ImprimeNotes},
     {"budget", ImprimeBudget},
+    {"jeu", ImprimeJeu},
 };
 
 int Imprime(Contexte& ctx, const Arguments& args) {
   for (const Impression& i : kImpressions)
     if (!args.empty() && args[0] == i.quoi) return i.executer(ctx, Arguments(args.begin() + 1, args.end()));
-  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, budget, notes");
+  throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, jeu, budget, notes");
 }
 
 const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime}};

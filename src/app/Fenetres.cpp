@@ -11,6 +11,9 @@
 #include "budget/TBudget.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -64,23 +67,30 @@ void CreeFenetres() {
   f.Retards = new stats::TRetards(f.MainForm);
   f.Deviations = new stats::TDeviations(f.MainForm);
   f.Aide = new TAide(f.MainForm);
-  // The game windows and the budget come before this dialog as they are built.
+  f.Jeux = new games::TJeux(f.MainForm);
+  f.Grilles = new games::TGrilles(f.MainForm);
+  f.Gagnants = new games::TGagnants(f.MainForm);
+  f.Flash = new games::TFlash(f.MainForm);
   f.Budget = new budget::TBudget(f.Loto->loto().journal, f.MainForm);
   f.Datestir = new draws::TDatestir(f.MainForm);
+  f.Brasse = new games::TBrasse(f.MainForm);
 
   // The help topic that F1 opens in each window.
   const std::pair<QWidget*, const char*> rubriques[] = {
       {f.MainForm, "fenetre"},          {f.AboutBox, "aide"},
-      {f.Tirages, "tirages-editeur"},   {f.Options, "options"},
-      {f.Numeros, "stats-numero"},      {f.Dizaines, "stats-dizaines"},
-      {f.Septaines, "stats-septaines"}, {f.Finales, "stats-finales"},
-      {f.Portrait, "stats-portrait"},   {f.Ecarts, "stats-ecarts"},
-      {f.Groupes, "stats-groupes"},     {f.Periodes, "stats-periodes"},
-      {f.Retards, "stats-retards"},     {f.Deviations, "stats-deviations"},
-      {f.Aide, "utiliser-aide"},        {f.Datestir, "tirages-imprimer"},
-      {f.Calendrier, "outils-calendrier"}, {f.Horloge, "outils-horloge"},
-      {f.Eurof, "outils-euro"},         {f.Pocket, "outils-calculatrice"},
-      {f.Blocnotes, "outils-blocnotes"},  {f.Budget, "budget-journal"},
+      {f.Loto, "jeux-selection"},       {f.Tirages, "tirages-editeur"},
+      {f.Options, "options"},           {f.Numeros, "stats-numero"},
+      {f.Dizaines, "stats-dizaines"},   {f.Septaines, "stats-septaines"},
+      {f.Finales, "stats-finales"},     {f.Portrait, "stats-portrait"},
+      {f.Ecarts, "stats-ecarts"},       {f.Groupes, "stats-groupes"},
+      {f.Periodes, "stats-periodes"},   {f.Retards, "stats-retards"},
+      {f.Deviations, "stats-deviations"}, {f.Aide, "utiliser-aide"},
+      {f.Datestir, "tirages-imprimer"}, {f.Calendrier, "outils-calendrier"},
+      {f.Horloge, "outils-horloge"},    {f.Eurof, "outils-euro"},
+      {f.Pocket, "outils-calculatrice"}, {f.Blocnotes, "outils-blocnotes"},
+      {f.Budget, "budget-journal"},     {f.Jeux, "jeux-editeur"},
+      {f.Grilles, "jeux-generer"},      {f.Gagnants, "jeux-gagnants"},
+      {f.Flash, "jeux-flash"},          {f.Brasse, "jeux-brassage"},
   };
   for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }

@@ -33,6 +33,13 @@ class TEurof;
 class TPocket;
 class TBlocnotes;
 }  // namespace ryx::tools
+namespace ryx::games {
+class TJeux;
+class TGrilles;
+class TGagnants;
+class TFlash;
+class TBrasse;
+}  // namespace ryx::games
 namespace ryx::app {
 class TAide;
 
@@ -60,8 +67,13 @@ struct Fenetres {
   stats::TRetards* Retards = nullptr;
   stats::TDeviations* Deviations = nullptr;
   TAide* Aide = nullptr;
+  games::TJeux* Jeux = nullptr;
+  games::TGrilles* Grilles = nullptr;
+  games::TGagnants* Gagnants = nullptr;
+  games::TFlash* Flash = nullptr;
   budget::TBudget* Budget = nullptr;
   draws::TDatestir* Datestir = nullptr;
+  games::TBrasse* Brasse = nullptr;
 };
 
 Fenetres& fenetres();

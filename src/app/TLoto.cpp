@@ -10,9 +10,8 @@ namespace ryx::app {
 TLoto::TLoto(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString());
   setAutoFillBackground(true);
+  CreeEtiquettes();
 }
-
-bool TLoto::PeutFermer() { return true; }
 
 void TLoto::Fixer() {
   TOptions& options = *fenetres().Options;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
 
 #include "core/app/Loto.hpp"
@@ -10,6 +11,8 @@ namespace ryx::app {
 /// The central object: it owns the draw table, the settings and the game, and is the
 /// number-selection window that fills the main window for the whole run. Its methods are the
 /// program's commands: compute in the core, fill a window, show it, read it back.
+class EtiquetteNumero;
+
 class TLoto : public QWidget {
   Q_OBJECT
  public:
@@ -18,8 +21,42 @@ class TLoto : public QWidget {
   ryx::Loto& loto() { return loto_; }
   const ryx::Loto& loto() const { return loto_; }
 
-  /// Whether the program may close: asks first whether to save a changed game.
+  /// Whether the program may close (FormCloseQuery): a changed game asks "Enregistrer le
+  /// jeu ?" first; "Annuler", or a save that did not happen, keeps the program open.
   bool PeutFermer();
+
+  // The selection window and the games (TLotoJeux.cpp).
+  /// Toggles number n in the selection, then repaints the labels.
+  void ModifSel(int n);
+  /// Paints the labels: blue for the selected numbers, white for the others.
+  void Affsel();
+  /// The label of number n (1..49).
+  EtiquetteNumero* etiquette(int n) const { return StaticText[static_cast<std::size_t>(n)]; }
+  /// "&Sélectionner numéros": the computed selection, shown at once.
+  void SelectionNumeros();
+  /// Starts an empty game; a changed game asks first whether to save it. False when the
+  /// player cancelled there (the caller then abandons its own operation).
+  bool Raz();
+  /// Loads a game file as the current game. False when nothing was loaded.
+  bool ChargeJeu(const QString& fichier);
+  /// Asks for a new file name for the game; nothing is written.
+  void SaveAs();
+  /// Writes a changed game (asking for a name first when it has none). False when it was not
+  /// written (no name chosen, or the write failed, which is said).
+  bool SauveJeu();
+  /// The game editor on the current game, read back when it closes.
+  void ConsultJeux();
+  /// The commands; each returns false when abandoned at the question whether to save the
+  /// current game (or, for the open dialog, when no file was chosen).
+  bool NouveauJeu();
+  bool Ouvrir();
+  /// A new name for the game, which is then written under it (changed or not).
+  void EnregistrerSous();
+  bool Generer();
+  bool Brassage();
+  bool SFlash();
+  void GrGagnants();
+  void ImpJeux();
 
   /// "&Fixer les options...": the options dialog on the complementary number and the period.
   void Fixer();
@@ -49,7 +86,13 @@ class TLoto : public QWidget {
   void SupprimerTout();
 
  private:
+  void CreeEtiquettes();
+  void AfficheNom();
+  void Amorce();
+  void Historique();
+
   ryx::Loto loto_;
+  std::array<EtiquetteNumero*, 50> StaticText{};
 };
 
 }  // namespace ryx::app

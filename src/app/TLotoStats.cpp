@@ -26,25 +26,25 @@ void Montre(Fenetre* fenetre, const Donnees&... donnees) {
 }  // namespace
 
 void TLoto::Numero() {
-  Montre(fenetres().Numeros, ryx::Numero(loto_.tirages, loto_));
+  Montre(fenetres().Numeros, stats::Numero(loto_.tirages, loto_));
 }
 void TLoto::Dizaine() {
-  Montre(fenetres().Dizaines, ryx::Dizaine(loto_.tirages, loto_));
+  Montre(fenetres().Dizaines, stats::Dizaine(loto_.tirages, loto_));
 }
 void TLoto::Septaine() {
-  Montre(fenetres().Septaines, ryx::Septaine(loto_.tirages, loto_));
+  Montre(fenetres().Septaines, stats::Septaine(loto_.tirages, loto_));
 }
 void TLoto::Finale() {
-  Montre(fenetres().Finales, ryx::Finale(loto_.tirages, loto_));
+  Montre(fenetres().Finales, stats::Finale(loto_.tirages, loto_));
 }
 void TLoto::Ecart() {
-  Montre(fenetres().Ecarts, ryx::Ecart(loto_.tirages));
+  Montre(fenetres().Ecarts, stats::Ecart(loto_.tirages));
 }
 void TLoto::Groupe() {
-  Montre(fenetres().Groupes, ryx::Groupe(loto_.tirages));
+  Montre(fenetres().Groupes, stats::Groupe(loto_.tirages));
 }
 void TLoto::Retardataires() {
-  Montre(fenetres().Retards, ryx::Retardataires(loto_.tirages, loto_));
+  Montre(fenetres().Retards, stats::Retardataires(loto_.tirages, loto_));
 }
 
 // The graphs compute each number as the user steps to it.
@@ -56,9 +56,9 @@ void TLoto::Deviation() {
 }
 
 void TLoto::Sorties() {
-  const Periodes p = ryx::Sorties(loto_.tirages, loto_);
+  const stats::Periodes p = stats::Sorties(loto_.tirages, loto_);
   if (p.tropLongue) {
-    ui::Services::messages().information(this, QString::fromUtf8(kPeriodeTropLongue));
+    ui::Services::messages().information(this, QString::fromUtf8(stats::kPeriodeTropLongue));
     return;
   }
   Montre(fenetres().Periodes, p);

@@ -21,7 +21,7 @@ std::filesystem::path Chemin(const QString& fichier) {
 
 QStringList FiltresImport() {
   QStringList filtres;
-  for (const FiltreFichier& f : kFiltresImport) filtres << QString::fromUtf8(f.nom);
+  for (const draws::FiltreFichier& f : draws::kFiltresImport) filtres << QString::fromUtf8(f.nom);
   return filtres;
 }
 
@@ -33,25 +33,25 @@ void Informe(QWidget* parent, const std::string& message) {
 
 void TLoto::Importer() {
   const QStringList filtres = FiltresImport();
-  int filtre = static_cast<int>(TypeDepuisFiltre(loto_.FiltreImport)) - 1;
+  int filtre = static_cast<int>(draws::TypeDepuisFiltre(loto_.FiltreImport)) - 1;
   const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Importer tirages"), filtres, &filtre);
   if (fichier.isEmpty()) return;
-  const TypeImport type =
-      (filtre >= 0 && filtre < filtres.size()) ? static_cast<TypeImport>(filtre + 1) : TypeImport::Csv;
-  ui::Services::statut(QString::fromUtf8(kImporte));
-  const ResultatImport r = ryx::Importer(loto_, type, Chemin(fichier));
+  const draws::TypeImport type =
+      (filtre >= 0 && filtre < filtres.size()) ? static_cast<draws::TypeImport>(filtre + 1) : draws::TypeImport::Csv;
+  ui::Services::statut(QString::fromUtf8(draws::kImporte));
+  const draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier));
   ui::Services::statut(QString());
   Informe(this, MessageImport(r));
 }
 
 void TLoto::Exporter() {
   QString fichier = ui::Services::fichiers().enregistrer(
-      this, QStringLiteral("Exporter tirages"), {QString::fromUtf8(kFiltreExport)}, QString::fromUtf8(kMotifExport));
+      this, QStringLiteral("Exporter tirages"), {QString::fromUtf8(draws::kFiltreExport)}, QString::fromUtf8(draws::kMotifExport));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
-  if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(kExtensionExport);
-  const ResultatExport r = ryx::Exporter(loto_.tirages, Chemin(fichier));
-  Informe(this, MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
+  if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
+  const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier));
+  Informe(this, draws::MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }
 
 void TLoto::ImpTir() {
@@ -61,7 +61,7 @@ void TLoto::ImpTir() {
   dialogue.Result(du, au);
   if (du < 1900) return;
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Tirages"));
-  ryx::ImpTir(travail->canvas(), loto_.tirages, du, au);
+  draws::ImpTir(travail->canvas(), loto_.tirages, du, au);
   ui::TermineImpression(this, *travail);
 }
 

@@ -28,6 +28,7 @@
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
 #include "budget/TBudget.hpp"
+#include "ui/BarreNavigation.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -178,14 +179,9 @@ QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint,
 
 QToolButton* TMainForm::Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
                                void (TMainForm::*handler)()) {
-  auto* b = new QToolButton(panneau);
-  b->setAutoRaise(true);
-  b->setIcon(icone);
+  QToolButton* b = ui::BoutonOutil(panneau, gauche, icone, hint);
   b->setIconSize(QSize(20, 20));
-  b->setGeometry(gauche, 4, 25, 25);
-  b->setToolTip(hint);
   b->setStatusTip(hint);
-  b->setAccessibleName(hint);
   connect(b, &QToolButton::clicked, this, handler);
   return b;
 }
@@ -243,6 +239,10 @@ void TMainForm::CreeBarreEtat() {
 
 void TMainForm::PlaceSelection(TLoto* loto) {
   loto_ = loto;
+  // The selection window fills the frame, so its caption (the game file) joins the frame's.
+  connect(loto, &QWidget::windowTitleChanged, this, [this](const QString& nom) {
+    setWindowTitle(nom.isEmpty() ? QStringLiteral("Ryx Loto") : QStringLiteral("Ryx Loto - [%1]").arg(nom));
+  });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
@@ -384,22 +384,17 @@ void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
   }
 }
 
-void TMainForm::PasEncore() {
-  ui::Services::messages().information(this, QStringLiteral("Cette fonction n'est pas encore disponible."));
-}
-
-// Commands whose windows are still to come say so; the others run their operation.
 void TMainForm::Nouveaujeu1Click() {
-  PasEncore();
+  if (loto_->NouveauJeu()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::OpenItemClick() {
-  PasEncore();
+  if (loto_->Ouvrir()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::SaveItemClick() {
-  PasEncore();
+  loto_->SauveJeu();
 }
 void TMainForm::Enregistrersous1Click() {
-  PasEncore();
+  loto_->EnregistrerSous();
 }
 void TMainForm::ExitItemClick() {
   close();
@@ -423,25 +418,27 @@ void TMainForm::Supprimertout1Click() {
   MetAJourTirages();
 }
 void TMainForm::Editerjeu1Click() {
-  PasEncore();
+  loto_->ConsultJeux();
+  ActiveCommandesJeu(ActivationJeu::Enregistrer);
 }
 void TMainForm::Imprimerjeux1Click() {
-  PasEncore();
+  loto_->ImpJeux();
 }
 void TMainForm::Grillesgagnates1Click() {
-  PasEncore();
+  loto_->GrGagnants();
 }
 void TMainForm::Slectionnerjeu1Click() {
-  PasEncore();
+  loto_->SelectionNumeros();
+  ActiveCommandesJeu(ActivationJeu::Construire);
 }
 void TMainForm::Gnrergrilles1Click() {
-  PasEncore();
+  if (loto_->Generer()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
 }
 void TMainForm::Brassagesdesnumros1Click() {
-  PasEncore();
+  if (loto_->Brassage()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
 }
 void TMainForm::Systmeflash1Click() {
-  PasEncore();
+  if (loto_->SFlash()) ActiveCommandesJeu(ActivationJeu::Toutes);
 }
 void TMainForm::Journal1Click() {
   fenetres().Budget->exec();

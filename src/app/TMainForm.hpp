@@ -69,7 +69,6 @@ class TMainForm : public QMainWindow {
   void CreeBarreEtat();
   void FormShow();
   void Timer1Timer();
-  void PasEncore();
 
   // Menu handlers.
   void Nouveaujeu1Click();

@@ -1,105 +1,38 @@
 #include "draws/TTirages.hpp"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
+#include "ui/BarreNavigation.hpp"
 #include "ui/Dates.hpp"
+#include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::draws {
 
-/// The grid's rows, read straight from the editor: 8000 rows cost nothing to show. The list
-/// ends a few empty rows below the last draw, rather than at the 8000th slot, so that scrolling
-/// to its end shows the latest draws.
-class ModeleTirages : public QAbstractTableModel {
- public:
-  static constexpr int kLignesLibres = 3;
-
-  explicit ModeleTirages(const EditeurTirages& e, QObject* parent) : QAbstractTableModel(parent), e_(e) {}
-  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : lignes_; }
-  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 9; }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(i.row() + 1, i.column()));
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-  }
-  QVariant headerData(int s, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return QString::fromStdString(e_.Cellule(0, s));
-    return {};
-  }
-  void Tout() {
-    beginResetModel();
-    lignes_ = Voulues();
-    endResetModel();
-  }
-  void Lignes(int de, int a) {
-    Ajuste();
-    de = std::min(de, lignes_);
-    a = std::min(a, lignes_);
-    if (de <= a && de >= 1) emit dataChanged(index(de - 1, 0), index(a - 1, 8));
-  }
-
- private:
-  int Voulues() const { return std::min(e_.NombreLignes() + kLignesLibres, EditeurTirages::kLignes - 1); }
-  // Follows the list as draws are added or deleted.
-  void Ajuste() {
-    const int n = Voulues();
-    if (n > lignes_) {
-      beginInsertRows({}, lignes_, n - 1);
-      lignes_ = n;
-      endInsertRows();
-    } else if (n < lignes_) {
-      beginRemoveRows({}, n, lignes_ - 1);
-      lignes_ = n;
-      endRemoveRows();
-    }
-  }
-
-  const EditeurTirages& e_;
-  int lignes_ = 0;
-};
-
 namespace {
-QToolButton* Navigation(QWidget* parent, int gauche, QStyle::StandardPixmap image, const QString& hint) {
-  auto* b = new QToolButton(parent);
-  b->setAutoRaise(true);
-  b->setIcon(QApplication::style()->standardIcon(image));
-  b->setGeometry(gauche, 4, 25, 25);
-  b->setToolTip(hint);
-  b->setAccessibleName(hint);
-  return b;
+constexpr int kLignesLibres = 3;
 }
-QPushButton* Bouton(QWidget* parent, const QString& texte, int x, int y) {
-  auto* b = new QPushButton(texte, parent);
-  b->setGeometry(x, y, 75, 25);
-  b->setAutoDefault(false);
-  return b;
-}
-}  // namespace
 
 TTirages::TTirages(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Tirages"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(449, 336);
-
-  auto* haut = new QFrame(this);
-  haut->setGeometry(0, 0, 449, 33);
-  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  SpeedButton1 = Navigation(haut, 12, QStyle::SP_MediaSkipBackward, QStringLiteral("Premier"));
-  SpeedButton2 = Navigation(haut, 36, QStyle::SP_MediaSeekBackward, QStringLiteral("Précédent"));
-  SpeedButton3 = Navigation(haut, 60, QStyle::SP_MediaSeekForward, QStringLiteral("Suivant"));
-  SpeedButton4 = Navigation(haut, 84, QStyle::SP_MediaSkipForward, QStringLiteral("Dernier"));
-  Button1 = Bouton(haut, QStringLiteral("Fermer"), 343, 4);
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Tirages"), 449, 336);
+  auto* navigation = new ui::BarreNavigation(haut, 12, 24,
+                                             {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
+                                              [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
+  SpeedButton1 = navigation->premier();
+  SpeedButton2 = navigation->precedent();
+  SpeedButton3 = navigation->suivant();
+  SpeedButton4 = navigation->dernier();
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 343, 4);
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 309, 119);
@@ -128,25 +61,19 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
     numeros_[static_cast<std::size_t>(i - 1)] = s;
   }
 
-  Button2 = Bouton(this, QStringLiteral("Ajouter"), 344, 48);
-  Button3 = Bouton(this, QStringLiteral("Supprimer"), 344, 80);
+  Button2 = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 344, 48);
+  Button3 = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 344, 80);
   auto* cadre = new QFrame(this);
   cadre->setGeometry(328, 116, 105, 33);
   cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Button4 = Bouton(cadre, QStringLiteral("Valider"), 15, 4);
+  Button4 = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 4);
 
-  modele_ = new ModeleTirages(editeur_, this);
-  StringGrid1 = new QTableView(this);
-  StringGrid1->setModel(modele_);
-  StringGrid1->setGeometry(4, 156, 440, 177);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setDefaultSectionSize(40);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The list ends a few empty rows below the last draw rather than at the 8000th slot, so that
+  // scrolling to its end shows the latest draws.
+  modele_ = new ui::ModeleLignes(
+      9, [this] { return std::min(editeur_.NombreLignes() + kLignesLibres, EditeurTirages::kLignes - 1); },
+      [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
+  StringGrid1 = modele_->Vue(this, QRect(4, 156, 440, 177), 40);
   StringGrid1->setColumnWidth(1, 84);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->installEventFilter(this);
@@ -159,10 +86,6 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   connect(Button2, &QPushButton::clicked, this, &TTirages::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TTirages::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TTirages::Button4Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { Va(editeur_.Premier()); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { Va(editeur_.Precedent()); });
-  connect(SpeedButton3, &QToolButton::clicked, this, [this] { Va(editeur_.Suivant()); });
-  connect(SpeedButton4, &QToolButton::clicked, this, [this] { Va(editeur_.Dernier()); });
 
   // The fields first, then "Valider", the grid, the tool bar, "Ajouter" and "Supprimer".
   QWidget* ordre[] = {DateTimePicker1, numeros_[0], numeros_[1], numeros_[2], numeros_[3], numeros_[4], numeros_[5],
@@ -203,8 +126,7 @@ EditeurTirages::Champs TTirages::LitChamps() const {
 
 void TTirages::Va(int ligne) {
   deplacement_ = true;
-  StringGrid1->selectRow(ligne - 1);
-  StringGrid1->setCurrentIndex(modele_->index(ligne - 1, 0));
+  modele_->Va(StringGrid1, ligne);
   deplacement_ = false;
   StringGrid1Click(ligne);
 }

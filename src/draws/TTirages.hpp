@@ -11,9 +11,11 @@ class QSpinBox;
 class QTableView;
 class QToolButton;
 
-namespace ryx::draws {
+namespace ryx::ui {
+class ModeleLignes;
+}
 
-class ModeleTirages;
+namespace ryx::draws {
 
 /// "Tirages": the draws editor. The grid shows the draw table; the fields below the tool bar
 /// change the selected draw or add one; closing the window hands the grid back to the table.
@@ -48,7 +50,7 @@ class TTirages : public QDialog {
   EditeurTirages::Champs LitChamps() const;
 
   EditeurTirages editeur_;
-  ModeleTirages* modele_;
+  ui::ModeleLignes* modele_;
   QTableView* StringGrid1;
   QDateEdit* DateTimePicker1;
   std::array<QSpinBox*, 7> numeros_{};

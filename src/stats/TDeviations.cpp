@@ -9,7 +9,7 @@ void TDeviations::Calcule(const Tirages& table, const Reglages& reglages, int x)
 }
 
 void TDeviations::Dessine(Canvas& c) const {
-  ryx::Dessine(c, deviation_);
+  stats::Dessine(c, deviation_);
 }
 
 }  // namespace ryx::stats

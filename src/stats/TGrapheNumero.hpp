@@ -9,7 +9,7 @@ class QToolButton;
 namespace ryx::stats {
 
 /// The windows that draw a graph of one number over the last draws (the portrait, the
-/// deviations): white, with four buttons and the page keys to step through the numbers 1 to 49.
+/// deviations): white, with the navigation bar (Page Up and Page Down too) to step through the numbers 1 to 49.
 class TGrapheNumero : public TFenetreGraphe {
   Q_OBJECT
  public:
@@ -31,9 +31,6 @@ class TGrapheNumero : public TFenetreGraphe {
  protected:
   /// Computes the figures of number x on the history.
   virtual void Calcule(const Tirages& table, const Reglages& reglages, int x) = 0;
-
-  /// Page Down: the next number; Page Up: the one before.
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   /// To number x, kept within 1..49, drawn again at once.

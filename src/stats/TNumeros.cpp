@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "ui/BarreNavigation.hpp"
+
 namespace ryx::stats {
 
 namespace {
@@ -24,12 +26,7 @@ QIcon GlyphTrier() {
 }  // namespace
 
 TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numeros"), 335, 273, 239) {
-  SpeedButton1 = new QToolButton(panneau());
-  SpeedButton1->setAutoRaise(true);
-  SpeedButton1->setGeometry(11, 4, 25, 25);
-  SpeedButton1->setIcon(GlyphTrier());
-  SpeedButton1->setToolTip(QStringLiteral("Trier"));
-  SpeedButton1->setAccessibleName(QStringLiteral("Trier"));
+  SpeedButton1 = ui::BoutonOutil(panneau(), 11, GlyphTrier(), QStringLiteral("Trier"));
   connect(SpeedButton1, &QToolButton::clicked, this, &TNumeros::SpeedButton1Click);
 
   auto* fond = new QFrame(this);

@@ -9,7 +9,7 @@ void TPortrait::Calcule(const Tirages& table, const Reglages& reglages, int x) {
 }
 
 void TPortrait::Dessine(Canvas& c) const {
-  ryx::Dessine(c, portrait_);
+  stats::Dessine(c, portrait_);
 }
 
 }  // namespace ryx::stats

@@ -31,3 +31,18 @@ test_imprimer_tirages_refusals() {
   grep -q "Erreur en écriture" "$D/.err"
   test ! -e x.pdf
 }
+
+test_imprimer_jeu_212_grids_a_page_and_the_empty_last_page() {
+  has_printing || return 0
+  "$CLI" flash --date 20240106 --grilles 213 --graine 1 --jeu a.jeu >/dev/null
+  "$CLI" imprimer jeu a.jeu --pdf a.pdf
+  expect_eq "$(pages a.pdf)" 2
+  "$CLI" flash --date 20240106 --grilles 212 --graine 1 --jeu b.jeu >/dev/null
+  "$CLI" imprimer jeu b.jeu --pdf b.pdf
+  expect_eq "$(pages b.pdf)" 2  # a full page is followed by an empty one
+  "$CLI" flash --date 20240106 --grilles 5 --graine 1 --jeu c.jeu >/dev/null
+  "$CLI" imprimer jeu c.jeu --pdf c.pdf
+  expect_eq "$(pages c.pdf)" 1
+  expect_status 2 "$CLI" imprimer jeu c.jeu
+  expect_status 1 "$CLI" imprimer jeu absent.jeu --pdf x.pdf
+}

@@ -52,7 +52,7 @@ TEST(BlocNotes, OnlyAChangedNotepadIsWrittenAndBothSpellingsReachOneFile) {
   // Not changed: nothing written, not even a missing file.
   EXPECT_EQ(loto.blocNotes.Charge(dir.path()), "");
   auto resultats = loto.SauveTout(dir.path());
-  ASSERT_EQ(resultats.size(), 3u);  // notepad first, then settings, then draws
+  ASSERT_EQ(resultats.size(), 4u);  // notepad first, then settings, draws and budget
   EXPECT_EQ(resultats[0].etat, Sauvegarde::Etat::Inchange);
   EXPECT_FALSE(fs::exists(dir.path() / "RyxLoto.nte"));
 

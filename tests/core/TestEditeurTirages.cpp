@@ -3,6 +3,7 @@
 #include "core/draws/EditeurTirages.hpp"
 
 using namespace ryx;
+using namespace ryx::draws;
 
 namespace {
 

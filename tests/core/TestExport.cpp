@@ -7,6 +7,7 @@
 #include "core/draws/Importer.hpp"
 
 using namespace ryx;
+using namespace ryx::draws;
 using namespace essai;
 
 TEST(Export, OneCrLfLineADrawUpToTheFirstEmptySlot) {

@@ -6,6 +6,7 @@
 #include "core/draws/ImpTir.hpp"
 
 using namespace ryx;
+using namespace ryx::draws;
 using namespace essai;
 using Type = RecordingCanvas::Type;
 

@@ -9,6 +9,7 @@
 #include "core/draws/Importer.hpp"
 
 using namespace ryx;
+using namespace ryx::draws;
 using namespace essai;
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include "core/stats/Deviations.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 namespace {
 

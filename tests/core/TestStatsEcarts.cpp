@@ -6,6 +6,7 @@
 #include "core/stats/Ecarts.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 namespace {
 

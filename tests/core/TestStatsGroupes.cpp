@@ -4,6 +4,7 @@
 #include "core/stats/Groupes.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 TEST(StatsGroupes, TheDrawOneToSixInEachColumn) {
   TableTirages t;

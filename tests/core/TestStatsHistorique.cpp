@@ -20,6 +20,7 @@
 #include "core/stats/Retards.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/stats/Periodes.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 
 namespace {
 

@@ -18,8 +18,13 @@
 #include "budget/TBudget.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/draws/Importer.hpp"
+#include "core/games/Brassage.hpp"
+#include "core/games/Gagnants.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -113,40 +118,40 @@ class TestCaptures : public QObject {
     const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/fdj-loto-197605.csv");
     QVERIFY(octets);
     loto.tirages = {};
-    QVERIFY(ryx::ImporteOctets(loto, ryx::TypeImport::Officiel, *octets).lu);
+    QVERIFY(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, *octets).lu);
     const ryx::Tirages& t = loto.tirages;
     const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
       f->show();
       Capture(f, nom, taille);
       f->hide();
     };
-    fenetres().Numeros->Init(ryx::Numero(t, loto));
+    fenetres().Numeros->Init(ryx::stats::Numero(t, loto));
     montre(fenetres().Numeros, "stats-numeros", QSize(335, 273));
-    fenetres().Dizaines->Init(ryx::Dizaine(t, loto));
+    fenetres().Dizaines->Init(ryx::stats::Dizaine(t, loto));
     montre(fenetres().Dizaines, "stats-dizaines", QSize(345, 188));
-    fenetres().Septaines->Init(ryx::Septaine(t, loto));
+    fenetres().Septaines->Init(ryx::stats::Septaine(t, loto));
     montre(fenetres().Septaines, "stats-septaines", QSize(360, 238));
-    fenetres().Finales->Init(ryx::Finale(t, loto));
+    fenetres().Finales->Init(ryx::stats::Finale(t, loto));
     montre(fenetres().Finales, "stats-finales", QSize(345, 314));
     fenetres().Portrait->Init(t, loto);
     montre(fenetres().Portrait, "stats-portrait", QSize(632, 448));
-    fenetres().Ecarts->Init(ryx::Ecart(t));
+    fenetres().Ecarts->Init(ryx::stats::Ecart(t));
     montre(fenetres().Ecarts, "stats-ecarts", QSize(340, 362));
-    fenetres().Groupes->Init(ryx::Groupe(t));
+    fenetres().Groupes->Init(ryx::stats::Groupe(t));
     montre(fenetres().Groupes, "stats-groupes", QSize(330, 287));
-    fenetres().Periodes->Init(ryx::Sorties(t, loto));
+    fenetres().Periodes->Init(ryx::stats::Sorties(t, loto));
     montre(fenetres().Periodes, "stats-periodes", QSize(440, 343));
     // Long and short periods: counts up to 17, and columns taller than the scale.
     for (const int periode : {90, 10}) {
       const ryx::Reglages avant = loto.reglages();
       loto.Periode = periode;
-      const ryx::Periodes p = ryx::Sorties(t, loto);
+      const ryx::stats::Periodes p = ryx::stats::Sorties(t, loto);
       fenetres().Periodes->Init(p);
       montre(fenetres().Periodes, "stats-periodes-" + QString::number(periode),
-             QSize(ryx::Taille(p).largeur, ryx::Taille(p).hauteur));
+             QSize(ryx::stats::Taille(p).largeur, ryx::stats::Taille(p).hauteur));
       loto.reglages() = avant;
     }
-    fenetres().Retards->Init(ryx::Retardataires(t, loto));
+    fenetres().Retards->Init(ryx::stats::Retardataires(t, loto));
     montre(fenetres().Retards, "stats-retards", QSize(350, 215));
     fenetres().Deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
@@ -191,6 +196,35 @@ class TestCaptures : public QObject {
     fenetres().Loto->loto().blocNotes.texte =
         "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
     montre(fenetres().Blocnotes, "outils-blocnotes", QSize(533, 334));
+  }
+
+  // The selection window filling the main window, and the game windows, on the real history.
+  void games() {
+    ryx::Loto& loto = fenetres().Loto->loto();
+    fenetres().Loto->SelectionNumeros();
+    QCOMPARE(loto.sel.NbSel > 6, true);
+    fenetres().MainForm->resize(800, 500);
+    Capture(fenetres().MainForm, "jeux-selection");
+    loto.hasard.etat = 1;
+    ryx::games::Brassage(loto.Jeu, loto.sel, loto.hasard, 20081011);
+    fenetres().Jeux->Remplit(loto.Jeu);
+    fenetres().Jeux->show();
+    Capture(fenetres().Jeux, "jeux-editeur", QSize(382, 343));
+    fenetres().Jeux->hide();
+    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
+      f->show();
+      Capture(f, nom, taille);
+      f->hide();
+    };
+    montre(fenetres().Grilles, "jeux-grilles", QSize(390, 192));
+    montre(fenetres().Brasse, "jeux-brasse", QSize(390, 97));
+    fenetres().Flash->Init(true);
+    montre(fenetres().Flash, "jeux-flash", QSize(390, 144));
+    fenetres().Gagnants->InitTirages(loto.tirages);
+    montre(fenetres().Gagnants, "jeux-gagnants-tirages", QSize(451, 246));
+    const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
+    fenetres().Gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
+    montre(fenetres().Gagnants, "jeux-gagnants", QSize(451, 246));
   }
 
   void menus() {

@@ -138,15 +138,6 @@ class TestMainForm : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(main().horloge(), QStringLiteral("12:34:57"), 2500);
   }
 
-  void commandsStillToComeSayItAndDoNothingElse() {
-    Demarre();
-    main().Slectionnerjeu1->trigger();
-    main().Slectionnerjeu1->trigger();
-    QCOMPARE(services_->messages->textes,
-             QStringList(2, QStringLiteral("Cette fonction n'est pas encore disponible.")));
-    QVERIFY(!main().Editerjeu1->isEnabled());
-  }
-
   void deleteAllAsksThenEmptiesTheFileAtClose() {
     Demarre([](const QString& d) { EcritTroisTirages(d); });
     QCOMPARE(loto().DernierTirage, 2);
@@ -266,10 +257,8 @@ class TestMainForm : public QObject {
     main().HowToUse->trigger();
     main().HContents->trigger();
     QVERIFY(aide.rubriques().size() >= 10);
-    // What is not built yet is said to be coming, not described.
-    for (const auto& r : aide.rubriques())
-      if (r.ancre == "fichier" || r.ancre == "jeux")
-        QVERIFY2(r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
+    // Everything is built: no topic says it is still to come.
+    for (const auto& r : aide.rubriques()) QVERIFY2(!r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
   }
 
   // The status bar: hints, then the draws, then the clock, all inside the window; its tooltip

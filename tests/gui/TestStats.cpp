@@ -27,6 +27,7 @@
 #include "support/FakeServices.hpp"
 
 using namespace ryx;
+using namespace ryx::stats;
 using namespace ryx::app;
 
 namespace {

@@ -27,6 +27,7 @@
 #include "ui/ServicesQt.hpp"
 
 using namespace ryx;
+using namespace ryx::draws;
 using namespace ryx::app;
 
 namespace {

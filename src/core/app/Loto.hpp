@@ -10,6 +10,8 @@
 #include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/tools/BlocNotes.hpp"
+#include "core/games/EtatJeu.hpp"
+#include "core/games/Hasard.hpp"
 
 namespace ryx {
 
@@ -21,9 +23,9 @@ inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
 /// The most a settings file can hold: four short lines. A larger file is read up to here.
 inline constexpr std::size_t kTailleMaxReglages = 4096;
 
-/// What the program knows: the draw table and the settings (the games, the selection and the
-/// random generator join it as they are built). The windows own one and work on it.
-struct Loto : Reglages {
+/// What the program knows: the draw table, the settings, the current game, the selection and
+/// the random generator. The windows own one and work on it.
+struct Loto : Reglages, games::EtatJeu {
   Tirages tirages{};
   std::int32_t DernierTirage = -1;
   bool TiragesModifies = false;
@@ -38,6 +40,10 @@ struct Loto : Reglages {
   tools::BlocNotes blocNotes;
   /// The budget journal, the whole of RyxLoto.bgt (loaded with `journal.Charge`).
   budget::Journal journal;
+  /// The numbers the grids are drawn from (empty at start, never saved).
+  games::Sel sel;
+  /// The one random generator; each builder seeds it (`Amorce`) from the time it is given.
+  games::Hasard hasard;
 
   /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
   /// cannot be read leaves it too and is guarded. Returns what the player must be told, in

@@ -200,7 +200,7 @@ std::string Journal::Texte() const {
 
 void Journal::LitTexte(std::string_view contenu) {
   Lignes.clear();
-  LecteurLignes lecteur(contenu);
+  draws::LecteurLignes lecteur(contenu);
   std::string_view l;
   while (lecteur.Suivante(l)) Lignes.emplace_back(l);
 }

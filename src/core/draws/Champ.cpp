@@ -5,7 +5,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/TTirage.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 namespace {
 bool Blanc(char c) {
@@ -54,4 +54,4 @@ bool LecteurLignes::Suivante(std::string_view& ligne) {
   return true;
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ryx {
+namespace ryx::draws {
 
 /// Longest rest of a line that `Champ` keeps after the field it cuts.
 inline constexpr std::size_t kLongueurLigneMax = 1024;
@@ -38,4 +38,4 @@ class LecteurLignes {
   std::size_t pos_ = 0;
 };
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ryx {
+namespace ryx::draws {
 
 EditeurTirages::EditeurTirages() : lignes_(static_cast<std::size_t>(kLignes)) {}
 
@@ -114,4 +114,4 @@ int EditeurTirages::Suivant() const {
 
 int EditeurTirages::Dernier() const { return std::max(1, PremiereLigneVide(selection_) - 1); }
 
-}  // namespace ryx
+}  // namespace ryx::draws

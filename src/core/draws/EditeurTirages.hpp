@@ -7,7 +7,7 @@
 
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 /// The draws editor's grid and its rules, without the window: one row per slot of the draw
 /// table (row r holds slot r-1; row 0 is the header), edited through the entry fields and
@@ -77,4 +77,4 @@ class EditeurTirages {
   bool modeAjout_ = false;
 };
 
-}  // namespace ryx
+}  // namespace ryx::draws

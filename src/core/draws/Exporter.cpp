@@ -2,7 +2,7 @@
 
 #include "core/app/Fichiers.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 std::string TexteExport(const Tirages& table) {
   const int n = NombreTirages(table);
@@ -34,4 +34,4 @@ ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichi
   return r;
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -5,7 +5,7 @@
 
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 inline constexpr const char* kErreurEcriture = "Erreur en écriture";
 
@@ -31,4 +31,4 @@ std::string MessageExport(const ResultatExport& r, const std::string& chemin);
 /// Writes the export file, replacing any file of that name in one step.
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier);
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -8,7 +8,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/Champ.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 namespace {
 
@@ -186,4 +186,4 @@ EtatZip CsvDuZip(std::string_view zip, std::string& csv) {
   return EtatZip::SansCsv;
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -9,7 +9,7 @@
 
 #include "core/draws/Champ.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 /// One draw row of the operator's history file.
 struct LigneOfficielle {
@@ -49,4 +49,4 @@ EtatZip CsvDuZip(std::string_view zip, std::string& csv);
 /// Largest file, or file inside a zip, that the import reads.
 inline constexpr std::size_t kTailleImportMax = 16u << 20;  // a full table is about 1 MB
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace ryx {
+namespace ryx::draws {
 
 namespace {
 
@@ -15,24 +15,10 @@ constexpr int kColonneDate = 12;
 // The left edge of each number column; its text starts 2 mm further right.
 constexpr std::array<int, 7> kColonnes{40, 50, 60, 70, 80, 90, 100};
 
-int Facteur(int unites, int mm) {
-  return mm > 0 ? std::max(1, unites / mm) : 1;
-}
-
 }  // namespace
 
-int Mh(const Canvas& c, int mm) {
-  return mm * Facteur(c.pageWidth(), c.pageWidthMm());
-}
-int Mv(const Canvas& c, int mm) {
-  return mm * Facteur(c.pageHeight(), c.pageHeightMm());
-}
-
 int BasCadre(const Canvas& c) {
-  const int hauteur = c.pageHeightMm();
-  // The last millimetre of the area is left free: (Hmm - 1) × (H div Hmm) stays below H.
-  if (hauteur <= 0) return kBasMax;
-  return std::clamp(hauteur - 1, kPremiereLigne + 2 * kInterligne, kBasMax);
+  return BasPage(c, kBasMax, kPremiereLigne + 2 * kInterligne);
 }
 
 void Entete(Canvas& c) {
@@ -71,4 +57,4 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
   return pages;
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -2,17 +2,10 @@
 
 #include <cstdint>
 
-#include "core/canvas.hpp"
+#include "core/Page.hpp"
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
-
-/// Whole millimetres to device units, horizontally: mm × (printable width in units div printable
-/// width in mm), the whole number of units a millimetre. A device that reports no size in
-/// millimetres, or fewer units than millimetres, counts one unit a millimetre.
-int Mh(const Canvas& c, int mm);
-/// The same vertically, with the printable height.
-int Mv(const Canvas& c, int mm);
+namespace ryx::draws {
 
 /// The bottom of the frame of a page of draws, in mm: 280, or less on a page whose printable
 /// area is shorter, so that the page ends inside it.
@@ -26,4 +19,4 @@ void Entete(Canvas& c);
 /// (the dialog was cancelled): the caller then begins no job. Returns the pages drawn.
 int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au);
 
-}  // namespace ryx
+}  // namespace ryx::draws

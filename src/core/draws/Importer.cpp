@@ -9,7 +9,7 @@
 #include "core/draws/Champ.hpp"
 #include "core/draws/FichierOfficiel.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 namespace fs = std::filesystem;
 
@@ -208,4 +208,4 @@ ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier) {
   return ImporteOctets(loto, type, contenu);
 }
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -8,7 +8,7 @@
 
 #include "core/app/Loto.hpp"
 
-namespace ryx {
+namespace ryx::draws {
 
 /// The file kinds of the import dialog, in the order of its filter list; the value is the
 /// `FiltreImport` setting.
@@ -84,4 +84,4 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octet
 /// Whether a file's name is that of one of the program's own data files (letter case aside).
 bool EstFichierDuProgramme(const std::filesystem::path& fichier);
 
-}  // namespace ryx
+}  // namespace ryx::draws

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace ryx {
+namespace ryx::stats {
 
 namespace {
 // The labels of the vertical scale stand 20 pixels apart, one step each.
@@ -55,4 +55,4 @@ void Dessine(Canvas& c, const Deviation& d) {
   Histo(c, Echelle(d), d.nbValeurs, 250, false);
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

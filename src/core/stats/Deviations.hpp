@@ -5,7 +5,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/stats/Graphe60.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// How far one number's cumulative outputs stand from its share of the draws, at each of the
 /// last 60 draws.
@@ -39,4 +39,4 @@ void Axes(Canvas& c, const Deviation& d);
 /// The whole graph: Axes, Echelle, Histo.
 void Dessine(Canvas& c, const Deviation& d);
 
-}  // namespace ryx
+}  // namespace ryx::stats

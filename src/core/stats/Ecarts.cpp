@@ -2,7 +2,7 @@
 
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 Ecarts Ecart(const Tirages& table) {
   Ecarts e;
@@ -23,4 +23,4 @@ Ecarts Ecart(const Tirages& table) {
   return e;
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

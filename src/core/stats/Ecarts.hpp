@@ -5,7 +5,7 @@
 
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 constexpr int kLignesEcarts = 50;
 
@@ -20,4 +20,4 @@ struct Ecarts {
 
 Ecarts Ecart(const Tirages& table);
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ryx {
+namespace ryx::stats {
 
 void Histo(Canvas& c, const Serie& hauteurs, int nbBarres, int axe, bool positivesSeules) {
   c.setBrush(couleurs::Bleu);
@@ -43,4 +43,4 @@ void RangsGraphe(Canvas& c, int tirages, int y) {
   }
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -8,7 +8,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// The graphs of one number (portrait, deviations) show its last 60 draws.
 constexpr int kPointsGraphe = 60;
@@ -56,4 +56,4 @@ void AxesGraphe(Canvas& c, int axe, int basVertical, int hautVertical, const std
 /// How many slots of the series a history of `tirages` draws fills.
 int ValeursGraphe(int tirages);
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -2,7 +2,7 @@
 
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 namespace {
 
@@ -32,4 +32,4 @@ Groupes Groupe(const Tirages& table) {
   return g;
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -4,7 +4,7 @@
 
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// How the six numbers of each draw split between two halves of 1..49, for four ways of
 /// halving them (the complementary number never counts).
@@ -29,4 +29,4 @@ inline constexpr const char* kColonneGroupes[] = {"Groupe",  "(-)   (+)", "(6 - 
 inline constexpr const char* kEntetesGroupes[2][4] = {{"Pair", "Fin 0-4", "N° 1-24", "N° int"},
                                                       {"Impair", "et  5-9", "et 25-49", "et ext"}};
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -4,7 +4,7 @@
 
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 ComptesNumeros Numero(const Tirages& table, const Reglages& reglages) {
   ComptesNumeros comptes{};
@@ -50,4 +50,4 @@ std::string TexteCase(int numero, int compte) {
   return std::to_string(numero) + "  " + std::to_string(compte);
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

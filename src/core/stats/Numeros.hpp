@@ -6,7 +6,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// A count for each number, indexed by the number itself (1..49); slot 0 is unused.
 using ComptesNumeros = std::array<int, kMaxNumero + 1>;
@@ -37,4 +37,4 @@ struct CasesNumeros {
 /// The text of a box: "40  123" is number 40 with 123 outputs.
 std::string TexteCase(int numero, int compte);
 
-}  // namespace ryx
+}  // namespace ryx::stats

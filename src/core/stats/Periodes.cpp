@@ -6,7 +6,7 @@
 #include "core/stats/Graphe60.hpp"
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 Periodes Sorties(const Tirages& table, const Reglages& reglages) {
   Periodes p;
@@ -79,4 +79,4 @@ void Gauss(Canvas& c, const Periodes& p) {
   }
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -7,7 +7,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/stats/Numeros.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// The highest count the distribution has a column for.
 constexpr int kSortiesMax = 17;
@@ -48,4 +48,4 @@ void Axes(Canvas& c, const Periodes& p);
 /// in increasing order, 15 pixels apart. Nothing for an empty table.
 void Gauss(Canvas& c, const Periodes& p);
 
-}  // namespace ryx
+}  // namespace ryx::stats

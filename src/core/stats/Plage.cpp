@@ -1,9 +1,9 @@
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 int IndexDernier(const Tirages& table) {
   return NombreTirages(table) - 1;
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

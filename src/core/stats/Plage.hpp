@@ -4,7 +4,7 @@
 
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// The slot of the latest draw: the last one before the first empty slot, -1 for an empty
 /// table. Every statistic finds it again each time, so it always sees the table as it is now.
@@ -49,4 +49,4 @@ inline SortiesTirage SortiesDe(const TTirage& t, bool complementaire) {
   return {t, complementaire};
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ryx {
+namespace ryx::stats {
 
 namespace {
 // The graph shows the gap by the bars equal to the latest one, the oldest bar left out: 58 at most.
@@ -71,4 +71,4 @@ void Dessine(Canvas& c, const Portrait& p) {
   Histo(c, Echelle(p), p.nbValeurs, 350, true);
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

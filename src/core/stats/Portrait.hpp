@@ -7,7 +7,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/stats/Graphe60.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// The portrait of one number over the whole history and its last 60 draws.
 struct Portrait {
@@ -40,4 +40,4 @@ void Axes(Canvas& c, const Portrait& p);
 /// The whole graph: Axes, Echelle, Histo.
 void Dessine(Canvas& c, const Portrait& p);
 
-}  // namespace ryx
+}  // namespace ryx::stats

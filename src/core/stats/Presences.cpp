@@ -6,7 +6,7 @@
 
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 namespace {
 
@@ -97,4 +97,4 @@ Presences Finale(const Tirages& table, const Reglages& reglages) {
   return p;
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -6,7 +6,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// One group of numbers (a ten, a seven, a final digit) over the history.
 struct LignePresence {
@@ -31,4 +31,4 @@ Presences Septaine(const Tirages& table, const Reglages& reglages);
 /// Groups by final digit 0..9.
 Presences Finale(const Tirages& table, const Reglages& reglages);
 
-}  // namespace ryx
+}  // namespace ryx::stats

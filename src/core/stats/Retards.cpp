@@ -5,7 +5,7 @@
 
 #include "core/stats/Plage.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 namespace {
 
@@ -104,4 +104,4 @@ Retards Retardataires(const Tirages& table, const Reglages& reglages) {
           finalesTriples.PlusEnRetard(0)};
 }
 
-}  // namespace ryx
+}  // namespace ryx::stats

@@ -5,7 +5,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
 
-namespace ryx {
+namespace ryx::stats {
 
 /// The element that has waited longest in one category, and for how many draws.
 struct Retard {
@@ -35,4 +35,4 @@ using Retards = std::array<Retard, kLignesRetards>;
 /// lateness the smallest element wins; with nothing late, element 0 and lateness 0.
 Retards Retardataires(const Tirages& table, const Reglages& reglages);
 
-}  // namespace ryx
+}  // namespace ryx::stats

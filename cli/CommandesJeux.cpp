@@ -1,0 +1,230 @@
+// The games: the computed selection, the three grid builders, reading a game file and its
+// winning grids.
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "Cli.hpp"
+#include "core/games/Brassage.hpp"
+#include "core/games/EtatJeu.hpp"
+#include "core/games/Flash.hpp"
+#include "core/games/Gagnants.hpp"
+#include "core/games/Generer.hpp"
+#include "core/games/Selection.hpp"
+
+namespace ryx::cli {
+namespace {
+
+/// The options the builders share, read from the command line.
+struct Options {
+  std::optional<std::int32_t> date;
+  std::optional<int> grilles;
+  std::array<int, 3> favoris{};
+  std::optional<games::Sel> selection;
+  std::optional<std::uint32_t> graine;
+  std::string jeu;
+  bool avecSelection = false;
+  std::optional<long long> tirage;
+  bool historique = false;
+};
+
+std::int32_t Date(const std::string& texte) {
+  const long long d = EntierArgument(texte, "--date");
+  const int mois = static_cast<int>(d / 100 % 100), jour = static_cast<int>(d % 100);
+  if (d < 19000101 || d > 99991231 || mois < 1 || mois > 12 || jour < 1 || jour > 31)
+    throw ErreurUsage("--date attend une date yyyymmdd : " + texte);
+  return static_cast<std::int32_t>(d);
+}
+
+/// "a,b,c": numbers 1..49 (0 allowed where `zero` is set), as many as `maximum`.
+std::vector<int> Liste(const std::string& texte, const std::string& option, bool zero, std::size_t maximum) {
+  std::vector<int> nombres;
+  std::size_t debut = 0;
+  while (debut <= texte.size()) {
+    const std::size_t fin = std::min(texte.find(',', debut), texte.size());
+    const long long n = EntierArgument(texte.substr(debut, fin - debut), option);
+    if (n < (zero ? 0 : 1) || n > kMaxNumero) throw ErreurUsage(option + " attend des numéros de 1 à 49 : " + texte);
+    nombres.push_back(static_cast<int>(n));
+    debut = fin + 1;
+  }
+  if (nombres.size() > maximum) throw ErreurUsage(option + " : trop de numéros : " + texte);
+  return nombres;
+}
+
+Options LitOptions(const Arguments& args, const std::string& commande) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--date") {
+      o.date = Date(ValeurOption(args, i));
+    } else if (a == "--grilles") {
+      const std::string v = ValeurOption(args, i);
+      const long long n = EntierArgument(v, "--grilles");
+      if (n < 1 || n > static_cast<long long>(games::kMaxGrilles))
+        throw ErreurUsage("--grilles attend un nombre de 1 à 8000 : " + v);
+      o.grilles = static_cast<int>(n);
+    } else if (a == "--favoris") {
+      const auto f = Liste(ValeurOption(args, i), "--favoris", true, 3);
+      std::copy(f.begin(), f.end(), o.favoris.begin());
+    } else if (a == "--selection") {
+      const std::string v = ValeurOption(args, i);
+      games::Sel s;
+      for (int n : Liste(v, "--selection", false, 49))
+        if (!s.Ajoute(n)) throw ErreurUsage("--selection : le numéro " + std::to_string(n) + " est répété");
+      o.selection = s;
+    } else if (a == "--graine") {
+      const std::string v = ValeurOption(args, i);
+      const long long g = EntierArgument(v, "--graine");
+      if (g < 0 || g > 0xFFFFFFFFLL) throw ErreurUsage("--graine attend un nombre de 0 à 4294967295 : " + v);
+      o.graine = static_cast<std::uint32_t>(g);
+    } else if (a == "--jeu") {
+      o.jeu = ValeurOption(args, i);
+    } else if (a == "--avec-selection") {
+      o.avecSelection = true;
+    } else if (a == "--tirage") {
+      o.tirage = EntierArgument(ValeurOption(args, i), "--tirage");
+    } else if (a == "--historique") {
+      o.historique = true;
+    } else {
+      throw ErreurUsage(commande + " : argument inconnu : " + a);
+    }
+  }
+  return o;
+}
+
+/// The builders' common needs: a date and a game file.
+void Exige(const Options& o, const std::string& commande, bool grilles) {
+  if (!o.date || o.jeu.empty() || (grilles && !o.grilles))
+    throw ErreurUsage(commande + (grilles ? " attend --date, --grilles et --jeu" : " attend --date et --jeu"));
+}
+
+games::Sel Selection(Contexte& ctx, const Options& o) {
+  return o.selection ? *o.selection : games::Selection(ctx.loto.tirages, ctx.loto.reglages());
+}
+
+/// The generator's state: the seed given, or the time of day as the program seeds it.
+void Amorce(Contexte& ctx, const Options& o) {
+  if (o.graine) {
+    ctx.loto.hasard.etat = *o.graine;
+    return;
+  }
+  const auto maintenant = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(maintenant);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() % 1000;
+  ctx.loto.hasard.Amorce(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
+}
+
+/// Writes the game built into its file (through the safe save) and prints its grids.
+void Termine(Contexte& ctx, const std::string& fichier) {
+  ctx.loto.NomJeu = fichier;
+  ctx.loto.JeuModifie = true;
+  const Sauvegarde s = ctx.loto.SauveJeu();
+  if (!s.ok()) throw ErreurCommande("Le jeu n'a pas pu être enregistré dans " + fichier + " : " + s.raison + ".");
+  const int n = games::NombreGrilles(ctx.loto.Jeu);
+  for (int i = 0; i < n; ++i) ctx.out << games::LigneGrille(ctx.loto.Jeu[static_cast<std::size_t>(i)]) << '\n';
+}
+
+int SelectionCmd(Contexte& ctx, const Arguments& args) {
+  if (!args.empty()) throw ErreurUsage("selection ne prend pas d'argument");
+  const games::Sel s = games::Selection(ctx.loto.tirages, ctx.loto.reglages());
+  for (int i = 0; i < s.NbSel; ++i) ctx.out << (i ? ";" : "") << s.n[static_cast<std::size_t>(i)];
+  ctx.out << '\n';
+  return 0;
+}
+
+int Generer(Contexte& ctx, const Arguments& args) {
+  const Options o = LitOptions(args, "generer");
+  Exige(o, "generer", true);
+  const games::Sel sel = Selection(ctx, o);
+  if (games::NombresDisponibles(sel, o.favoris) < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
+  ctx.loto.Raz();
+  Amorce(ctx, o);
+  const games::Generation r = games::Generer(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.favoris);
+  Termine(ctx, o.jeu);
+  if (r.etat == games::Generation::Etat::Abandon)
+    throw ErreurCommande(std::string(games::kGenerationAbandonnee) + " " + std::to_string(r.grilles) + " grilles sur " +
+                         std::to_string(*o.grilles) + " ont été faites.");
+  return 0;
+}
+
+int Brassage(Contexte& ctx, const Arguments& args) {
+  const Options o = LitOptions(args, "brassage");
+  Exige(o, "brassage", false);
+  const games::Sel sel = Selection(ctx, o);
+  if (sel.NbSel < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
+  ctx.loto.Raz();
+  Amorce(ctx, o);
+  const games::ResultatBrassage r = games::Brassage(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
+  Termine(ctx, o.jeu);
+  if (r.coupe) ctx.err << "Plus de 8000 grilles\n";
+  return 0;
+}
+
+int Flash(Contexte& ctx, const Arguments& args) {
+  const Options o = LitOptions(args, "flash");
+  Exige(o, "flash", true);
+  const games::Sel sel = Selection(ctx, o);
+  if (o.avecSelection && sel.NbSel < 6) throw ErreurCommande(games::kFlashSelectionCourte);
+  ctx.loto.Raz();
+  Amorce(ctx, o);
+  games::SFlash(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.avecSelection);
+  Termine(ctx, o.jeu);
+  return 0;
+}
+
+int Jeu(Contexte& ctx, const Arguments& args) {
+  if (args.size() != 1) throw ErreurUsage("jeu attend un fichier jeu");
+  ChargeJeu(ctx, args[0]);
+  const int n = games::NombreGrilles(ctx.loto.Jeu);
+  for (int i = 0; i < n; ++i) ctx.out << games::LigneGrille(ctx.loto.Jeu[static_cast<std::size_t>(i)]) << '\n';
+  return 0;
+}
+
+int Gagnants(Contexte& ctx, const Arguments& args) {
+  const Options o = LitOptions(args, "gagnants");
+  if (o.jeu.empty() || o.tirage.has_value() == o.historique)
+    throw ErreurUsage("gagnants attend --jeu et soit --tirage I, soit --historique");
+  ChargeJeu(ctx, o.jeu);
+  if (o.historique) {
+    const games::Historique h = games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages);
+    for (std::size_t r = 0; r < h.rangs.size(); ++r) ctx.out << games::kRangs[r] << ';' << h.rangs[r] << '\n';
+    ctx.out << "tirages;" << h.tirages << '\n';
+    return 0;
+  }
+  const long long i = *o.tirage;
+  if (i < 0 || i >= NombreTirages(ctx.loto.tirages))
+    throw ErreurCommande("Il n'y a pas de tirage " + std::to_string(i) + " dans la table des tirages.");
+  const TTirage& t = ctx.loto.tirages[static_cast<std::size_t>(i)];
+  const games::EnteteGagnants e = games::Entete(t);
+  const auto lignes = games::Gagnants(ctx.loto.Jeu, t);
+  for (int r = 1; r <= static_cast<int>(lignes.size()); ++r) {
+    for (int c = 0; c < 9; ++c) ctx.out << (c ? ";" : "") << games::CelluleGagnants(e, lignes, r, c);
+    ctx.out << '\n';
+  }
+  return 0;
+}
+
+const EnregistreCommande selection{{"selection", "", SelectionCmd}};
+const EnregistreCommande generer{
+    {"generer", "--date yyyymmdd --grilles N [--favoris a,b,c] [--selection ...] [--graine S] --jeu FICHIER", Generer}};
+const EnregistreCommande brassage{
+    {"brassage", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Brassage}};
+const EnregistreCommande flash{
+    {"flash", "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] --jeu FICHIER", Flash}};
+const EnregistreCommande jeu{{"jeu", "FICHIER", Jeu}};
+const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --historique)", Gagnants}};
+
+}  // namespace
+
+void ChargeJeu(Contexte& ctx, const std::string& fichier) {
+  const games::LectureJeu l = ctx.loto.ChargeJeu(fichier);
+  if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
+  if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
+  if (!l.message.empty()) ctx.err << l.message << '\n';
+}
+
+}  // namespace ryx::cli

@@ -1,0 +1,263 @@
+// The selection window and the game commands of TLoto: game files, the editor, the selection
+// and the grid builders.
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QTime>
+
+#include "app/EtiquetteNumero.hpp"
+#include "app/Fenetres.hpp"
+#include "app/TLoto.hpp"
+#include "core/games/Brassage.hpp"
+#include "core/games/Flash.hpp"
+#include "core/games/Gagnants.hpp"
+#include "core/games/Generer.hpp"
+#include "core/games/ImpJeux.hpp"
+#include "core/games/Selection.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::app {
+
+namespace {
+
+const QString kFiltreJeu = QStringLiteral("Fichiers jeu (*.jeu)");
+
+std::filesystem::path Chemin(const QString& fichier) {
+  return QFile::encodeName(fichier).toStdString();
+}
+QString Texte(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+void Informe(QWidget* parent, const QString& message) {
+  if (!message.isEmpty()) ui::Services::messages().information(parent, message);
+}
+
+}  // namespace
+
+void TLoto::CreeEtiquettes() {
+  auto* panneau = new QFrame(this);
+  panneau->setObjectName(QStringLiteral("Panel1"));
+  panneau->setGeometry(32, 32, 118, 228);
+  panneau->setAutoFillBackground(true);
+  QPalette blanc = panneau->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  panneau->setPalette(blanc);
+  for (int n = 1; n <= kMaxNumero; ++n) {
+    auto* e = new EtiquetteNumero(n, panneau);
+    e->setGeometry(4 + 22 * (n / 10), 4 + 22 * (n % 10), 20, 20);
+    connect(e, &EtiquetteNumero::clicked, this, &TLoto::ModifSel);
+    StaticText[static_cast<std::size_t>(n)] = e;
+  }
+}
+
+void TLoto::ModifSel(int n) {
+  loto_.sel.ModifSel(n);
+  Affsel();
+}
+
+void TLoto::Affsel() {
+  for (int n = 1; n <= kMaxNumero; ++n) StaticText[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
+}
+
+void TLoto::SelectionNumeros() {
+  ui::Services::statut(QStringLiteral("Calcule la sélection"));
+  loto_.sel = games::Selection(loto_.tirages, loto_.reglages());
+  ui::Services::statut(QString());
+  Affsel();
+}
+
+void TLoto::AfficheNom() {
+  setWindowTitle(QFileInfo(Texte(loto_.NomJeu)).fileName());
+}
+
+void TLoto::Amorce() {
+  const QTime t = ui::Services::horloge().maintenant().time();
+  loto_.hasard.Amorce(t.hour(), t.minute(), t.second(), t.msec());
+}
+
+bool TLoto::Raz() {
+  if (loto_.JeuModifie) {
+    switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ") + Texte(loto_.NomJeu))) {
+      case ui::MessageService::Reponse::Oui:
+        // A game that could not be saved is kept rather than lost.
+        if (!SauveJeu()) return false;
+        break;
+      case ui::MessageService::Reponse::Non:
+        break;
+      case ui::MessageService::Reponse::Annuler:
+        return false;
+    }
+  }
+  loto_.Raz();
+  AfficheNom();
+  return true;
+}
+
+bool TLoto::PeutFermer() {
+  if (!loto_.JeuModifie) return true;
+  switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ?") + Texte(loto_.NomJeu))) {
+    case ui::MessageService::Reponse::Oui:
+      return SauveJeu();  // a game that was not saved keeps the program open
+    case ui::MessageService::Reponse::Non:
+      return true;
+    case ui::MessageService::Reponse::Annuler:
+      return false;
+  }
+  return false;
+}
+
+bool TLoto::ChargeJeu(const QString& fichier) {
+  const games::LectureJeu lecture = games::LitJeu(Chemin(fichier));
+  if (lecture.etat == games::LectureJeu::Etat::Absent) return false;
+  if (lecture.etat == games::LectureJeu::Etat::Refuse) {
+    Informe(this, Texte(lecture.message));
+    return false;
+  }
+  if (!Raz()) return false;
+  loto_.Adopte(lecture, fichier.toStdString());
+  AfficheNom();
+  Informe(this, Texte(lecture.message));
+  return true;
+}
+
+void TLoto::SaveAs() {
+  const QString choisi = ui::Services::fichiers().enregistrer(this, QStringLiteral("Enregistrer le jeu"), {kFiltreJeu},
+                                                              QFileInfo(Texte(loto_.NomJeu)).fileName());
+  if (choisi.isEmpty()) return;
+  loto_.NomJeu = games::NomSaveAs(choisi.toStdString());
+  AfficheNom();
+}
+
+bool TLoto::SauveJeu() {
+  if (!loto_.JeuModifie) return true;
+  if (loto_.NomJeu.empty()) SaveAs();
+  if (loto_.NomJeu.empty()) return false;
+  const Sauvegarde s = loto_.SauveJeu();
+  if (!s.ok()) {
+    Informe(
+        this,
+        QStringLiteral("Le jeu n'a pas pu être enregistré dans %1 : %2.").arg(Texte(loto_.NomJeu), Texte(s.raison)));
+    return false;
+  }
+  return true;
+}
+
+void TLoto::ConsultJeux() {
+  games::TJeux& fenetre = *fenetres().Jeux;
+  fenetre.Remplit(loto_.Jeu);
+  fenetre.exec();
+  fenetre.Relit(loto_.Jeu);
+  loto_.JeuModifie = true;
+}
+
+bool TLoto::NouveauJeu() {
+  if (!Raz()) return false;
+  ConsultJeux();
+  return true;
+}
+
+bool TLoto::Ouvrir() {
+  const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Ouvrir un jeu"), {kFiltreJeu});
+  if (fichier.isEmpty()) return false;
+  ChargeJeu(fichier);
+  return true;
+}
+
+void TLoto::EnregistrerSous() {
+  const std::string avant = loto_.NomJeu;
+  SaveAs();
+  // A name chosen in "Enregistrer sous" gets the game at once, changed or not: the player
+  // expects the file to exist once the dialog is confirmed.
+  if (loto_.NomJeu != avant) loto_.JeuModifie = true;
+  SauveJeu();
+}
+
+bool TLoto::Generer() {
+  games::TGrilles& dialogue = *fenetres().Grilles;
+  dialogue.exec();
+  const games::TGrilles::Choix choix = dialogue.Result();
+  if (choix.grilles == 0) return true;
+  if (games::NombresDisponibles(loto_.sel, choix.favoris) < 6) {
+    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
+    return true;
+  }
+  if (!Raz()) return false;
+  Amorce();
+  const games::Generation r =
+      games::Generer(loto_.Jeu, loto_.sel, loto_.hasard, choix.date, choix.grilles, choix.favoris);
+  if (r.etat == games::Generation::Etat::Abandon)
+    Informe(this, QString::fromUtf8(games::kGenerationAbandonnee) +
+                      QStringLiteral(" %1 grilles sur %2 ont été faites.").arg(r.grilles).arg(choix.grilles));
+  ConsultJeux();
+  return true;
+}
+
+bool TLoto::Brassage() {
+  games::TBrasse& dialogue = *fenetres().Brasse;
+  dialogue.exec();
+  const std::int32_t date = dialogue.Result();
+  if (date == 0) return true;
+  if (loto_.sel.NbSel < 6) {
+    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
+    return true;
+  }
+  if (!Raz()) return false;
+  Amorce();
+  if (games::Brassage(loto_.Jeu, loto_.sel, loto_.hasard, date).coupe)
+    ui::Services::messages().information(this, QStringLiteral("Plus de 8000 grilles"));
+  ConsultJeux();
+  return true;
+}
+
+bool TLoto::SFlash() {
+  games::TFlash& dialogue = *fenetres().Flash;
+  dialogue.Init(loto_.sel.NbSel != 0);
+  dialogue.exec();
+  const games::TFlash::Choix choix = dialogue.Result();
+  if (choix.grilles == 0) return true;
+  if (choix.avecSelection && loto_.sel.NbSel < 6) {
+    Informe(this, QString::fromUtf8(games::kFlashSelectionCourte));
+    return true;
+  }
+  if (!Raz()) return false;
+  Amorce();
+  games::SFlash(loto_.Jeu, loto_.sel, loto_.hasard, choix.date, choix.grilles, choix.avecSelection);
+  ConsultJeux();
+  return true;
+}
+
+void TLoto::GrGagnants() {
+  games::TGagnants& fenetre = *fenetres().Gagnants;
+  connect(&fenetre, &games::TGagnants::historique, this, &TLoto::Historique, Qt::UniqueConnection);
+  ui::Services::statut(QStringLiteral("Double cliquer sur le tirage sélectionné"));
+  fenetre.InitTirages(loto_.tirages);
+  fenetre.exec();
+  ui::Services::statut(QString());
+  const int choix = fenetre.Result();
+  if (choix < 0) return;
+  ui::Services::statut(QStringLiteral("Recherche des grilles gagnantes en cours"));
+  const TTirage& tirage = loto_.tirages[static_cast<std::size_t>(choix)];
+  fenetre.InitGagnants(games::Entete(tirage), games::Gagnants(loto_.Jeu, tirage));
+  ui::Services::statut(QString());
+  fenetre.exec();
+}
+
+void TLoto::Historique() {
+  const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages);
+  QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique :").arg(h.tirages);
+  for (std::size_t r = 0; r < h.rangs.size(); ++r)
+    texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(games::kRangs[r])).arg(h.rangs[r]);
+  ui::Services::messages().information(fenetres().Gagnants, texte);
+}
+
+void TLoto::ImpJeux() {
+  const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Jeu"));
+  games::ImpJeux(travail->canvas(), loto_.Jeu);
+  ui::TermineImpression(this, *travail);
+}
+
+}  // namespace ryx::app

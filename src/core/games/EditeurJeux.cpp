@@ -1,0 +1,118 @@
+#include "core/games/EditeurJeux.hpp"
+
+#include <algorithm>
+
+namespace ryx::games {
+
+EditeurJeux::EditeurJeux() : lignes_(static_cast<std::size_t>(kLignes)) {}
+
+void EditeurJeux::Raz() {
+  std::fill(lignes_.begin(), lignes_.end(), Ligne{});
+  selection_ = 1;
+  modeAjout_ = false;
+}
+
+std::int32_t EditeurJeux::Init(int index, const TGrilleJeu& g) {
+  if (g.n[0] == 0 || index < 0 || index + 1 >= kLignes) return 0;
+  Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
+  l.numero = true;
+  l.n = g.n;
+  l.reserve = g.reserve;
+  modeAjout_ = false;
+  return g.date;
+}
+
+void EditeurJeux::Result(int index, TGrilleJeu& slot, std::int32_t date) {
+  modeAjout_ = false;
+  slot.date = date;
+  slot.n[0] = 0;
+  const Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
+  if (!l.grille()) return;
+  slot.n = l.n;
+  slot.reserve = l.reserve;
+}
+
+std::int32_t EditeurJeux::Remplit(const TableJeu& jeu) {
+  Raz();
+  std::int32_t date = 0;
+  for (std::size_t i = 0; i < jeu.size() && !jeu[i].vide(); ++i)
+    if (const std::int32_t d = Init(static_cast<int>(i), jeu[i]); d != 0) date = d;
+  return date;
+}
+
+void EditeurJeux::Relit(TableJeu& jeu, std::int32_t date) {
+  for (int j = 0; j < static_cast<int>(jeu.size()); ++j) {
+    TGrilleJeu& slot = jeu[static_cast<std::size_t>(j)];
+    if (!ligne(j + 1).grille()) {
+      slot.date = 0;
+      slot.n = {};
+      break;
+    }
+    Result(j, slot, date);
+  }
+  modeAjout_ = false;
+}
+
+std::string EditeurJeux::Cellule(int r, int colonne) const {
+  static const char* const entetes[] = {"", "N1", "N2", "N3", "N4", "N5", "N6"};
+  if (r == 0) return entetes[colonne];
+  const Ligne& l = ligne(r);
+  if (colonne == 0) return l.numero ? std::to_string(r) : std::string();
+  if (!l.grille()) return {};
+  return std::to_string(l.n[static_cast<std::size_t>(colonne - 1)]);
+}
+
+int EditeurJeux::PremiereLigneVide(int depuis) const {
+  int r = std::max(1, depuis);
+  while (r < kLignes && lignes_[static_cast<std::size_t>(r)].grille()) ++r;
+  return r;  // kLignes when every row holds a grid
+}
+
+bool EditeurJeux::Selectionne(int r, Grille& champs) {
+  selection_ = std::clamp(r, 1, kLignes - 1);
+  modeAjout_ = false;
+  const Ligne& l = ligne(selection_);
+  if (!l.grille()) return false;
+  for (std::size_t i = 0; i < 6; ++i) champs[i] = l.n[i];
+  return true;
+}
+
+void EditeurJeux::Ajouter(Grille& champs) {
+  modeAjout_ = true;
+  champs.fill(1);
+}
+
+EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
+  Grille a = champs;
+  std::sort(a.begin(), a.end());
+  if (std::adjacent_find(a.begin(), a.end()) != a.end()) return Validation::Identiques;
+  const int premiereVide = PremiereLigneVide();
+  const int cible = modeAjout_ ? premiereVide : std::min(selection_, premiereVide);
+  if (cible >= kLignes) return Validation::Pleine;
+  Ligne& l = lignes_[static_cast<std::size_t>(cible)];
+  if (!l.grille()) l.reserve = {};  // a new grid
+  l.numero = true;
+  for (std::size_t i = 0; i < 6; ++i) l.n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, 49));
+  modeAjout_ = false;
+  return Validation::Ecrite;
+}
+
+void EditeurJeux::Supprimer() {
+  if (!ligne(selection_).grille()) return;
+  const int derniere = PremiereLigneVide(selection_) - 1;
+  for (int r = selection_; r < derniere; ++r)
+    lignes_[static_cast<std::size_t>(r)] = lignes_[static_cast<std::size_t>(r + 1)];
+  lignes_[static_cast<std::size_t>(derniere)] = Ligne{};
+  lignes_[static_cast<std::size_t>(derniere)].numero = true;
+}
+
+int EditeurJeux::Suivant() const {
+  if (selection_ + 1 >= kLignes) return selection_;
+  return ligne(selection_ + 1).grille() ? selection_ + 1 : selection_;
+}
+
+int EditeurJeux::Dernier() const {
+  return std::max(1, PremiereLigneVide(selection_) - 1);
+}
+
+}  // namespace ryx::games

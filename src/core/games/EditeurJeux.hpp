@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/games/TGrilleJeu.hpp"
+
+namespace ryx::games {
+
+/// The game editor's list and its rules, without the window: row r (from 1) holds the grid of
+/// slot r - 1, row 0 is the header; one date for the whole game. Every grid of an 8000-grid
+/// game has its row.
+class EditeurJeux {
+ public:
+  static constexpr int kLignes = static_cast<int>(kMaxGrilles) + 1;
+
+  struct Ligne {
+    bool numero = false;  // column 0 shows the row number
+    std::array<std::uint8_t, 6> n{};
+    /// The reserved bytes of a grid read from a file go back with it.
+    std::array<std::uint8_t, 2> reserve{};
+    bool grille() const { return n[0] != 0; }
+  };
+
+  enum class Validation { Ecrite, Identiques, Pleine };
+
+  EditeurJeux();
+
+  /// Empties the list (the header stays); the current row becomes 1.
+  void Raz();
+  /// Shows slot `index` in row index + 1 (nothing when N1 is 0); returns the grid's date, which
+  /// the window puts in its date field.
+  std::int32_t Init(int index, const TGrilleJeu& g);
+  /// Fills slot `index` from its row: the date, and the six numbers when the row holds a grid
+  /// (N1 := 0 otherwise). Leaves the adding mode.
+  void Result(int index, TGrilleJeu& slot, std::int32_t date);
+
+  /// The whole game into the list; returns the date of its last grid (0 for an empty game).
+  std::int32_t Remplit(const TableJeu& jeu);
+  /// The list back into the game: rows 1, 2 ... with `date`, up to the first row without a
+  /// grid, whose slot is cleared.
+  void Relit(TableJeu& jeu, std::int32_t date);
+
+  const Ligne& ligne(int r) const { return lignes_[static_cast<std::size_t>(r)]; }
+  /// The text of a cell as the list shows it (row 0 is the header).
+  std::string Cellule(int r, int colonne) const;
+  /// The grids: the rows before the first row without one.
+  int NombreGrilles() const { return PremiereLigneVide() - 1; }
+
+  int selection() const { return selection_; }
+  bool ModeAjout() const { return modeAjout_; }
+
+  /// A click on row r: it becomes current; when it holds a grid, `champs` gets its numbers.
+  /// The adding mode ends.
+  bool Selectionne(int r, Grille& champs);
+  /// "Ajouter": the next validation adds a grid; the six fields become 1.
+  void Ajouter(Grille& champs);
+  /// "Valider": sorts the six numbers, refuses two equal ones, then writes the first row
+  /// without a grid (adding) or the current row. A grid validated on an empty row below the
+  /// list joins its end, where it is kept, rather than lying beyond it, where closing the
+  /// window would drop it.
+  Validation Valider(const Grille& champs);
+  /// "Supprimer": the current grid goes, the rows below move up.
+  void Supprimer();
+
+  int Premier() const { return 1; }
+  int Precedent() const { return selection_ > 1 ? selection_ - 1 : selection_; }
+  int Suivant() const;
+  int Dernier() const;
+
+ private:
+  int PremiereLigneVide(int depuis = 1) const;
+
+  std::vector<Ligne> lignes_;
+  int selection_ = 1;
+  bool modeAjout_ = false;
+};
+
+}  // namespace ryx::games

@@ -1,0 +1,91 @@
+#include "core/games/EtatJeu.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+namespace ryx::games {
+
+namespace {
+
+/// A grid that the editor would accept: six numbers 1..49, no two equal.
+bool GrilleValide(const TGrilleJeu& g) {
+  std::uint64_t vus = 0;
+  for (auto v : g.n) {
+    if (v < 1 || v > 49) return false;
+    const std::uint64_t bit = std::uint64_t{1} << v;
+    if (vus & bit) return false;
+    vus |= bit;
+  }
+  return true;
+}
+
+LectureJeu Refus(std::string message) {
+  LectureJeu r;
+  r.etat = LectureJeu::Etat::Refuse;
+  r.message = std::move(message);
+  return r;
+}
+
+}  // namespace
+
+LectureJeu LitJeu(const std::filesystem::path& chemin) {
+  if (chemin.empty()) return {};
+  const Lecture l = LitDonnees(chemin, kMaxGrilles * kTailleGrille);
+  const std::string nom = chemin.filename().string();
+  if (l.absent()) return {};
+  if (l.illisible()) return Refus("Le fichier " + nom + " n'a pas pu être lu (" + l.erreur + ").");
+  if (l.taille % kTailleGrille != 0)
+    return Refus("Le fichier " + nom + " n'est pas un fichier jeu : sa longueur n'est pas un multiple de 12 octets.");
+  LectureJeu r;
+  r.etat = LectureJeu::Etat::Lu;
+  r.lus = static_cast<int>(l.contenu.size() / kTailleGrille);
+  const auto* p = reinterpret_cast<const unsigned char*>(l.contenu.data());
+  for (int i = 0; i < r.lus; ++i) {
+    const TGrilleJeu g = LitGrille(p + static_cast<std::size_t>(i) * kTailleGrille);
+    if (g.vide()) break;  // the game ends at its first free slot
+    if (!GrilleValide(g))
+      return Refus("Le fichier " + nom + " n'est pas un fichier jeu valide : la grille " + std::to_string(i + 1) +
+                   " a un numéro hors de 1 à 49 ou deux numéros identiques.");
+    r.grilles.push_back(g);
+  }
+  r.ignores = l.taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);
+  if (r.ignores > 0)
+    r.message = "Le fichier " + nom + " contient plus de 8000 grilles : les 8000 premières sont gardées, " +
+                std::to_string(r.ignores) + " grilles sont laissées de côté.";
+  return r;
+}
+
+std::string NomSaveAs(const std::string& choisi) {
+  if (choisi.empty() || choisi.find('.') != std::string::npos) return choisi;
+  return choisi + ".jeu";
+}
+
+void EtatJeu::Raz() {
+  VideJeu(Jeu);
+  JeuModifie = false;
+  NomJeu.clear();
+}
+
+void EtatJeu::Adopte(const LectureJeu& lecture, const std::string& nom) {
+  VideJeu(Jeu);
+  std::copy(lecture.grilles.begin(), lecture.grilles.end(), Jeu.begin());
+  DernierJeu = lecture.lus - 1;
+  JeuModifie = false;
+  NomJeu = nom;
+}
+
+LectureJeu EtatJeu::ChargeJeu(const std::string& nom) {
+  LectureJeu lecture = LitJeu(nom);
+  if (lecture.etat == LectureJeu::Etat::Lu) Adopte(lecture, nom);
+  return lecture;
+}
+
+Sauvegarde EtatJeu::SauveJeu() {
+  const std::string fichier = std::filesystem::path(NomJeu).filename().string();
+  if (!JeuModifie || NomJeu.empty()) return Sauvegarde{fichier, Sauvegarde::Etat::Inchange, {}};
+  Sauvegarde s = SauveDonnees(NomJeu, OctetsJeu(Jeu), GardeFichier{});
+  if (s.etat == Sauvegarde::Etat::Ecrit) JeuModifie = false;
+  return s;
+}
+
+}  // namespace ryx::games

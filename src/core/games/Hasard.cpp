@@ -1,0 +1,115 @@
+#include "core/games/Hasard.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace ryx::games {
+
+void Hasard::Amorce(int heure, int minute, int seconde, int milliseconde) {
+  etat = static_cast<std::uint32_t>(((heure * 60 + minute) * 60 + seconde) * 1000 + milliseconde);
+}
+
+std::uint32_t Hasard::Tire(std::uint32_t r) {
+  etat = etat * 134775813u + 1u;
+  return static_cast<std::uint32_t>((static_cast<std::uint64_t>(etat) * r) >> 32);
+}
+
+bool Sel::Contient(int x) const {
+  return std::find(n.begin(), n.begin() + NbSel, x) != n.begin() + NbSel;
+}
+
+void Sel::ModifSel(int x) {
+  if (x < 1 || x > 49) return;
+  auto fin = n.begin() + NbSel;
+  auto place = std::find(n.begin(), fin, x);
+  if (place != fin) {
+    std::move(place + 1, fin, place);
+    --NbSel;
+    n[static_cast<std::size_t>(NbSel)] = 0;
+    return;
+  }
+  place = std::find_if(n.begin(), fin, [x](int v) { return v > x; });
+  std::move_backward(place, fin, fin + 1);
+  *place = x;
+  ++NbSel;
+}
+
+bool Sel::Ajoute(int x) {
+  if (x < 1 || x > 49 || Contient(x)) return false;
+  n[static_cast<std::size_t>(NbSel++)] = x;
+  return true;
+}
+
+bool Sel::operator==(const Sel& o) const {
+  return NbSel == o.NbSel && std::equal(n.begin(), n.begin() + NbSel, o.n.begin());
+}
+
+bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard) {
+  int rempli = 0;
+  for (int i = 0; i < 3; ++i)
+    if (g[static_cast<std::size_t>(i)] != 0) ++rempli;
+  int libres = 0;
+  for (int i = 0; i < sel.NbSel; ++i)
+    if (std::find(g.begin(), g.begin() + rempli, sel.n[static_cast<std::size_t>(i)]) == g.begin() + rempli) ++libres;
+  if (rempli + libres < 6) return false;
+  CompleteSansControle(g, rempli, sel, hasard);
+  return true;
+}
+
+namespace {
+
+constexpr std::uint32_t kMultiplicateur = 134775813u;
+
+/// The state k steps ahead is A[k] × state + C[k] (modulo 2^32): the draws that are sure to
+/// happen can be computed side by side instead of one after the other.
+struct Sauts {
+  std::array<std::uint32_t, 7> a{}, c{};
+  constexpr Sauts() {
+    a[0] = 1;
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      a[k] = a[k - 1] * kMultiplicateur;
+      c[k] = c[k - 1] * kMultiplicateur + 1u;
+    }
+  }
+};
+constexpr Sauts kSauts;
+
+}  // namespace
+
+void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard) {
+  // The numbers placed, as bits: a number drawn again sets no new bit, so the grid is complete
+  // once six bits are set, and its numbers in ascending order are the bits, lowest first.
+  std::uint64_t pris = 0;
+  for (int i = 0; i < rempli; ++i) pris |= std::uint64_t{1} << g[static_cast<std::size_t>(i)];
+  const auto taille = static_cast<std::uint64_t>(sel.NbSel);
+  // At least 6 - rempli numbers are drawn, whatever they are.
+  const std::uint32_t depart = hasard.etat;
+  const auto surs = static_cast<std::size_t>(6 - rempli);
+  for (std::size_t k = 1; k <= surs; ++k) {
+    const std::uint32_t etat = kSauts.a[k] * depart + kSauts.c[k];
+    const std::uint64_t bit = std::uint64_t{1} << sel.n[(etat * taille) >> 32];
+    rempli += (pris & bit) == 0;
+    pris |= bit;
+  }
+  hasard.etat = kSauts.a[surs] * depart + kSauts.c[surs];
+  // Then one at a time while a number came twice.
+  while (rempli < 6) {
+    const std::uint64_t bit = std::uint64_t{1} << sel.n[hasard.Tire(static_cast<std::uint32_t>(taille))];
+    rempli += (pris & bit) == 0;
+    pris |= bit;
+  }
+  for (std::size_t i = 0; i < 6; ++i) {
+    g[i] = std::countr_zero(pris);
+    pris &= pris - 1;
+  }
+}
+
+int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris) {
+  std::uint64_t m = 0;
+  for (int f : favoris)
+    if (f >= 1 && f <= 49) m |= std::uint64_t{1} << f;
+  for (int i = 0; i < sel.NbSel; ++i) m |= std::uint64_t{1} << sel.n[static_cast<std::size_t>(i)];
+  return __builtin_popcountll(m);
+}
+
+}  // namespace ryx::games

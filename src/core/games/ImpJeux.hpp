@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/canvas.hpp"
+#include "core/games/TGrilleJeu.hpp"
+
+namespace ryx::games {
+
+/// "Jeu du " and the date of the game's first grid as dd/mm/yyyy; "Jeu du " alone for an
+/// empty game.
+std::string TitreJeu(const TableJeu& jeu);
+/// The six numbers of a grid joined by ",  ".
+std::string TexteGrille(const TGrilleJeu& g);
+
+/// Prints the game on a print job already begun: the title at (10, 10) mm, then four grids a
+/// line at 10, 60, 110 and 160 mm, a line every 5 mm from 20 to 280 mm, 212 grids a page; a
+/// page that the last grid fills is followed by an empty one. Returns the pages drawn.
+int ImpJeux(Canvas& c, const TableJeu& jeu);
+
+}  // namespace ryx::games

@@ -1,0 +1,101 @@
+#include "core/games/Selection.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/draws/Tirages.hpp"
+
+namespace ryx::games {
+
+namespace {
+
+constexpr int kFixes[] = {2, 17, 30, 31, 32, 33, 37, 41, 47, 48};
+constexpr int kMaxSelection = 25;
+
+/// The group of the latest draw of the window [debut, fin] that holds a number of each group
+/// (`groupe(n)` of `nombre` groups) gets its absence fin - index; the group with the greatest
+/// absence wins, the lowest on a tie, and 0 when every absence is 0.
+template <int nombre, class Groupe>
+int PlusAbsent(const Tirages& table, int debut, int fin, int k, Groupe groupe) {
+  std::array<int, nombre> absence{};
+  std::array<bool, nombre> vu{};
+  for (int i = fin; i >= debut; --i) {
+    const TTirage& t = table[static_cast<std::size_t>(i)];
+    for (int j = 0; j < k; ++j) {
+      const int n = t.n[static_cast<std::size_t>(j)];
+      if (!NumeroValide(n)) continue;
+      const auto g = static_cast<std::size_t>(groupe(n));
+      if (!vu[g]) {
+        vu[g] = true;
+        absence[g] = fin - i;
+      }
+    }
+  }
+  int meilleur = 0;
+  for (int g = 1; g < nombre; ++g)
+    if (absence[static_cast<std::size_t>(g)] > absence[static_cast<std::size_t>(meilleur)]) meilleur = g;
+  return meilleur;
+}
+
+}  // namespace
+
+Points CalculePoints(const Tirages& table, const Reglages& reglages) {
+  Points p;
+  const int L = NombreTirages(table) - 1;
+  if (L < 0) return p;
+  const int K = reglages.Complementaire ? 7 : 6;
+  const int N = reglages.Periode;
+  const int debut = std::max(0, L - N + 1);
+
+  std::array<int, 50> c{}, h{};
+  std::array<bool, 50> present{};
+  for (int i = 0; i <= L; ++i) {
+    const TTirage& t = table[static_cast<std::size_t>(i)];
+    for (int j = 0; j < K; ++j) {
+      const int n = t.n[static_cast<std::size_t>(j)];
+      if (!NumeroValide(n)) continue;
+      ++h[static_cast<std::size_t>(n)];
+      if (i >= debut) {
+        ++c[static_cast<std::size_t>(n)];
+        present[static_cast<std::size_t>(n)] = true;
+      }
+    }
+  }
+  // 1. Frequency over the window.
+  const int E1 = N * K / 49;
+  const int M = *std::max_element(c.begin() + 1, c.end());
+  // 3. Frequency over the whole history.
+  const int E2 = L * K / 49;
+  const int D = static_cast<int>(std::nearbyint(std::sqrt(L / 6.0)));
+  // 4. and 5. The tens group and the final digit absent the longest.
+  const int T = PlusAbsent<5>(table, debut, L, K, [](int n) { return n / 10; });
+  const int U = PlusAbsent<10>(table, debut, L, K, [](int n) { return n % 10; });
+  for (int n = 1; n <= kMaxNumero; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    int& pts = p.points[i];
+    if (c[i] < E1) ++pts;
+    if (c[i] < 3) ++pts;
+    if (c[i] >= M - 2) --pts;
+    if (present[i]) pts += 2;  // 2. every number held by a draw of the window
+    if (h[i] < E2 && h[i] > E2 - D) ++pts;
+    if (h[i] > E2 + D) ++pts;
+    if (n / 10 == T) ++pts;
+    if (n % 10 == U) ++pts;
+  }
+  for (int n : kFixes) ++p.points[static_cast<std::size_t>(n)];  // 6.
+  return p;
+}
+
+Sel Selection(const Tirages& table, const Reglages& reglages) {
+  Sel sel;
+  if (NombreTirages(table) == 0) return sel;
+  const Points p = CalculePoints(table, reglages);
+  std::array<int, 49> rang{};
+  for (int n = 1; n <= kMaxNumero; ++n) rang[static_cast<std::size_t>(n - 1)] = n;
+  std::sort(rang.begin(), rang.end(), [&p](int a, int b) { return p.score(a) > p.score(b); });
+  for (int i = 0; i < kMaxSelection; ++i)
+    if (p.score(rang[static_cast<std::size_t>(i)]) > 300) sel.Ajoute(rang[static_cast<std::size_t>(i)]);
+  return sel;
+}
+
+}  // namespace ryx::games

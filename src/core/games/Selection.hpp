@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "core/app/Reglages.hpp"
+#include "core/draws/Tirages.hpp"
+#include "core/games/Hasard.hpp"
+
+namespace ryx::games {
+
+/// The points of each number 1..49 (index 0 unused) and the selection they give.
+struct Points {
+  std::array<int, 50> points{};
+  int score(int n) const { return 100 * points[static_cast<std::size_t>(n)] + n; }
+};
+
+/// The eight steps of the points system over the draws (window of the last `Periode` draws,
+/// the complementary number counted when `Complementaire` is set).
+Points CalculePoints(const Tirages& table, const Reglages& reglages);
+
+/// The computed selection: best score first, at most 25 numbers, each with at least 3 points.
+/// An empty draw table gives an empty selection.
+Sel Selection(const Tirages& table, const Reglages& reglages);
+
+}  // namespace ryx::games

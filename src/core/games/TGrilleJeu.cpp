@@ -1,0 +1,62 @@
+#include "core/games/TGrilleJeu.hpp"
+
+namespace ryx::games {
+
+void EcritGrille(const TGrilleJeu& g, unsigned char* octets) {
+  const auto d = static_cast<std::uint32_t>(g.date);
+  for (std::size_t i = 0; i < 4; ++i) octets[i] = static_cast<unsigned char>((d >> (8 * i)) & 0xFF);
+  for (std::size_t i = 0; i < g.n.size(); ++i) octets[4 + i] = g.n[i];
+  octets[10] = g.reserve[0];
+  octets[11] = g.reserve[1];
+}
+
+TGrilleJeu LitGrille(const unsigned char* octets) {
+  TGrilleJeu g;
+  std::uint32_t d = 0;
+  for (std::size_t i = 0; i < 4; ++i) d |= static_cast<std::uint32_t>(octets[i]) << (8 * i);
+  g.date = static_cast<std::int32_t>(d);
+  for (std::size_t i = 0; i < g.n.size(); ++i) g.n[i] = octets[4 + i];
+  g.reserve = {octets[10], octets[11]};
+  return g;
+}
+
+int NombreGrilles(const TableJeu& jeu) {
+  int n = 0;
+  while (n < static_cast<int>(jeu.size()) && !jeu[static_cast<std::size_t>(n)].vide()) ++n;
+  return n;
+}
+
+void VideJeu(TableJeu& jeu) {
+  for (auto& g : jeu) g = TGrilleJeu{};
+}
+
+std::string OctetsJeu(const TableJeu& jeu) {
+  const auto n = static_cast<std::size_t>(NombreGrilles(jeu));
+  std::string octets(n * kTailleGrille, '\0');
+  auto* p = reinterpret_cast<unsigned char*>(octets.data());
+  for (std::size_t i = 0; i < n; ++i) EcritGrille(jeu[i], p + i * kTailleGrille);
+  return octets;
+}
+
+std::string LigneGrille(const TGrilleJeu& g) {
+  std::string s = std::to_string(g.date);
+  for (auto v : g.n) {
+    s += ';';
+    s += std::to_string(v);
+  }
+  return s;
+}
+
+void PoseGrille(TGrilleJeu& slot, std::int32_t date, const Grille& g) {
+  slot.date = date;
+  for (std::size_t i = 0; i < 6; ++i) slot.n[i] = static_cast<std::uint8_t>(g[i]);
+  slot.reserve = {};
+}
+
+std::uint64_t Masque(const TGrilleJeu& g) {
+  std::uint64_t m = 0;
+  for (auto v : g.n) m |= std::uint64_t{1} << v;
+  return m;
+}
+
+}  // namespace ryx::games

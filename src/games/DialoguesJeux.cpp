@@ -1,0 +1,120 @@
+#include "games/DialoguesJeux.hpp"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ui/Dates.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::games {
+
+namespace {
+constexpr int kLargeur = 390, kLigne = 28;
+}
+
+DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate)
+    : DialogueOk(parent, titre, kLargeur, hauteur) {
+  Button2->setText(QStringLiteral("Ok"));
+  cadre_ = new QGroupBox(this);
+  cadre_->setGeometry(8, 4, 280, hauteur - 12);
+  DateTimePicker1 = new QDateEdit(cadre_);
+  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1->setGeometry(140, 14, 120, 24);
+  auto* l = new QLabel(libelleDate, cadre_);
+  l->move(12, 18);
+  l->setBuddy(DateTimePicker1);
+  PlaceBoutons({300, 16}, {300, 52});
+}
+
+QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur) {
+  auto* s = new QSpinBox(cadre_);
+  s->setRange(minimum, maximum);
+  s->setValue(valeur);
+  s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  s->setGeometry(140, 14 + kLigne * ligne, 80, 24);
+  auto* l = new QLabel(libelle, cadre_);
+  l->move(12, 18 + kLigne * ligne);
+  l->setBuddy(s);
+  return s;
+}
+
+std::int32_t DialogueJeu::Date() const {
+  return ui::DepuisQDate(DateTimePicker1->date());
+}
+
+void DialogueJeu::showEvent(QShowEvent* e) {
+  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  DialogueOk::showEvent(e);
+}
+
+TGrilles::TGrilles(QWidget* parent)
+    : DialogueJeu(parent, QStringLiteral("Générer grilles"), 192, QStringLiteral("Date du &tirage")) {
+  SpinEdit1 = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
+  for (int i = 0; i < 3; ++i)
+    favoris_[static_cast<std::size_t>(i)] = Champ(QStringLiteral("Favori n° &%1").arg(i + 1), 2 + i, 0, 49, 0);
+  setTabOrder(DateTimePicker1, SpinEdit1);
+  setTabOrder(SpinEdit1, favoris_[0]);
+  setTabOrder(favoris_[0], favoris_[1]);
+  setTabOrder(favoris_[1], favoris_[2]);
+  setTabOrder(favoris_[2], Button2);
+  setTabOrder(Button2, Button1);
+}
+
+void TGrilles::showEvent(QShowEvent* e) {
+  for (QSpinBox* f : favoris_) f->setValue(0);
+  SpinEdit1->setFocus();
+  SpinEdit1->selectAll();
+  DialogueJeu::showEvent(e);
+}
+
+TGrilles::Choix TGrilles::Result() const {
+  Choix c;
+  if (!ok()) return c;
+  c.date = Date();
+  SpinEdit1->interpretText();
+  c.grilles = SpinEdit1->value();
+  for (std::size_t i = 0; i < 3; ++i) {
+    favoris_[i]->interpretText();
+    c.favoris[i] = favoris_[i]->value();
+  }
+  return c;
+}
+
+TBrasse::TBrasse(QWidget* parent)
+    : DialogueJeu(parent, QStringLiteral("Brassage"), 97, QStringLiteral("Date du &Tirage")) {
+  setTabOrder(DateTimePicker1, Button2);
+  setTabOrder(Button2, Button1);
+}
+
+TFlash::TFlash(QWidget* parent)
+    : DialogueJeu(parent, QStringLiteral("Système flash"), 144, QStringLiteral("Date du &Tirage")) {
+  SpinEdit1 = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
+  CheckBox1 = new QCheckBox(QStringLiteral("&Utiliser la sélection"), cadre_);
+  CheckBox1->setGeometry(12, 14 + 2 * kLigne + 4, 200, 22);
+  setTabOrder(DateTimePicker1, SpinEdit1);
+  setTabOrder(SpinEdit1, CheckBox1);
+  setTabOrder(CheckBox1, Button2);
+  setTabOrder(Button2, Button1);
+}
+
+void TFlash::Init(bool selection) {
+  CheckBox1->setEnabled(selection);
+  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+}
+
+TFlash::Choix TFlash::Result() const {
+  Choix c;
+  if (!ok()) return c;
+  SpinEdit1->interpretText();
+  c.grilles = SpinEdit1->value();
+  c.avecSelection = CheckBox1->isChecked();
+  c.date = Date();
+  return c;
+}
+
+}  // namespace ryx::games

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "ui/DialogueOk.hpp"
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QSpinBox;
+
+namespace ryx::games {
+
+/// The dialogs of the grid builders: a frame on the left with "Date du tirage" and the
+/// builder's own fields, "Annuler" and "Ok" on the right. The date becomes today at each
+/// showing; Enter in a field is "Ok".
+class DialogueJeu : public ui::DialogueOk {
+  Q_OBJECT
+ public:
+  DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate);
+
+  QDateEdit* champDate() const { return DateTimePicker1; }
+  /// The chosen date as yyyymmdd.
+  std::int32_t Date() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  /// A spin box of the frame with its label, on line `ligne` (0 is the date).
+  QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur);
+
+  QGroupBox* cadre_;
+  QDateEdit* DateTimePicker1;
+};
+
+/// "Générer grilles": the date, the number of grids (kept from one showing to the next) and
+/// three favourites (0 at each showing, 0 meaning none).
+class TGrilles : public DialogueJeu {
+  Q_OBJECT
+ public:
+  explicit TGrilles(QWidget* parent = nullptr);
+
+  struct Choix {
+    std::int32_t date = 0;
+    int grilles = 0;  // 0 when the dialog was cancelled
+    std::array<int, 3> favoris{};
+  };
+  Choix Result() const;
+
+  QSpinBox* champGrilles() const { return SpinEdit1; }
+  QSpinBox* champFavori(int i) const { return favoris_[static_cast<std::size_t>(i)]; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  QSpinBox* SpinEdit1;
+  std::array<QSpinBox*, 3> favoris_{};
+};
+
+/// "Brassage": the date of the draw played.
+class TBrasse : public DialogueJeu {
+  Q_OBJECT
+ public:
+  explicit TBrasse(QWidget* parent = nullptr);
+  /// The date as yyyymmdd, or 0 when the dialog was cancelled.
+  std::int32_t Result() const { return ok() ? Date() : 0; }
+};
+
+/// "Système flash": the date, the number of grids and "Utiliser la sélection" (both kept from
+/// one showing to the next).
+class TFlash : public DialogueJeu {
+  Q_OBJECT
+ public:
+  explicit TFlash(QWidget* parent = nullptr);
+
+  /// The check box is enabled only when a selection is available.
+  void Init(bool selection);
+  struct Choix {
+    int grilles = 0;  // 0 when the dialog was cancelled
+    bool avecSelection = false;
+    std::int32_t date = 0;
+  };
+  Choix Result() const;
+
+  QSpinBox* champGrilles() const { return SpinEdit1; }
+  QCheckBox* caseSelection() const { return CheckBox1; }
+
+ private:
+  QSpinBox* SpinEdit1;
+  QCheckBox* CheckBox1;
+};
+
+}  // namespace ryx::games

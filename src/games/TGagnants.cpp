@@ -1,0 +1,100 @@
+#include "games/TGagnants.hpp"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+#include "ui/BarreNavigation.hpp"
+#include "ui/ModeleLignes.hpp"
+
+namespace ryx::games {
+
+TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
+  auto* navigation = new ui::BarreNavigation(
+      haut, 12, 24,
+      {[this] { Va(1); }, [this] { Va(std::max(1, ligneCourante() - 1)); },
+       [this] { Va(std::min(ligneCourante() + 1, std::max(1, Entrees()))); }, [this] { Va(std::max(1, Entrees())); }});
+  SpeedButton1 = navigation->premier();
+  SpeedButton2 = navigation->precedent();
+  SpeedButton3 = navigation->suivant();
+  SpeedButton4 = navigation->dernier();
+  Button2 = ui::BoutonTexte(haut, QStringLiteral("Sur l'&historique"), 240, 4);
+  Button2->setFixedWidth(110);
+  Button2->setToolTip(QStringLiteral("Ce que le jeu aurait gagné sur chaque tirage de l'historique"));
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 366, 4);
+
+  modele_ = new ui::ModeleLignes(
+      9, [] { return static_cast<int>(kMaxTirages); },
+      [this](int r, int c) {
+        if (liste_ == Liste::Gagnants) return CelluleGagnants(entete_, lignes_, r, c);
+        return tirages_ ? CelluleTirages(*tirages_, r, c) : std::string();
+      },
+      this);
+  StringGrid1 = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
+  StringGrid1->setColumnWidth(1, 84);
+
+  connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Button2, &QPushButton::clicked, this, &TGagnants::historique);
+  connect(StringGrid1, &QTableView::doubleClicked, this, &TGagnants::StringGrid1DblClick);
+  StringGrid1->installEventFilter(this);
+}
+
+TGagnants::~TGagnants() = default;
+
+int TGagnants::Entrees() const {
+  return liste_ == Liste::Gagnants ? static_cast<int>(lignes_.size()) : (tirages_ ? NombreTirages(*tirages_) : 0);
+}
+
+int TGagnants::ligneCourante() const {
+  const QModelIndex i = StringGrid1->currentIndex();
+  return i.isValid() ? i.row() + 1 : 1;
+}
+
+void TGagnants::InitTirages(const Tirages& table) {
+  liste_ = Liste::Tirages;
+  tirages_ = &table;
+  choix_ = -1;
+  modele_->Tout();
+  StringGrid1->setColumnWidth(1, 84);
+  Va(1);
+}
+
+void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagnante> lignes) {
+  liste_ = Liste::Gagnants;
+  entete_ = entete;
+  lignes_ = std::move(lignes);
+  choix_ = -1;
+  modele_->Tout();
+  Va(1);
+}
+
+void TGagnants::Va(int ligne) {
+  modele_->Va(StringGrid1, ligne);
+}
+
+bool TGagnants::eventFilter(QObject* o, QEvent* e) {
+  // From the keyboard, Enter on a row chooses it as a double click does.
+  if (o == StringGrid1 && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      StringGrid1DblClick(StringGrid1->currentIndex());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void TGagnants::StringGrid1DblClick(const QModelIndex& i) {
+  if (!i.isValid()) return;
+  const int r = i.row() + 1;
+  // A row below the last entry chooses nothing: the list stays open.
+  if (r > Entrees()) return;
+  choix_ = liste_ == Liste::Tirages ? r - 1 : -1;
+  accept();
+}
+
+}  // namespace ryx::games

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "core/draws/Tirages.hpp"
+#include "core/games/Gagnants.hpp"
+
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace ryx::ui {
+class ModeleLignes;
+}
+
+namespace ryx::games {
+
+/// "Grilles gagnantes": first the list of draws to pick one from (by a double click), then the
+/// list of the grids of the game that win against it.
+class TGagnants : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TGagnants(QWidget* parent = nullptr);
+  ~TGagnants() override;
+
+  /// The draws list: one row per draw of `table`, which must outlive the showing.
+  void InitTirages(const Tirages& table);
+  /// The chosen draw's slot when a double click on a draw closed the window, otherwise -1.
+  int Result() const { return choix_; }
+  /// The winners list against a draw.
+  void InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagnante> lignes);
+
+  QTableView* grille() const { return StringGrid1; }
+  int ligneCourante() const;
+  QPushButton *Button1, *Button2;  // "Fermer", "Sur l'historique"
+  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ signals:
+  /// "Sur l'historique": the caller shows the game against every draw.
+  void historique();
+
+ private:
+  int Entrees() const;
+  void Va(int ligne);
+  void StringGrid1DblClick(const QModelIndex& i);
+
+  enum class Liste { Tirages, Gagnants };
+  Liste liste_ = Liste::Tirages;
+  const Tirages* tirages_ = nullptr;
+  EnteteGagnants entete_;
+  std::vector<LigneGagnante> lignes_;
+  int choix_ = -1;
+  ui::ModeleLignes* modele_;
+  QTableView* StringGrid1;
+};
+
+}  // namespace ryx::games

@@ -1,0 +1,161 @@
+#include "games/TJeux.hpp"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolButton>
+
+#include "ui/BarreNavigation.hpp"
+#include "ui/Dates.hpp"
+#include "ui/ModeleLignes.hpp"
+#include "ui/Services.hpp"
+
+namespace ryx::games {
+
+TJeux::TJeux(QWidget* parent) : QDialog(parent) {
+  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Jeux"), 382, 343);
+  auto* navigation = new ui::BarreNavigation(haut, 12, 24,
+                                             {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
+                                              [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
+  SpeedButton1 = navigation->premier();
+  SpeedButton2 = navigation->precedent();
+  SpeedButton3 = navigation->suivant();
+  SpeedButton4 = navigation->dernier();
+  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 298, 4);
+
+  auto* groupe = new QGroupBox(this);
+  groupe->setGeometry(4, 34, 252, 119);
+  DateTimePicker1 = new QDateEdit(groupe);
+  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1->setGeometry(40, 12, 110, 24);
+  auto* date = new QLabel(QStringLiteral("Date"), groupe);
+  date->move(8, 16);
+  date->setBuddy(DateTimePicker1);
+  for (int i = 0; i < 6; ++i) {
+    const int x = i < 3 ? 8 : 132, y = 42 + 24 * (i % 3);
+    auto* l = new QLabel(QStringLiteral("N%1").arg(i + 1), groupe);
+    l->move(x, y + 4);
+    auto* s = new QSpinBox(groupe);
+    s->setRange(1, 49);
+    s->setValue(1);
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    s->setGeometry(x + 32, y, 57, 24);
+    s->installEventFilter(this);
+    l->setBuddy(s);
+    numeros_[static_cast<std::size_t>(i)] = s;
+  }
+
+  Button2 = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 286, 44);
+  Button3 = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 286, 76);
+  auto* cadre = new QFrame(this);
+  cadre->setGeometry(271, 112, 105, 35);
+  cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Button4 = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 5);
+
+  modele_ = new ui::ModeleLignes(
+      7, [] { return EditeurJeux::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
+  StringGrid1 = modele_->Vue(this, QRect(6, 157, 370, 181), 48);
+  StringGrid1->setColumnWidth(0, 45);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+    if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
+  });
+
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Button2, &QPushButton::clicked, this, &TJeux::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TJeux::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TJeux::Button4Click);
+
+  QWidget* ordre[] = {numeros_[0],  numeros_[1],  numeros_[2],     numeros_[3], numeros_[4], numeros_[5],
+                      Button4,      StringGrid1,  DateTimePicker1, Button2,     Button3,     SpeedButton1,
+                      SpeedButton2, SpeedButton3, SpeedButton4,    Button1};
+  for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
+  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+}
+
+TJeux::~TJeux() = default;
+
+void TJeux::Remplit(const TableJeu& jeu) {
+  const std::int32_t date = editeur_.Remplit(jeu);
+  if (date >= 10000000) DateTimePicker1->setDate(ui::VersQDate(date));
+  modele_->Tout();
+  Va(1);
+}
+
+void TJeux::Relit(TableJeu& jeu) {
+  editeur_.Relit(jeu, ui::DepuisQDate(DateTimePicker1->date()));
+}
+
+void TJeux::MetChamps(const Grille& g) {
+  for (std::size_t i = 0; i < 6; ++i) numeros_[i]->setValue(g[i]);
+}
+
+void TJeux::Va(int ligne) {
+  deplacement_ = true;
+  modele_->Va(StringGrid1, ligne);
+  deplacement_ = false;
+  StringGrid1Click(ligne);
+}
+
+void TJeux::StringGrid1Click(int ligne) {
+  Grille g{};
+  if (editeur_.Selectionne(ligne, g)) MetChamps(g);
+}
+
+void TJeux::Button2Click() {
+  Grille g{};
+  editeur_.Ajouter(g);
+  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  MetChamps(g);
+  numeros_[0]->setFocus();
+  numeros_[0]->selectAll();
+}
+
+void TJeux::Button3Click() {
+  const int r = editeur_.selection();
+  editeur_.Supprimer();
+  modele_->Lignes(r, EditeurJeux::kLignes - 1);
+  StringGrid1Click(r);
+}
+
+void TJeux::Button4Click() {
+  Grille g{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    numeros_[i]->interpretText();
+    g[i] = numeros_[i]->value();
+  }
+  const int avant = editeur_.NombreGrilles();
+  switch (editeur_.Valider(g)) {
+    case EditeurJeux::Validation::Identiques:
+      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      break;
+    case EditeurJeux::Validation::Pleine:
+      ui::Services::messages().information(
+          this, QStringLiteral("Le jeu est plein : il ne peut pas recevoir plus de 8000 grilles."));
+      break;
+    case EditeurJeux::Validation::Ecrite:
+      modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));
+      if (editeur_.NombreGrilles() > avant) StringGrid1->scrollTo(modele_->index(avant, 0));
+      break;
+  }
+}
+
+bool TJeux::eventFilter(QObject* o, QEvent* e) {
+  // Enter in a number field validates the grid.
+  if (e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      Button4Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+}  // namespace ryx::games

@@ -1,0 +1,405 @@
+// The games as a player drives them: the selection window, the game editor, the game files,
+// the builders' dialogs, the winning grids and the save question at exit.
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/EtiquetteNumero.hpp"
+#include "app/Fenetres.hpp"
+#include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
+#include "core/app/Fichiers.hpp"
+#include "core/games/Generer.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TGagnants.hpp"
+#include "games/TJeux.hpp"
+#include "support/FakeServices.hpp"
+
+using namespace ryx;
+using namespace ryx::app;
+using Reponse = ui::MessageService::Reponse;
+
+namespace {
+
+QString Ligne(QTableView* v, int r) {
+  QStringList cellules;
+  for (int c = 0; c < v->model()->columnCount(); ++c) cellules << v->model()->index(r, c).data().toString();
+  return cellules.join(QLatin1Char(' '));
+}
+
+void Tape(games::TJeux* t, std::array<int, 6> n) {
+  for (int i = 0; i < 6; ++i) {
+    QSpinBox* s = t->champ(i);
+    s->selectAll();
+    QTest::keyClicks(s, QString::number(n[static_cast<std::size_t>(i)]));
+  }
+}
+
+void Tape(QSpinBox* s, int valeur) {
+  s->selectAll();
+  QTest::keyClicks(s, QString::number(valeur));
+}
+
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
+}
+
+/// The editor that a builder opens at its end: closed at once.
+void FermeEditeur() {
+  test::QuandModal([](QWidget* w) {
+    auto* t = qobject_cast<games::TJeux*>(w);
+    QVERIFY(t);
+    t->Button1->click();
+  });
+}
+
+/// Answers the winners list once the draws list has given way to it.
+void QuandGagnants(std::function<void(games::TGagnants*)> action) {
+  test::QuandModal([action](QWidget* w) {
+    auto* g = qobject_cast<games::TGagnants*>(w);
+    if (g && g->grille()->model()->headerData(1, Qt::Horizontal).toString() == QStringLiteral("Bons num")) {
+      action(g);
+    } else {
+      QTimer::singleShot(10, [action] { QuandGagnants(action); });
+    }
+  });
+}
+
+/// A double click on a cell of a list, as the mouse makes it: a press first, then the double click.
+void DoubleClic(QTableView* v, const QModelIndex& i) {
+  v->scrollTo(i);
+  const QPoint p = v->visualRect(i).center();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+}
+
+}  // namespace
+
+class TestJeux : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::FakeServices> services_;
+  QString ancien_;
+
+  TMainForm& main() { return *fenetres().MainForm; }
+  TLoto& tloto() { return *fenetres().Loto; }
+  Loto& loto() { return tloto().loto(); }
+
+  void Clique(int n) { QTest::mouseClick(tloto().etiquette(n), Qt::LeftButton); }
+
+  void CinqTirages() {
+    const std::array<std::array<int, 7>, 5> t{{{1, 5, 12, 23, 34, 45, 7},
+                                               {2, 9, 17, 28, 36, 41, 11},
+                                               {3, 12, 19, 25, 37, 48, 20},
+                                               {6, 14, 22, 30, 39, 47, 33},
+                                               {8, 12, 16, 27, 33, 44, 2}}};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      loto().tirages[i].date = 20240101 + static_cast<int>(i);
+      for (std::size_t k = 0; k < 7; ++k) loto().tirages[i].n[k] = static_cast<std::uint8_t>(t[i][k]);
+    }
+  }
+
+ private slots:
+  void initTestCase() { ancien_ = QDir::currentPath(); }
+  void init() {
+    dossier_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(dossier_->path());
+    services_ = std::make_unique<test::FakeServices>();
+    CreeFenetres();
+    main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+  }
+  void cleanup() {
+    if (fenetres().MainForm) DetruitFenetres();
+    QDir::setCurrent(ancien_);
+  }
+
+  void labelsSitInTheirColumnsAndClicksToggleTheSelection() {
+    QCOMPARE(tloto().etiquette(1)->geometry(), QRect(4, 26, 20, 20));
+    QCOMPARE(tloto().etiquette(10)->geometry(), QRect(26, 4, 20, 20));
+    QCOMPARE(tloto().etiquette(49)->geometry(), QRect(92, 202, 20, 20));
+    QCOMPARE(tloto().etiquette(30)->objectName(), QStringLiteral("StaticText30"));
+    for (int n : {12, 5, 40, 5}) Clique(n);
+    QCOMPARE(loto().sel.NbSel, 2);
+    QCOMPARE(loto().sel.n[0], 12);
+    QCOMPARE(loto().sel.n[1], 40);
+    for (int n = 1; n <= 49; ++n) QCOMPARE(tloto().etiquette(n)->choisi(), n == 12 || n == 40);
+    QCOMPARE(tloto().etiquette(12)->palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(tloto().etiquette(5)->palette().color(QPalette::Window), QColor(Qt::white));
+    // The keyboard too: the space bar on a label.
+    tloto().etiquette(7)->setFocus();
+    QTest::keyClick(tloto().etiquette(7), Qt::Key_Space);
+    QVERIFY(loto().sel.Contient(7));
+  }
+
+  void selectCommandComputesShowsAndEnablesTheBuilders() {
+    CinqTirages();
+    QVERIFY(!main().Gnrergrilles1->isEnabled());
+    main().Slectionnerjeu1->trigger();
+    QCOMPARE(loto().sel.NbSel, 25);
+    QCOMPARE(loto().sel.n[0], 41);
+    QVERIFY(tloto().etiquette(41)->choisi());
+    QVERIFY(!tloto().etiquette(22)->choisi());
+    QVERIFY(main().Gnrergrilles1->isEnabled() && main().Brassagesdesnumros1->isEnabled());
+    QCOMPARE(main().statut(), QString());
+    Clique(7);  // before 41, the first listed number greater than 7
+    QCOMPARE(loto().sel.n[0], 7);
+    QCOMPARE(loto().sel.n[1], 41);
+  }
+
+  void newGameEditorAddsWithEnterThenSaveAsNamesTheFile() {
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QVERIFY(t);
+      QCOMPARE(t->windowTitle(), QStringLiteral("Jeux"));
+      QCOMPARE(t->editeur().NombreGrilles(), 0);
+      t->Button2->click();  // "Ajouter"
+      Tape(t, {5, 3, 9, 1, 7, 2});
+      QTest::keyClick(t->champ(3), Qt::Key_Return);  // Enter in a number field validates
+      QCOMPARE(Ligne(t->grille(), 0), QStringLiteral("1 1 2 3 5 7 9"));
+      t->Button2->click();
+      Tape(t, {5, 5, 9, 1, 7, 2});
+      t->Button4->click();
+      t->Button1->click();
+    });
+    main().Nouveaujeu1->trigger();
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques")});
+    QVERIFY(loto().JeuModifie);
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
+    QCOMPARE(loto().Jeu[0].date, 20261212);  // "Ajouter" put today in the date field
+    QVERIFY(main().BtnImprimer->isEnabled() && main().BtnGagnants->isEnabled() && main().SaveItem->isEnabled());
+
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("premier"));
+    main().BtnEnregistrer->click();
+    QCOMPARE(QFileInfo(dossier_->filePath(QStringLiteral("premier.jeu"))).size(), 12);
+    QVERIFY(!loto().JeuModifie);
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("premier.jeu"));
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto - [premier.jeu]"));
+    QVERIFY(main().close());  // nothing left to save: no question
+    QCOMPARE(services_->messages->textes.size(), 1);
+  }
+
+  void cancelInTheSaveQuestionAtExitKeepsTheProgramOpen() {
+    FermeEditeur();
+    main().Nouveaujeu1->trigger();
+    QVERIFY(loto().JeuModifie);
+    services_->messages->reponsesOui << Reponse::Annuler;
+    QVERIFY(!main().close());
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu ?"));
+    QVERIFY(main().isVisible());
+    QVERIFY(!QFile::exists(dossier_->filePath(QStringLiteral("RyxLoto.ini"))));  // nothing saved
+    QVERIFY(loto().JeuModifie);
+    // "Oui" with the save dialog cancelled saves nothing: the program stays open too.
+    services_->messages->reponsesOui << Reponse::Oui;
+    QVERIFY(!main().close());
+    services_->messages->reponsesOui << Reponse::Non;
+    QVERIFY(main().close());
+    DetruitFenetres();
+  }
+
+  void aSaveThatFailsSaysSoAndKeepsTheGameChanged() {
+    FermeEditeur();
+    main().Nouveaujeu1->trigger();
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("absent/jeu"));
+    main().SaveItem->trigger();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].startsWith(QStringLiteral("Le jeu n'a pas pu être enregistré dans ")));
+    QVERIFY(loto().JeuModifie);
+    // Closing asks again; "Oui" tries the save, which fails again: the program stays open.
+    services_->messages->reponsesOui << Reponse::Oui;
+    QVERIFY(!main().close());
+    services_->messages->reponsesOui << Reponse::Non;
+    QVERIFY(main().close());
+    DetruitFenetres();
+  }
+
+  void openLoadsAGameAndRefusesAFileThatIsNone() {
+    games::TableJeu jeu{};
+    jeu[0].date = 19991225;
+    jeu[0].n = {3, 8, 12, 25, 31, 40};
+    jeu[1] = jeu[0];
+    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("a.jeu")).toStdString(), games::OctetsJeu(jeu)));
+    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("mauvais.jeu")).toStdString(), std::string(13, '\x01')));
+    services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("a.jeu"));
+    main().BtnOuvrir->click();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
+    QCOMPARE(loto().DernierJeu, 1);
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
+    QVERIFY(main().Editerjeu1->isEnabled() && main().BtnGagnants->isEnabled());
+    // "Enregistrer sous" writes the loaded game under its new name at once.
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("copie"));
+    main().Enregistrersous1->trigger();
+    QCOMPARE(Lit(dossier_->filePath(QStringLiteral("copie.jeu"))), Lit(dossier_->filePath(QStringLiteral("a.jeu"))));
+    QVERIFY(!loto().JeuModifie);
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("a.jeu"));
+    main().Enregistrersous1->trigger();
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
+
+    services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("mauvais.jeu"));
+    main().OpenItem->trigger();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("mauvais.jeu")));
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
+
+    // The editor shows the game's date; a change then "Annuler" at the new game's question.
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QCOMPARE(t->champDate()->date(), QDate(1999, 12, 25));
+      t->SpeedButton4->click();
+      QCOMPARE(t->editeur().selection(), 2);
+      t->Button3->click();
+      t->Button1->click();
+    });
+    main().Editerjeu1->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
+    services_->messages->reponsesOui << Reponse::Annuler;
+    main().Nouveaujeu1->trigger();
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu ") + dossier_->filePath("a.jeu"));
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);  // untouched
+    QVERIFY(loto().JeuModifie);
+  }
+
+  void generateFromTheDialogWithAFavourite() {
+    CinqTirages();
+    main().Slectionnerjeu1->trigger();
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TGrilles*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Générer grilles"));
+      QCOMPARE(d->champFavori(1)->value(), 0);
+      Tape(d->champGrilles(), 12);
+      Tape(d->champFavori(1), 17);
+      FermeEditeur();
+      QTest::keyClick(d->champFavori(1), Qt::Key_Return);  // Enter in a field is "Ok"
+    });
+    main().Gnrergrilles1->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 12);
+    for (int i = 0; i < 12; ++i) {
+      const auto& n = loto().Jeu[static_cast<std::size_t>(i)].n;
+      QVERIFY(std::find(n.begin(), n.end(), 17) != n.end());
+      QCOMPARE(loto().Jeu[static_cast<std::size_t>(i)].date, 20261212);
+    }
+    QVERIFY(loto().JeuModifie);
+    QVERIFY(main().Editerjeu1->isEnabled() && !main().BtnImprimer->isEnabled());
+
+    // Cancelled: nothing asked, nothing changed.
+    test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonAnnuler()->click(); });
+    main().Gnrergrilles1->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 12);
+    QVERIFY(services_->messages->textes.isEmpty());
+  }
+
+  void buildersRefuseTooFewNumbersBeforeTouchingTheGame() {
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    for (int n : {1, 2, 3}) Clique(n);
+    test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonOk()->click(); });
+    main().Gnrergrilles1->trigger();
+    test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
+    main().Brassagesdesnumros1->trigger();
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TFlash*>(w);
+      QVERIFY(d->caseSelection()->isEnabled());
+      d->caseSelection()->setChecked(true);
+      d->boutonOk()->click();
+    });
+    main().Systmeflash1->trigger();
+    QCOMPARE(services_->messages->textes.size(), 3);
+    QCOMPARE(services_->messages->textes[0], QString::fromUtf8(games::kTropPeuDeNumeros));
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    QVERIFY(!loto().JeuModifie);
+  }
+
+  void shuffleAndFlashBuildTheirGames() {
+    for (int n : {1, 2, 3, 4, 5, 6, 7}) Clique(n);
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TBrasse*>(w);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Brassage"));
+      FermeEditeur();
+      d->boutonOk()->click();
+    });
+    main().Brassagesdesnumros1->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 35);
+
+    services_->messages->reponsesOui << Reponse::Non;
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TFlash*>(w);
+      Tape(d->champGrilles(), 40);
+      d->caseSelection()->setChecked(false);
+      FermeEditeur();
+      d->boutonOk()->click();
+    });
+    main().Systmeflash1->trigger();
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Enregistrer le jeu ")});
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 40);
+    QVERIFY(main().BtnImprimer->isEnabled());
+  }
+
+  void winningGridsFromADoubleClickedDraw() {
+    CinqTirages();
+    loto().Jeu[0].date = 20240106;
+    loto().Jeu[0].n = {2, 9, 17, 28, 36, 40};  // five right against the second draw
+    loto().Jeu[1].date = 20240106;
+    loto().Jeu[1].n = {1, 2, 3, 4, 5, 6};
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    test::QuandModal([this](QWidget* w) {
+      auto* g = qobject_cast<games::TGagnants*>(w);
+      QVERIFY(g);
+      QCOMPARE(main().statut(), QStringLiteral("Double cliquer sur le tirage sélectionné"));
+      QCOMPARE(Ligne(g->grille(), 1), QStringLiteral("2 02/01/2024 2 9 17 28 36 41 11"));
+      // A double click below the last draw chooses nothing.
+      DoubleClic(g->grille(), g->grille()->model()->index(10, 1));
+      QVERIFY(g->isVisible());
+      QuandGagnants([](games::TGagnants* g2) {
+        QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 5 2 9 17 28 36  "));
+        QCOMPARE(Ligne(g2->grille(), 1), QStringLiteral("        "));
+        g2->Button2->click();  // "Sur l'historique"
+        g2->Button1->click();
+      });
+      DoubleClic(g->grille(), g->grille()->model()->index(1, 1));
+    });
+    main().BtnGagnants->click();
+    QCOMPARE(main().statut(), QString());
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("5 : 1 fois")));
+  }
+
+  void theKeyboardChoosesADrawWithEnter() {
+    CinqTirages();
+    loto().Jeu[0].date = 20240106;
+    loto().Jeu[0].n = {8, 12, 16, 27, 33, 44};
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    test::QuandModal([](QWidget* w) {
+      auto* g = qobject_cast<games::TGagnants*>(w);
+      g->SpeedButton4->click();  // "Dernier": the fifth draw
+      QCOMPARE(g->ligneCourante(), 5);
+      QuandGagnants([](games::TGagnants* g2) {
+        QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 6 8 12 16 27 33 44 "));
+        QTest::keyClick(g2, Qt::Key_Escape);
+      });
+      QTest::keyClick(g->grille(), Qt::Key_Return);
+    });
+    main().Grillesgagnates1->trigger();
+  }
+
+  void printingAGameGoesToThePrinter() {
+    loto().Jeu[0].date = 19991225;
+    loto().Jeu[0].n = {3, 8, 12, 25, 31, 40};
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().BtnImprimer->click();
+    QCOMPARE(services_->imprimante->documents, QStringList{QStringLiteral("Jeu")});
+    QCOMPARE(services_->imprimante->pages.size(), 1);
+    QVERIFY(services_->imprimante->pages[0].findText("Jeu du 25/12/1999"));
+    QVERIFY(services_->imprimante->pages[0].findText("3,  8,  12,  25,  31,  40"));
+  }
+};
+
+QTEST_MAIN(TestJeux)
+#include "TestJeux.moc"

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ryx;
+  using namespace ryx::draws;
   static Loto loto;
   // Start from a few draws, so that the order and duplicate rules are in play.
   loto.tirages = Tirages{};

@@ -27,6 +27,7 @@ struct SauvegardeEssayee {
 
 Loto LotoDeTroisTirages() {
   Loto loto;
+  games::PoseGrille(loto.Jeu[0], 19990612, {3, 19, 22, 33, 41, 45});
   for (int i = 0; i < 3; ++i) {
     loto.tirages[static_cast<std::size_t>(i)].date = 19990612 + i;
     loto.tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, static_cast<std::uint8_t>(7 + i)};
@@ -53,6 +54,16 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
        [](Loto& l, const fs::path& d) {
          l.blocNotes.modifie = true;
          return l.blocNotes.Sauve(d);
+       }},
+      {"jeu", "Samedi.jeu",
+       [](Loto& l) {
+         games::PoseGrille(l.Jeu[1], 19990619, {1, 2, 3, 4, 5, 6});
+         l.JeuModifie = true;
+       },
+       [](Loto& l, const fs::path& d) {
+         l.NomJeu = (d / "Samedi.jeu").string();
+         l.JeuModifie = true;
+         return l.SauveJeu();
        }},
       {"budget", kFichierBudget, [](Loto& l) { l.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n"); },
        [](Loto& l, const fs::path& d) { return l.journal.Sauve(d, kFichierBudget); }},
@@ -142,8 +153,9 @@ TEST(PannesEcriture, EverySaveFailedAnywhereKeepsTheOldFileAndSaysWhyInFrench) {
       EXPECT_EQ(MessagesSauvegarde({s}).at(0), s.fichier + " n'a pas pu être enregistré : " + s.raison + ".");
       EXPECT_EQ(LitFichier(dir.path() / essai.fichier).value(), avant);
       EXPECT_EQ(Noms(dir.path()), std::vector<std::string>{essai.fichier});
-      // A draws table that could not be saved is still to be saved.
+      // A table that could not be saved is still to be saved.
       EXPECT_EQ(l.TiragesModifies, nouveau.TiragesModifies);
+      EXPECT_EQ(l.JeuModifie, nouveau.JeuModifie);
     }
     // Once the disk is back, the same save goes through.
     Loto l = nouveau;

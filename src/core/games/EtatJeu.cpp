@@ -34,12 +34,16 @@ LectureJeu LitJeu(const std::filesystem::path& chemin) {
   const std::string nom = chemin.filename().string();
   if (l.absent()) return {};
   if (l.illisible()) return Refus("Le fichier " + nom + " n'a pas pu être lu (" + l.erreur + ").");
-  if (l.taille % kTailleGrille != 0)
+  return LitOctetsJeu(l.contenu, l.taille, nom);
+}
+
+LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom) {
+  if (taille % kTailleGrille != 0)
     return Refus("Le fichier " + nom + " n'est pas un fichier jeu : sa longueur n'est pas un multiple de 12 octets.");
   LectureJeu r;
   r.etat = LectureJeu::Etat::Lu;
-  r.lus = static_cast<int>(l.contenu.size() / kTailleGrille);
-  const auto* p = reinterpret_cast<const unsigned char*>(l.contenu.data());
+  r.lus = static_cast<int>(std::min<std::size_t>(octets.size(), kMaxGrilles * kTailleGrille) / kTailleGrille);
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
   for (int i = 0; i < r.lus; ++i) {
     const TGrilleJeu g = LitGrille(p + static_cast<std::size_t>(i) * kTailleGrille);
     if (g.vide()) break;  // the game ends at its first free slot
@@ -48,7 +52,7 @@ LectureJeu LitJeu(const std::filesystem::path& chemin) {
                    " a un numéro hors de 1 à 49 ou deux numéros identiques.");
     r.grilles.push_back(g);
   }
-  r.ignores = l.taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);
+  r.ignores = taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);
   if (r.ignores > 0)
     r.message = "Le fichier " + nom + " contient plus de 8000 grilles : les 8000 premières sont gardées, " +
                 std::to_string(r.ignores) + " grilles sont laissées de côté.";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/Fichiers.hpp"
@@ -30,6 +31,8 @@ struct LectureJeu {
 /// number outside 1..49 or twice the same number, is `Refuse`. A file of more than 8000
 /// records gives its first 8000 and says so.
 LectureJeu LitJeu(const std::filesystem::path& chemin);
+/// The same on the first bytes of a file of `taille` bytes named `nom` (for the messages).
+LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom);
 
 /// "Enregistrer sous": the path chosen in the dialog, with ".jeu" added when it holds no dot.
 std::string NomSaveAs(const std::string& choisi);

@@ -7,12 +7,16 @@
 //                                                        the Golay code) and S(3,6,26) (an orbit
 //                                                        of PGL(2,25)), then every v from v + 1
 //   ryx_designs genere DIR FICHIER                       the .inc of the best covers, each checked
+//   ryx_designs orbites DIR VMIN VMAX SECONDES [GRAINE [D]]
+//                                                        covers made of orbits of Z_D (Z_v-f for
+//                                                        f = 0 .. 3 without D)
+//   ryx_designs etend DIR PAS VMAX                       v from v-1 or v-2 and a pair covering
 //   ryx_designs table [DIR]                              our sizes against the best known
 //
 // DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1.
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,25 +201,25 @@ std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v) {
   return res;
 }
 
-
-// Covers made of whole orbits under the cyclic group Z_n acting on the points 0 .. n-1, the
-// points n .. v-1 staying fixed. A base block covers the orbits of its twenty triples, so the
-// search runs on k base blocks against the orbits of triples: a tabu search over every move of
-// one point of one base block (published method: tabu search on orbit representatives).
+// Covers made of whole orbits under the cyclic group Z_d acting on the points 0 .. n-1 as n / d
+// cycles of length d (x -> the next point of its cycle), the points n .. v-1 staying fixed. A base block covers the
+// orbits of its twenty triples, so the search runs on k base blocks against the orbits of triples: a tabu search over
+// every move of one point of one base block (published method: tabu search on orbit representatives).
 class Orbites {
  public:
-  Orbites(int v, int n, std::uint32_t graine) : v_(v), n_(n), alea_(graine) {
+  Orbites(int v, int n, int d, std::uint32_t graine) : v_(v), n_(n), d_(d), alea_(graine) {
     orbite_.assign(static_cast<std::size_t>(v) * v * v, -1);
     for (int a = 0; a < v; ++a)
       for (int b = a + 1; b < v; ++b)
         for (int c = b + 1; c < v; ++c) {
           if (orbite_[Id(a, b, c)] >= 0) continue;
           int x = a, y = b, z = c;
-          for (int s = 0; s < n; ++s) {
+          for (int s = 0; s < d; ++s) {
             for (int o : {Id(x, y, z), Id(x, z, y), Id(y, x, z), Id(y, z, x), Id(z, x, y), Id(z, y, x)})
               orbite_[static_cast<std::size_t>(o)] = nbOrbites_;
             x = Tourne(x), y = Tourne(y), z = Tourne(z);
           }
+          representant_.push_back({a, b, c});
           ++nbOrbites_;
         }
     compte_.assign(static_cast<std::size_t>(nbOrbites_), 0);
@@ -250,24 +254,47 @@ class Orbites {
       int dmin = 1 << 20, egaux = 0;
       std::size_t cb = 0;
       int ci = 0, cy = 0;
+      // An uncovered orbit, through one of its triples t: the moves are those that bring the
+      // missing point of t into an image of a base block that holds the two others.
+      int o = 0;
+      for (std::size_t k = alea_.Sous(static_cast<std::size_t>(libres_));; ++o)
+        if (compte_[static_cast<std::size_t>(o)] == 0 && k-- == 0) break;
+      const auto& t = representant_[static_cast<std::size_t>(o)];
+      const std::uint64_t mt = (std::uint64_t{1} << t[0]) | (std::uint64_t{1} << t[1]) | (std::uint64_t{1} << t[2]);
+      candidats_.clear();
       for (std::size_t b = 0; b < base_.size(); ++b) {
-        std::uint64_t m = 0;
-        for (auto x : base_[b]) m |= std::uint64_t{1} << x;
-        for (int i = 0; i < 6; ++i) {
-          const int perdus = Sort(b, i, -1);
-          for (int y = 0; y < v_; ++y) {
-            if (m >> y & 1) continue;
-            const int d = perdus - Gagnes(b, i, y);
-            if (tabou[b * static_cast<std::size_t>(v_) + static_cast<std::size_t>(y)] > pas && libres_ + d >= meilleur)
-              continue;
-            if (d < dmin) {
-              dmin = d, egaux = 1, cb = b, ci = i, cy = y;
-            } else if (d == dmin && alea_.Sous(static_cast<std::size_t>(++egaux)) == 0) {
-              cb = b, ci = i, cy = y;
-            }
+        Bloc img = base_[b];
+        for (int sh = 0; sh < d_; ++sh) {
+          std::uint64_t m = 0;
+          for (auto x : img) m |= std::uint64_t{1} << x;
+          if (std::popcount(m & mt) == 2) {
+            int y = std::countr_zero(mt & ~m);
+            for (int r = 0; r < sh; ++r) y = Recule(y);
+            std::uint64_t mb = 0;
+            for (auto x : base_[b]) mb |= std::uint64_t{1} << x;
+            if (!(mb >> y & 1))
+              for (int i = 0; i < 6; ++i) {
+                if (mt >> img[static_cast<std::size_t>(i)] & 1) continue;
+                candidats_.push_back({b, i, y});
+                const int perdus = Sort(b, i, -1);
+                const int dd = perdus - Gagnes(b, i, y);
+                Sort(b, i, +1);
+                if (tabou[b * static_cast<std::size_t>(v_) + static_cast<std::size_t>(y)] > pas &&
+                    libres_ + dd >= meilleur)
+                  continue;
+                if (dd < dmin) {
+                  dmin = dd, egaux = 1, cb = b, ci = i, cy = y;
+                } else if (dd == dmin && alea_.Sous(static_cast<std::size_t>(++egaux)) == 0) {
+                  cb = b, ci = i, cy = y;
+                }
+              }
           }
-          Sort(b, i, +1);
+          for (auto& x : img) x = static_cast<std::uint8_t>(Tourne(x));
         }
+      }
+      if (!candidats_.empty() && (egaux == 0 || alea_.Sous(100) < 10)) {
+        const auto& c = candidats_[alea_.Sous(candidats_.size())];
+        cb = c.b, ci = c.i, cy = c.y, egaux = 1;
       }
       if (egaux == 0) continue;
       const int x = base_[cb][static_cast<std::size_t>(ci)];
@@ -277,7 +304,8 @@ class Orbites {
       tabou[cb * static_cast<std::size_t>(v_) + static_cast<std::size_t>(x)] =
           pas + 3 + static_cast<long long>(alea_.Sous(static_cast<std::size_t>(8 + base_.size())));
       meilleur = std::min(meilleur, libres_);
-      if (std::getenv("RYX_TRACE") && (pas % 2000) == 0) std::fprintf(stderr, "pas %lld libres %d meilleur %d\n", pas, libres_, meilleur);
+      if (std::getenv("RYX_TRACE") && (pas % 2000) == 0)
+        std::fprintf(stderr, "pas %lld libres %d meilleur %d\n", pas, libres_, meilleur);
     }
     return true;
   }
@@ -286,7 +314,7 @@ class Orbites {
   std::vector<Bloc> Blocs() const {
     std::set<Bloc> r;
     for (Bloc b : base_)
-      for (int s = 0; s < n_; ++s) {
+      for (int s = 0; s < d_; ++s) {
         Bloc c = b;
         std::sort(c.begin(), c.end());
         r.insert(c);
@@ -296,7 +324,14 @@ class Orbites {
   }
 
  private:
-  int Tourne(int x) const { return x < n_ ? (x + 1) % n_ : x; }
+  int Tourne(int x) const { return x < n_ ? x / d_ * d_ + (x % d_ + 1) % d_ : x; }
+  int Recule(int x) const { return x < n_ ? x / d_ * d_ + (x % d_ + d_ - 1) % d_ : x; }
+  struct Candidat {
+    std::size_t b;
+    int i, y;
+  };
+  std::vector<Candidat> candidats_;
+  std::vector<std::array<int, 3>> representant_;
   int Id(int a, int b, int c) const { return (a * v_ + b) * v_ + c; }
   int Orb(int a, int b, int c) const { return orbite_[static_cast<std::size_t>(Id(a, b, c))]; }
 
@@ -354,7 +389,7 @@ class Orbites {
     base_.erase(base_.begin() + static_cast<long>(b));
   }
 
-  int v_, n_;
+  int v_, n_, d_;
   AleaDesign alea_;
   std::vector<int> orbite_;
   int nbOrbites_ = 0;
@@ -471,12 +506,12 @@ std::vector<Bloc> Etend(const std::vector<Bloc>& petit, int v, int m, long long 
 }
 
 void Table(const std::string& dir) {
-  std::printf("  v  ours  best  gap%%  bound  full\n");
+  std::printf("| v | ours | best known | gap %% | Schönheim bound | full shuffle |\n|---|---|---|---|---|---|\n");
   for (int v = 6; v <= 49; ++v) {
     const auto d = Meilleur(dir, v);
     const int best = MeilleureConnue(v);
-    std::printf("%3d %5zu %5d %5.1f %6d %5d%s\n", v, d.size(), best, 100.0 * (double(d.size()) - best) / best,
-                BorneSchonheim(v), GrillesBrassageComplet(v), Valide(d, v) ? "" : "  INCOMPLETE");
+    std::printf("| %d | %zu | %d | %.1f | %d | %d |%s\n", v, d.size(), best, 100.0 * (double(d.size()) - best) / best,
+                BorneSchonheim(v), GrillesBrassageComplet(v), Valide(d, v) ? "" : " INCOMPLETE");
   }
 }
 
@@ -515,22 +550,24 @@ int main(int argc, char** argv) {
     const int vmin = std::stoi(a[2]), vmax = std::stoi(a[3]);
     const double secondes = std::stod(a[4]);
     const std::uint32_t graine = a.size() > 5 ? static_cast<std::uint32_t>(std::stoul(a[5])) : 1;
+    const int dseul = a.size() > 6 ? std::stoi(a[6]) : 0;
     for (int v = vmin; v <= vmax; ++v)
-      for (int f = 0; f <= 3; ++f) {
-        const int n = v - f;
-        Orbites o(v, n, graine + static_cast<std::uint32_t>(v * 31 + f));
-        const std::size_t actuel = Meilleur(dir, v).size();
-        int k = static_cast<int>(actuel) / n;
-        if (k * n >= static_cast<int>(actuel) && k > 1) --k;
-        while (k >= 1 && o.Cherche(k, secondes)) {
-          const auto d = o.Blocs();
-          const bool garde = Garde(dir, v, d);
-          std::printf("v=%d Z_%d+%d: %d base blocks, %zu blocks (best known %d)%s\n", v, n, f, k, d.size(),
-                      MeilleureConnue(v), garde ? " kept" : "");
-          std::fflush(stdout);
-          --k;
+      for (int f = 0; f <= 3; ++f)
+        for (int d = v - f; d >= 3; --d) {
+          const int n = v - f;
+          if (n % d != 0 || (dseul > 0 && d != dseul) || (dseul == 0 && d != n)) continue;
+          Orbites o(v, n, d, graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d));
+          const std::size_t actuel = Meilleur(dir, v).size();
+          int k = static_cast<int>(actuel - 1) / d;
+          while (k >= 1 && o.Cherche(k, secondes)) {
+            const auto blocs = o.Blocs();
+            const bool garde = Garde(dir, v, blocs);
+            std::printf("v=%d Z_%d on %d + %d: %d base blocks, %zu blocks (best known %d)%s\n", v, d, n, f, k,
+                        blocs.size(), MeilleureConnue(v), garde ? " kept" : "");
+            std::fflush(stdout);
+            k = std::min(k, static_cast<int>(Meilleur(dir, v).size() - 1) / d + 1) - 1;
+          }
         }
-      }
     return 0;
   }
   if (a.size() >= 4 && a[0] == "etend") {

@@ -25,7 +25,9 @@ constexpr int kMeilleures[] = {1,   4,   4,   7,   10,  11,  15,  21,  25,  31, 
                                77,  77,  104, 116, 130, 130, 167, 185, 217, 225, 273, 300, 333, 364, 405,
                                420, 473, 510, 539, 574, 629, 644, 716, 783, 851, 907, 946, 987, 1042};
 
-long long Combinaisons3(long long n) { return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6; }
+long long Combinaisons3(long long n) {
+  return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6;
+}
 
 // The distinct numbers 1 to 49 of a list, as a mask (bit n for number n).
 std::uint64_t Masque(const std::vector<int>& nombres) {
@@ -48,7 +50,9 @@ std::vector<Bloc> DesignGarantie3(int v) {
   return {};
 }
 
-int MeilleureConnue(int v) { return v >= 6 && v <= 49 ? kMeilleures[v - 6] : 0; }
+int MeilleureConnue(int v) {
+  return v >= 6 && v <= 49 ? kMeilleures[v - 6] : 0;
+}
 
 int BorneSchonheim(int v) {
   if (v < 6 || v > 49) return 0;
@@ -56,7 +60,9 @@ int BorneSchonheim(int v) {
   return static_cast<int>(plafond(v * plafond((v - 1) * plafond(v - 2, 4), 5), 6));
 }
 
-int GrillesBrassageComplet(int v) { return static_cast<int>(std::min<long long>(Combinaisons3(v), 8000)); }
+int GrillesBrassageComplet(int v) {
+  return static_cast<int>(std::min<long long>(Combinaisons3(v), 8000));
+}
 
 std::vector<Bloc> BrassageReduit(const std::vector<int>& sel, std::uint32_t graine, const OptionsBrassage& o) {
   std::uint64_t vus = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cmath>
 #include <cstddef>
 
 namespace ryx::games {
@@ -53,7 +52,6 @@ class Etat {
                 if (x != y && y != z && x != z) id_[Id(ps[x], ps[y], ps[z])] = t;
         }
     compte_.assign(tri_.size(), 0);
-    poids_.assign(tri_.size(), 1);
     place_.resize(tri_.size());
     libres_.resize(tri_.size());
     for (std::size_t t = 0; t < tri_.size(); ++t) {
@@ -102,25 +100,6 @@ class Etat {
       d -= compte_[static_cast<std::size_t>(Triple(m, p, q))] == 0;
     }
     return d;
-  }
-
-  // The same, each triple counted with its weight.
-  int DeltaPondere(std::size_t b, int i, int m) const {
-    const Bloc& bloc = blocs_[b];
-    const int x = bloc[static_cast<std::size_t>(i)];
-    int d = 0;
-    for (const auto& pq : kPaires.sans[static_cast<std::size_t>(i)]) {
-      const int p = bloc[pq[0]], q = bloc[pq[1]];
-      const auto perdu = static_cast<std::size_t>(Triple(x, p, q)), gagne = static_cast<std::size_t>(Triple(m, p, q));
-      if (compte_[perdu] == 1) d += poids_[perdu];
-      if (compte_[gagne] == 0) d -= poids_[gagne];
-    }
-    return d;
-  }
-
-  // Every uncovered triple weighs one more.
-  void Alourdit() {
-    for (int t : libres_) ++poids_[static_cast<std::size_t>(t)];
   }
 
   void Remplace(std::size_t b, int i, int m) {
@@ -176,7 +155,6 @@ class Etat {
   std::vector<int> id_;
   std::vector<std::array<std::uint8_t, 3>> tri_;
   std::vector<std::uint16_t> compte_;
-  std::vector<int> poids_;
   std::vector<int> libres_;  // the uncovered triples
   std::vector<int> place_;   // position of an uncovered triple in libres_
   std::vector<Bloc> blocs_;
@@ -196,7 +174,8 @@ void Complete(Etat& e, Alea& alea) {
         if (pris >> x & 1) continue;
         int g = 0;
         for (int p = 0; p < n; ++p)
-          for (int q = p + 1; q < n; ++q) g += e.Compte(e.Triple(x, bloc[static_cast<std::size_t>(p)], bloc[static_cast<std::size_t>(q)])) == 0;
+          for (int q = p + 1; q < n; ++q)
+            g += e.Compte(e.Triple(x, bloc[static_cast<std::size_t>(p)], bloc[static_cast<std::size_t>(q)])) == 0;
         if (g > gain) {
           gain = g, meilleur = x, egaux = 1;
         } else if (g == gain && alea.Sous(static_cast<std::size_t>(++egaux)) == 0) {
@@ -219,7 +198,7 @@ struct Mouvement {
 // The local search on a fixed number of blocks.
 class Recherche {
  public:
-  Recherche(Etat& e, Alea& alea, int bruit, int tabou) : e_(e), alea_(alea), bruit_(bruit), tabou_par_(tabou), pondere_(bruit >= 100) {}
+  Recherche(Etat& e, Alea& alea, int bruit, int tabou) : e_(e), alea_(alea), bruit_(bruit), tabou_par_(tabou) {}
 
   // Moves points until every triple is covered (true), or until the budget of steps is spent or
   // the time is out (false).
@@ -252,9 +231,9 @@ class Recherche {
           const Mouvement mv{static_cast<std::uint32_t>(b), static_cast<std::uint8_t>(i),
                              static_cast<std::uint8_t>(manque)};
           candidats_.push_back(mv);
-          const int d = pondere_ ? e_.DeltaPondere(b, i, manque) : e_.Delta(b, i, manque);
+          const int d = e_.Delta(b, i, manque);
           const bool interdit = tabou_[b * static_cast<std::size_t>(v) + static_cast<std::size_t>(manque)] > pas_ &&
-                                (pondere_ || static_cast<long long>(e_.NbLibres()) + d >= meilleur);
+                                static_cast<long long>(e_.NbLibres()) + d >= meilleur;
           if (interdit) continue;
           if (d < dmin) {
             dmin = d, choix = mv, egaux = 1;
@@ -276,15 +255,8 @@ class Recherche {
         }
         continue;
       }
-      if (bruit_ < 0) {
+      if (egaux == 0 || alea_.Sous(100) < static_cast<std::size_t>(bruit_))
         choix = candidats_[alea_.Sous(candidats_.size())];
-        const int d = e_.Delta(choix.bloc, choix.position, choix.point);
-        if (d > 0 && static_cast<double>(alea_.Sous(1 << 20)) / (1 << 20) >= std::exp(-d * 100.0 / -bruit_)) continue;
-      } else if (egaux == 0 || alea_.Sous(100) < static_cast<std::size_t>(bruit_ % 100)) {
-        choix = candidats_[alea_.Sous(candidats_.size())];
-      } else if (pondere_ && dmin >= 0) {
-        e_.Alourdit();
-      }
       const int x = e_.Blocs()[choix.bloc][choix.position];
       e_.Remplace(choix.bloc, choix.position, choix.point);
       tabou_[choix.bloc * static_cast<std::size_t>(v) + static_cast<std::size_t>(x)] = pas_ + duree;
@@ -297,7 +269,6 @@ class Recherche {
   Etat& e_;
   Alea& alea_;
   int bruit_, tabou_par_;
-  bool pondere_;
   std::vector<long long> tabou_;  // step until which a point may not come back into a block
   std::vector<Mouvement> candidats_;
   long long pas_ = 0;
@@ -359,8 +330,7 @@ std::vector<Bloc> ChercheCouverture(const ParametresRecherche& p) {
   auto fraction = [&] {
     double f = 0;
     if (p.pas > 0) f = 1.0 - static_cast<double>(pasRestants) / static_cast<double>(p.pas);
-    if (borneTemps)
-      f = std::max(f, std::chrono::duration<double>(Horloge::now() - debut).count() / p.secondes);
+    if (borneTemps) f = std::max(f, std::chrono::duration<double>(Horloge::now() - debut).count() / p.secondes);
     return std::min(1.0, f);
   };
   bool arret = false;

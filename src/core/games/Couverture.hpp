@@ -42,8 +42,8 @@ class AleaDesign {
 inline constexpr int kPointsMax = 49;
 
 struct Avancement {
-  int blocs = 0;         // blocks of the smallest complete cover found so far
-  double fraction = 0;   // share of the step or time budget used, 0 to 1
+  int blocs = 0;        // blocks of the smallest complete cover found so far
+  double fraction = 0;  // share of the step or time budget used, 0 to 1
 };
 
 // Called after each smaller cover and from time to time during the search; returning false stops
@@ -58,8 +58,8 @@ struct ParametresRecherche {
   int cible = 0;                // stop as soon as a complete cover of this size is found
   std::vector<Bloc> depart;     // a complete cover to start from (instead of the greedy one)
   RappelAvancement avancement;  // may be empty
-  int bruit = 8;                // percent of random walk steps
-  int tabou = 40;               // blocks per step of tabu tenure
+  int bruit = 3;                // percent of random walk steps
+  int tabou = 200;              // a point taken out of a block stays out 2 + blocks / tabou steps
 };
 
 // The number of triples of 0 .. v-1 that no block holds.

@@ -10,10 +10,13 @@
 //   ryx_designs orbites DIR VMIN VMAX SECONDES [GRAINE [D]]
 //                                                        covers made of orbits of Z_D (Z_v-f for
 //                                                        f = 0 .. 3 without D)
+//   ryx_designs affines DIR V Q M SECONDES [GRAINE]     covers made of orbits of x -> ax + b on
+//                                                        GF(Q), a of order dividing M
 //   ryx_designs etend DIR PAS VMAX                       v from v-1 or v-2 and a pair covering
 //   ryx_designs table [DIR]                              our sizes against the best known
 //
-// DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1.
+// DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1. RYX_TRACE=1 traces the
+// orbit search; RYX_BRUIT and RYX_TABOU set the noise and tabu tenure of `calcule`.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -26,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/games/BrassageReduit.hpp"
@@ -205,19 +209,62 @@ std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v) {
 // cycles of length d (x -> the next point of its cycle), the points n .. v-1 staying fixed. A base block covers the
 // orbits of its twenty triples, so the search runs on k base blocks against the orbits of triples: a tabu search over
 // every move of one point of one base block (published method: tabu search on orbit representatives).
+using Permutation = std::array<std::uint8_t, 64>;
+
+// Z_d as n / d cycles of length d on 0 .. n-1, the other points fixed.
+std::vector<Permutation> Cyclique(int v, int n, int d) {
+  std::vector<Permutation> g;
+  for (int s = 0; s < d; ++s) {
+    Permutation p{};
+    for (int x = 0; x < v; ++x)
+      p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < n ? x / d * d + (x % d + s) % d : x);
+    g.push_back(p);
+  }
+  return g;
+}
+
+// x -> a x + b on GF(q), q prime, a in the subgroup of order m of the multiplicative group; the
+// points q .. v-1 fixed.
+std::vector<Permutation> Affine(int v, int q, int m) {
+  int racine = 2;
+  for (;; ++racine) {  // a primitive root
+    int x = 1, ordre = 0;
+    do x = x * racine % q, ++ordre;
+    while (x != 1);
+    if (ordre == q - 1) break;
+  }
+  int gen = 1;
+  for (int i = 0; i < (q - 1) / m; ++i) gen = gen * racine % q;
+  std::vector<Permutation> g;
+  for (int j = 0, a = 1; j < m; ++j, a = a * gen % q)
+    for (int b = 0; b < q; ++b) {
+      Permutation p{};
+      for (int x = 0; x < v; ++x)
+        p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < q ? (a * x + b) % q : x);
+      g.push_back(p);
+    }
+  return g;
+}
+
 class Orbites {
  public:
-  Orbites(int v, int n, int d, std::uint32_t graine) : v_(v), n_(n), d_(d), alea_(graine) {
+  Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine)
+      : v_(v), groupe_(std::move(groupe)), alea_(graine) {
+    for (const auto& p : groupe_) {
+      Permutation inv{};
+      for (int x = 0; x < v; ++x) inv[p[static_cast<std::size_t>(x)]] = static_cast<std::uint8_t>(x);
+      inverse_.push_back(inv);
+    }
     orbite_.assign(static_cast<std::size_t>(v) * v * v, -1);
     for (int a = 0; a < v; ++a)
       for (int b = a + 1; b < v; ++b)
         for (int c = b + 1; c < v; ++c) {
           if (orbite_[Id(a, b, c)] >= 0) continue;
-          int x = a, y = b, z = c;
-          for (int s = 0; s < d; ++s) {
+          for (const auto& p : groupe_) {
+            const int x = p[static_cast<std::size_t>(a)], y = p[static_cast<std::size_t>(b)],
+                      z = p[static_cast<std::size_t>(c)];
             for (int o : {Id(x, y, z), Id(x, z, y), Id(y, x, z), Id(y, z, x), Id(z, x, y), Id(z, y, x)})
               orbite_[static_cast<std::size_t>(o)] = nbOrbites_;
-            x = Tourne(x), y = Tourne(y), z = Tourne(z);
           }
           representant_.push_back({a, b, c});
           ++nbOrbites_;
@@ -263,13 +310,15 @@ class Orbites {
       const std::uint64_t mt = (std::uint64_t{1} << t[0]) | (std::uint64_t{1} << t[1]) | (std::uint64_t{1} << t[2]);
       candidats_.clear();
       for (std::size_t b = 0; b < base_.size(); ++b) {
-        Bloc img = base_[b];
-        for (int sh = 0; sh < d_; ++sh) {
+        for (std::size_t sh = 0; sh < groupe_.size(); ++sh) {
+          Bloc img;
           std::uint64_t m = 0;
-          for (auto x : img) m |= std::uint64_t{1} << x;
+          for (std::size_t i = 0; i < 6; ++i) {
+            img[i] = groupe_[sh][base_[b][i]];
+            m |= std::uint64_t{1} << img[i];
+          }
           if (std::popcount(m & mt) == 2) {
-            int y = std::countr_zero(mt & ~m);
-            for (int r = 0; r < sh; ++r) y = Recule(y);
+            const int y = inverse_[sh][static_cast<std::size_t>(std::countr_zero(mt & ~m))];
             std::uint64_t mb = 0;
             for (auto x : base_[b]) mb |= std::uint64_t{1} << x;
             if (!(mb >> y & 1))
@@ -289,7 +338,6 @@ class Orbites {
                 }
               }
           }
-          for (auto& x : img) x = static_cast<std::uint8_t>(Tourne(x));
         }
       }
       if (!candidats_.empty() && (egaux == 0 || alea_.Sous(100) < 10)) {
@@ -313,19 +361,17 @@ class Orbites {
   // The blocks of the orbits of the base blocks.
   std::vector<Bloc> Blocs() const {
     std::set<Bloc> r;
-    for (Bloc b : base_)
-      for (int s = 0; s < d_; ++s) {
-        Bloc c = b;
+    for (const Bloc& b : base_)
+      for (const auto& p : groupe_) {
+        Bloc c;
+        for (std::size_t i = 0; i < 6; ++i) c[i] = p[b[i]];
         std::sort(c.begin(), c.end());
         r.insert(c);
-        for (auto& x : b) x = static_cast<std::uint8_t>(Tourne(x));
       }
     return {r.begin(), r.end()};
   }
 
  private:
-  int Tourne(int x) const { return x < n_ ? x / d_ * d_ + (x % d_ + 1) % d_ : x; }
-  int Recule(int x) const { return x < n_ ? x / d_ * d_ + (x % d_ + d_ - 1) % d_ : x; }
   struct Candidat {
     std::size_t b;
     int i, y;
@@ -389,7 +435,8 @@ class Orbites {
     base_.erase(base_.begin() + static_cast<long>(b));
   }
 
-  int v_, n_, d_;
+  int v_;
+  std::vector<Permutation> groupe_, inverse_;
   AleaDesign alea_;
   std::vector<int> orbite_;
   int nbOrbites_ = 0;
@@ -556,7 +603,7 @@ int main(int argc, char** argv) {
         for (int d = v - f; d >= 3; --d) {
           const int n = v - f;
           if (n % d != 0 || (dseul > 0 && d != dseul) || (dseul == 0 && d != n)) continue;
-          Orbites o(v, n, d, graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d));
+          Orbites o(v, Cyclique(v, n, d), graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d));
           const std::size_t actuel = Meilleur(dir, v).size();
           int k = static_cast<int>(actuel - 1) / d;
           while (k >= 1 && o.Cherche(k, secondes)) {
@@ -568,6 +615,24 @@ int main(int argc, char** argv) {
             k = std::min(k, static_cast<int>(Meilleur(dir, v).size() - 1) / d + 1) - 1;
           }
         }
+    return 0;
+  }
+  if (a.size() >= 6 && a[0] == "affines") {
+    const std::string dir = a[1];
+    const int v = std::stoi(a[2]), q = std::stoi(a[3]), m = std::stoi(a[4]);
+    const double secondes = std::stod(a[5]);
+    const std::uint32_t graine = a.size() > 6 ? static_cast<std::uint32_t>(std::stoul(a[6])) : 1;
+    const int ordre = q * m;
+    Orbites o(v, Affine(v, q, m), graine);
+    int k = static_cast<int>(Meilleur(dir, v).size() - 1) / ordre;
+    while (k >= 1 && o.Cherche(k, secondes)) {
+      const auto blocs = o.Blocs();
+      const bool garde = Garde(dir, v, blocs);
+      std::printf("v=%d AGL q=%d m=%d: %d base blocks, %zu blocks (best known %d)%s\n", v, q, m, k, blocs.size(),
+                  MeilleureConnue(v), garde ? " kept" : "");
+      std::fflush(stdout);
+      k = std::min(k, static_cast<int>(Meilleur(dir, v).size() - 1) / ordre + 1) - 1;
+    }
     return 0;
   }
   if (a.size() >= 4 && a[0] == "etend") {

@@ -1,0 +1,76 @@
+// Covering designs C(v, 6, 3): sets of six-point blocks on the points 0 .. v-1 such that every
+// three points lie together in at least one block. A game whose grids are such blocks, mapped onto
+// the selected numbers, guarantees three right numbers whenever three drawn numbers are selected.
+//
+// The search below is a local search on a fixed number of blocks: start from a greedy cover, take
+// one block away, then move points between blocks (always towards an uncovered triple) until every
+// triple is covered again, with a tabu list and random walk steps to leave local minima. Each
+// success is a complete cover one block smaller. The same search serves the program at run time
+// (bounded by steps and by time) and the project's design tool (bounded by minutes).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ryx::games {
+
+// One block: six different points in ascending order.
+using Bloc = std::array<std::uint8_t, 6>;
+
+// A small generator of our own (splitmix64), so that a seed gives the same cover with every
+// standard library.
+class AleaDesign {
+ public:
+  explicit AleaDesign(std::uint32_t graine) : etat_(0x9E3779B97F4A7C15ull ^ graine) { Suivant(); }
+  std::uint64_t Suivant() {
+    std::uint64_t z = (etat_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // 0 .. n-1 (n > 0).
+  std::size_t Sous(std::size_t n) { return static_cast<std::size_t>((Suivant() >> 11) % n); }
+
+ private:
+  std::uint64_t etat_;
+};
+
+// The most points a cover can have: one per number of the Loto.
+inline constexpr int kPointsMax = 49;
+
+struct Avancement {
+  int blocs = 0;        // blocks of the smallest complete cover found so far
+  double fraction = 0;  // share of the step or time budget used, 0 to 1
+};
+
+// Called after each smaller cover and from time to time during the search; returning false stops
+// the search, which then returns the smallest complete cover found so far.
+using RappelAvancement = std::function<bool(const Avancement&)>;
+
+struct ParametresRecherche {
+  int v = 0;                    // points, 6 to kPointsMax
+  std::uint32_t graine = 1;     // the same seed and step budget give the same cover
+  long long pas = 2'000'000;    // budget of local search steps over the whole search; 0: none
+  double secondes = 1.5;        // bound on time, whatever the steps; 0: none
+  int cible = 0;                // stop as soon as a complete cover of this size is found
+  std::vector<Bloc> depart;     // a complete cover to start from (instead of the greedy one)
+  RappelAvancement avancement;  // may be empty
+  int bruit = 3;                // percent of random walk steps
+  int tabou = 200;              // a point taken out of a block stays out 2 + blocks / tabou steps
+};
+
+// The number of triples of 0 .. v-1 that no block holds.
+long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v);
+
+// A cover found greedily: each block starts from an uncovered triple and takes, point by point,
+// the point that covers the most new triples.
+std::vector<Bloc> CouvertureGloutonne(int v, std::uint32_t graine);
+
+// The smallest complete cover the search reaches within its bounds (never an incomplete one).
+// Empty for v below 6 or above kPointsMax.
+std::vector<Bloc> ChercheCouverture(const ParametresRecherche& p);
+
+}  // namespace ryx::games

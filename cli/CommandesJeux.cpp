@@ -1,5 +1,5 @@
-// The games: the computed selection, the three grid builders, reading a game file and its
-// winning grids.
+// The games: the computed selection, the grid builders (the reduced shuffle among them), reading
+// a game file, its guarantee 3 and its winning grids.
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/Generer.hpp"
+#include "core/games/Reduit.hpp"
 #include "core/games/Selection.hpp"
 
 namespace ryx::cli {
@@ -176,6 +177,27 @@ int Flash(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int Reduit(Contexte& ctx, const Arguments& args) {
+  const Options o = LitOptions(args, "reduit");
+  Exige(o, "reduit", false);
+  const games::Sel sel = Selection(ctx, o);
+  if (sel.NbSel < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
+  ctx.loto.Raz();
+  Amorce(ctx, o);
+  const games::ResultatReduit r = games::BrassageReduitJeu(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
+  Termine(ctx, o.jeu);
+  ctx.err << games::MessageReduit(r) << '\n';
+  return 0;
+}
+
+int Garantie(Contexte& ctx, const Arguments& args) {
+  if (args.empty() || args[0].empty() || args[0][0] == '-') throw ErreurUsage("garantie attend un fichier jeu");
+  const Options o = LitOptions(Arguments(args.begin() + 1, args.end()), "garantie");
+  ChargeJeu(ctx, args[0]);
+  ctx.out << games::TrousJeu(ctx.loto.Jeu, Selection(ctx, o)) << '\n';
+  return 0;
+}
+
 int Jeu(Contexte& ctx, const Arguments& args) {
   if (args.size() != 1) throw ErreurUsage("jeu attend un fichier jeu");
   ChargeJeu(ctx, args[0]);
@@ -215,6 +237,8 @@ const EnregistreCommande brassage{
     {"brassage", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Brassage}};
 const EnregistreCommande flash{
     {"flash", "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] --jeu FICHIER", Flash}};
+const EnregistreCommande reduit{{"reduit", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Reduit}};
+const EnregistreCommande garantie{{"garantie", "FICHIER [--selection ...]", Garantie}};
 const EnregistreCommande jeu{{"jeu", "FICHIER", Jeu}};
 const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --historique)", Gagnants}};
 

@@ -54,6 +54,11 @@ class TLoto : public QWidget {
   void EnregistrerSous();
   bool Generer();
   bool Brassage();
+  /// "Brassage ré&duit à garantie 3": the same dialog and question, then the fewest grids that
+  /// still hold every triple of the selection; says how many against the full shuffle.
+  bool BrassageReduit();
+  /// "&Vérifier la garantie 3": the triples of the selection that no grid of the game holds.
+  void VerifieGarantie();
   bool SFlash();
   void GrGagnants();
   void ImpJeux();

@@ -13,6 +13,7 @@
 #include "core/games/Gagnants.hpp"
 #include "core/games/Generer.hpp"
 #include "core/games/ImpJeux.hpp"
+#include "core/games/Reduit.hpp"
 #include "core/games/Selection.hpp"
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
@@ -211,6 +212,27 @@ bool TLoto::Brassage() {
     ui::Services::messages().information(this, QStringLiteral("Plus de 8000 grilles"));
   ConsultJeux();
   return true;
+}
+
+bool TLoto::BrassageReduit() {
+  games::TBrasse& dialogue = *fenetres().Brasse;
+  dialogue.exec();
+  const std::int32_t date = dialogue.Result();
+  if (date == 0) return true;
+  if (loto_.sel.NbSel < 6) {
+    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
+    return true;
+  }
+  if (!Raz()) return false;
+  Amorce();
+  const games::ResultatReduit r = games::BrassageReduitJeu(loto_.Jeu, loto_.sel, loto_.hasard, date);
+  Informe(this, QString::fromStdString(games::MessageReduit(r)));
+  ConsultJeux();
+  return true;
+}
+
+void TLoto::VerifieGarantie() {
+  Informe(this, QString::fromStdString(games::MessageGarantie(games::TrousJeu(loto_.Jeu, loto_.sel), loto_.sel.NbSel)));
 }
 
 bool TLoto::SFlash() {

@@ -132,8 +132,14 @@ void TMainForm::CreeMenus() {
                        &TMainForm::Gnrergrilles1Click);
   Brassagesdesnumros1 = Item(m, QStringLiteral("&Brassages à garantie 3"), QStringLiteral("Brassage avec garantie 3"),
                              &TMainForm::Brassagesdesnumros1Click);
+  // The same guarantee with far fewer grids: covering designs mapped onto the selection.
+  Brassagereduit1 = Item(m, QStringLiteral("Brassage ré&duit à garantie 3"),
+                         QStringLiteral("Brassage avec garantie 3, en peu de grilles"), &TMainForm::Brassagereduit1Click);
   Systmeflash1 =
       Item(m, QStringLiteral("Système &flash"), QStringLiteral("Système flash"), &TMainForm::Systmeflash1Click);
+  Garantiejeu1 = Item(m, QStringLiteral("&Vérifier la garantie 3"),
+                      QStringLiteral("Compter les triplets de la sélection qu'aucune grille du jeu ne contient"),
+                      [this] { loto_->VerifieGarantie(); });
 
   m = Menu(QStringLiteral("&Gestion"), 7);
   Journal1 =
@@ -166,7 +172,8 @@ void TMainForm::CreeMenus() {
 
   // The game commands wait for a game.
   for (QAction* a :
-       {Editerjeu1, Imprimerjeux1, Grillesgagnates1, SaveItem, Enregistrersous1, Gnrergrilles1, Brassagesdesnumros1})
+       {Editerjeu1, Imprimerjeux1, Grillesgagnates1, Garantiejeu1, SaveItem, Enregistrersous1, Gnrergrilles1,
+        Brassagesdesnumros1, Brassagereduit1})
     a->setEnabled(false);
 }
 
@@ -371,6 +378,7 @@ void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
       Editerjeu1->setEnabled(true);
       Imprimerjeux1->setEnabled(true);
       Grillesgagnates1->setEnabled(true);
+      Garantiejeu1->setEnabled(true);
       [[fallthrough]];
     case ActivationJeu::Enregistrer:
       SaveItem->setEnabled(true);
@@ -380,6 +388,7 @@ void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
     case ActivationJeu::Construire:
       Gnrergrilles1->setEnabled(true);
       Brassagesdesnumros1->setEnabled(true);
+      Brassagereduit1->setEnabled(true);
       break;
   }
 }
@@ -433,6 +442,9 @@ void TMainForm::Slectionnerjeu1Click() {
 }
 void TMainForm::Gnrergrilles1Click() {
   if (loto_->Generer()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
+}
+void TMainForm::Brassagereduit1Click() {
+  if (loto_->BrassageReduit()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
 }
 void TMainForm::Brassagesdesnumros1Click() {
   if (loto_->Brassage()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);

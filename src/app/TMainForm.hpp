@@ -44,6 +44,7 @@ class TMainForm : public QMainWindow {
   QAction *Editertirages1, *Imprimertirages1, *Importertirages1, *Exportertirages1, *Supprimertout1;
   QAction *Numro1, *Dizaines1, *Septaines1, *Finales1, *Portraitdunnumro1, *Ecarts1, *Groupes1, *Sortiesparpriodes1,
       *Retards1, *Dviations1;
+  QAction *Brassagereduit1, *Garantiejeu1;
   QAction *Editerjeu1, *Imprimerjeux1, *Grillesgagnates1, *Slectionnerjeu1, *Gnrergrilles1, *Brassagesdesnumros1,
       *Systmeflash1;
   QAction *Journal1, *Imrpimer1;
@@ -87,6 +88,7 @@ class TMainForm : public QMainWindow {
   void Slectionnerjeu1Click();
   void Gnrergrilles1Click();
   void Brassagesdesnumros1Click();
+  void Brassagereduit1Click();
   void Systmeflash1Click();
   void Journal1Click();
   void Imrpimer1Click();

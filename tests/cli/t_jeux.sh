@@ -88,3 +88,18 @@ tirages;2"
   expect_status 2 "$CLI" gagnants --jeu j.jeu
   expect_status 2 "$CLI" gagnants --jeu j.jeu --tirage 0 --historique
 }
+
+test_reduit_builds_a_complete_guarantee_and_garantie_counts_the_holes() {
+  "$CLI" reduit --date 20261212 --selection 1,2,3,4,5,6,7,8,9,10,11,12 --graine 7 --jeu r.jeu >grilles.txt 2>err.txt
+  expect_eq "$(wc -l <grilles.txt)" 15
+  grep -q "15 grilles au lieu de 220" err.txt
+  expect_eq "$("$CLI" jeu r.jeu)" "$(cat grilles.txt)"
+  expect_eq "$("$CLI" garantie r.jeu --selection 1,2,3,4,5,6,7,8,9,10,11,12)" 0
+  expect_eq "$("$CLI" garantie r.jeu --selection 1,2,3,4,5,6,7,8,9,10,11,13)" 55
+  # The same seed gives the same game.
+  "$CLI" reduit --date 20261212 --selection 1,2,3,4,5,6,7,8,9,10,11,12 --graine 7 --jeu s.jeu >/dev/null 2>&1
+  cmp r.jeu s.jeu
+  expect_status 1 "$CLI" reduit --date 20261212 --selection 1,2,3,4,5 --jeu t.jeu
+  expect_status 2 "$CLI" reduit --selection 1,2,3,4,5,6 --jeu t.jeu
+  expect_status 2 "$CLI" garantie
+}

@@ -342,6 +342,31 @@ class TestJeux : public QObject {
     QVERIFY(main().BtnImprimer->isEnabled());
   }
 
+  void reducedShuffleSaysHowManyGridsAndAnyGameItsGuarantee() {
+    for (int n = 1; n <= 12; ++n) Clique(n);
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    QVERIFY(main().Brassagereduit1->isEnabled());
+    QVERIFY(!main().Garantiejeu1->isEnabled());
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TBrasse*>(w);
+      QVERIFY(d);
+      FermeEditeur();
+      d->boutonOk()->click();
+    });
+    main().Brassagereduit1->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 15);
+    QVERIFY(loto().JeuModifie);
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].startsWith(QStringLiteral("15 grilles au lieu de 220\nGarantie 3 complète")));
+
+    // The check works on any game and any selection: a thirteenth number opens 66 holes.
+    QVERIFY(main().Garantiejeu1->isEnabled());
+    Clique(13);
+    main().Garantiejeu1->trigger();
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("66 triplets")));
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("(66 trous)")));
+  }
+
   void winningGridsFromADoubleClickedDraw() {
     CinqTirages();
     loto().Jeu[0].date = 20240106;

@@ -326,8 +326,8 @@ class TestJeux : public QObject {
     QFETCH(QString, dialogue);
     QFETCH(QString, frappe);
     QFETCH(int, date);
-    for (int n : {1, 2, 3, 4, 5, 6, 7}) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    CinqTirages();
+    main().Slectionnerjeu1->trigger();
     QAction* commande = dialogue == "TGrilles"  ? main().Gnrergrilles1
                         : dialogue == "TBrasse" ? main().Brassagesdesnumros1
                                                 : main().Systmeflash1;

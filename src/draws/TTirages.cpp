@@ -1,7 +1,6 @@
 #include "draws/TTirages.hpp"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/BarreNavigation.hpp"
+#include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
 #include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
@@ -36,9 +36,9 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 309, 119);
-  DateTimePicker1 = new QDateEdit(groupe);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  ui::OptionsDate options;
+  options.vide = ui::OptionsDate::Vide::Refuse;  // a draw always has a date
+  DateTimePicker1 = new ui::ChampDate(groupe, options);
   DateTimePicker1->setGeometry(48, 12, 102, 24);
   DateTimePicker1->installEventFilter(this);
   const char* const noms[] = {"Date", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
@@ -77,10 +77,9 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   StringGrid1->setColumnWidth(1, 84);
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->installEventFilter(this);
-  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& i) {
-            if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
-          });
+  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+    if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
+  });
 
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Button2, &QPushButton::clicked, this, &TTirages::Button2Click);
@@ -88,9 +87,9 @@ TTirages::TTirages(QWidget* parent) : QDialog(parent) {
   connect(Button4, &QPushButton::clicked, this, &TTirages::Button4Click);
 
   // The fields first, then "Valider", the grid, the tool bar, "Ajouter" and "Supprimer".
-  QWidget* ordre[] = {DateTimePicker1, numeros_[0], numeros_[1], numeros_[2], numeros_[3], numeros_[4], numeros_[5],
-                      numeros_[6], Button4, StringGrid1, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
-                      Button1, Button2, Button3};
+  QWidget* ordre[] = {DateTimePicker1, numeros_[0],  numeros_[1], numeros_[2], numeros_[3],  numeros_[4],
+                      numeros_[5],     numeros_[6],  Button4,     StringGrid1, SpeedButton1, SpeedButton2,
+                      SpeedButton3,    SpeedButton4, Button1,     Button2,     Button3};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
 }
 
@@ -107,16 +106,18 @@ void TTirages::Remplit(const Tirages& table) {
   StringGrid1->setFocus();
 }
 
-void TTirages::Relit(Tirages& table) const { editeur_.Relit(table); }
+void TTirages::Relit(Tirages& table) const {
+  editeur_.Relit(table);
+}
 
 void TTirages::MetChamps(const EditeurTirages::Champs& c) {
-  DateTimePicker1->setDate(ui::VersQDate(c.date));
+  DateTimePicker1->setDate(c.date);
   for (std::size_t i = 0; i < 7; ++i) numeros_[i]->setValue(c.n[i]);
 }
 
 EditeurTirages::Champs TTirages::LitChamps() const {
   EditeurTirages::Champs c;
-  c.date = ui::DepuisQDate(DateTimePicker1->date());
+  c.date = DateTimePicker1->date();
   for (std::size_t i = 0; i < 7; ++i) {
     numeros_[i]->interpretText();
     c.n[i] = numeros_[i]->value();
@@ -139,7 +140,8 @@ void TTirages::StringGrid1Click(int ligne) {
 void TTirages::Button2Click() {
   EditeurTirages::Champs c;
   if (!editeur_.Ajouter(ui::DepuisQDate(ui::Services::horloge().maintenant().date()), c)) {
-    ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+    ui::Services::messages().information(
+        this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
     return;
   }
   MetChamps(c);
@@ -154,13 +156,16 @@ void TTirages::Button3Click() {
 }
 
 void TTirages::Button4Click() {
+  // A date that is not one is refused by its field (message, focus kept) and nothing is written.
+  if (!DateTimePicker1->Valide()) return;
   const int avant = editeur_.NombreLignes();
   switch (editeur_.Valider(LitChamps())) {
     case EditeurTirages::Validation::Identiques:
       ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
       break;
     case EditeurTirages::Validation::GrillePleine:
-      ui::Services::messages().information(this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
+      ui::Services::messages().information(
+          this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
       break;
     case EditeurTirages::Validation::Ecrite:
       modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));

@@ -5,15 +5,15 @@
 
 #include "core/draws/EditeurTirages.hpp"
 
-class QDateEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
 class QToolButton;
 
 namespace ryx::ui {
+class ChampDate;
 class ModeleLignes;
-}
+}  // namespace ryx::ui
 
 namespace ryx::draws {
 
@@ -32,7 +32,7 @@ class TTirages : public QDialog {
   void Relit(Tirages& table) const;
 
   QTableView* grille() const { return StringGrid1; }
-  QDateEdit* champDate() const { return DateTimePicker1; }
+  ui::ChampDate* champDate() const { return DateTimePicker1; }
   QSpinBox* champ(int i) const { return numeros_[static_cast<std::size_t>(i)]; }
   QPushButton *Button1, *Button2, *Button3, *Button4;  // "Fermer", "Ajouter", "Supprimer", "Valider"
   QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;  // first, previous, next, last
@@ -52,7 +52,7 @@ class TTirages : public QDialog {
   EditeurTirages editeur_;
   ui::ModeleLignes* modele_;
   QTableView* StringGrid1;
-  QDateEdit* DateTimePicker1;
+  ui::ChampDate* DateTimePicker1;
   std::array<QSpinBox*, 7> numeros_{};
   bool deplacement_ = false;
 };

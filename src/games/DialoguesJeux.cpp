@@ -1,12 +1,12 @@
 #include "games/DialoguesJeux.hpp"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Services.hpp"
 
@@ -21,9 +21,9 @@ DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur, con
   Button2->setText(QStringLiteral("Ok"));
   cadre_ = new QGroupBox(this);
   cadre_->setGeometry(8, 4, 280, hauteur - 12);
-  DateTimePicker1 = new QDateEdit(cadre_);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  ui::OptionsDate options;
+  options.vide = ui::OptionsDate::Vide::Refuse;  // the grids built always have a date
+  DateTimePicker1 = new ui::ChampDate(cadre_, options);
   DateTimePicker1->setGeometry(140, 14, 120, 24);
   auto* l = new QLabel(libelleDate, cadre_);
   l->move(12, 18);
@@ -44,12 +44,16 @@ QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int
 }
 
 std::int32_t DialogueJeu::Date() const {
-  return ui::DepuisQDate(DateTimePicker1->date());
+  return DateTimePicker1->date();
 }
 
 void DialogueJeu::showEvent(QShowEvent* e) {
-  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
   DialogueOk::showEvent(e);
+}
+
+bool DialogueJeu::PeutValider() {
+  return DateTimePicker1->Valide();
 }
 
 TGrilles::TGrilles(QWidget* parent)
@@ -104,7 +108,7 @@ TFlash::TFlash(QWidget* parent)
 
 void TFlash::Init(bool selection) {
   CheckBox1->setEnabled(selection);
-  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
 }
 
 TFlash::Choix TFlash::Result() const {

@@ -6,31 +6,35 @@
 #include "ui/DialogueOk.hpp"
 
 class QCheckBox;
-class QDateEdit;
 class QGroupBox;
 class QSpinBox;
+
+namespace ryx::ui {
+class ChampDate;
+}
 
 namespace ryx::games {
 
 /// The dialogs of the grid builders: a frame on the left with "Date du tirage" and the
 /// builder's own fields, "Annuler" and "Ok" on the right. The date becomes today at each
-/// showing; Enter in a field is "Ok".
+/// showing; Enter in a field is "Ok", which a date that is not one refuses.
 class DialogueJeu : public ui::DialogueOk {
   Q_OBJECT
  public:
   DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate);
 
-  QDateEdit* champDate() const { return DateTimePicker1; }
+  ui::ChampDate* champDate() const { return DateTimePicker1; }
   /// The chosen date as yyyymmdd.
   std::int32_t Date() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool PeutValider() override;
   /// A spin box of the frame with its label, on line `ligne` (0 is the date).
   QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur);
 
   QGroupBox* cadre_;
-  QDateEdit* DateTimePicker1;
+  ui::ChampDate* DateTimePicker1;
 };
 
 /// "Générer grilles": the date, the number of grids (kept from one showing to the next) and

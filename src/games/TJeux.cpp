@@ -1,6 +1,5 @@
 #include "games/TJeux.hpp"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include <QToolButton>
 
 #include "ui/BarreNavigation.hpp"
+#include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
 #include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
@@ -30,9 +30,10 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 252, 119);
-  DateTimePicker1 = new QDateEdit(groupe);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  DateTimePicker1->setCalendarPopup(true);
+  ui::OptionsDate options;
+  options.vide = ui::OptionsDate::Vide::Refuse;  // the grids of a game always have a date
+  DateTimePicker1 = new ui::ChampDate(groupe, options);
+  DateTimePicker1->installEventFilter(this);
   DateTimePicker1->setGeometry(40, 12, 110, 24);
   auto* date = new QLabel(QStringLiteral("Date"), groupe);
   date->move(8, 16);
@@ -76,20 +77,20 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
                       Button4,      StringGrid1,  DateTimePicker1, Button2,     Button3,     SpeedButton1,
                       SpeedButton2, SpeedButton3, SpeedButton4,    Button1};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
-  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
 }
 
 TJeux::~TJeux() = default;
 
 void TJeux::Remplit(const TableJeu& jeu) {
   const std::int32_t date = editeur_.Remplit(jeu);
-  if (date >= 10000000) DateTimePicker1->setDate(ui::VersQDate(date));
+  if (date >= 10000000) DateTimePicker1->setDate(date);
   modele_->Tout();
   Va(1);
 }
 
 void TJeux::Relit(TableJeu& jeu) {
-  editeur_.Relit(jeu, ui::DepuisQDate(DateTimePicker1->date()));
+  editeur_.Relit(jeu, DateTimePicker1->date());
 }
 
 void TJeux::MetChamps(const Grille& g) {
@@ -111,7 +112,7 @@ void TJeux::StringGrid1Click(int ligne) {
 void TJeux::Button2Click() {
   Grille g{};
   editeur_.Ajouter(g);
-  DateTimePicker1->setDate(ui::Services::horloge().maintenant().date());
+  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
   MetChamps(g);
   numeros_[0]->setFocus();
   numeros_[0]->selectAll();
@@ -146,12 +147,22 @@ void TJeux::Button4Click() {
   }
 }
 
+void TJeux::done(int r) {
+  // However the window is closed ("Fermer", the close box, Escape), the date is checked first:
+  // a date that is not one is refused by its field and the window stays open.
+  if (!DateTimePicker1->Valide()) return;
+  QDialog::done(r);
+}
+
 bool TJeux::eventFilter(QObject* o, QEvent* e) {
-  // Enter in a number field validates the grid.
+  // Enter in a number field validates the grid; in the date field, it checks the date.
   if (e->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(e)->key();
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      Button4Click();
+      if (o == DateTimePicker1)
+        DateTimePicker1->Valide();
+      else
+        Button4Click();
       return true;
     }
   }

@@ -5,15 +5,15 @@
 
 #include "core/games/EditeurJeux.hpp"
 
-class QDateEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
 class QToolButton;
 
 namespace ryx::ui {
+class ChampDate;
 class ModeleLignes;
-}
+}  // namespace ryx::ui
 
 namespace ryx::games {
 
@@ -33,10 +33,14 @@ class TJeux : public QDialog {
   void Relit(TableJeu& jeu);
 
   QTableView* grille() const { return StringGrid1; }
-  QDateEdit* champDate() const { return DateTimePicker1; }
+  ui::ChampDate* champDate() const { return DateTimePicker1; }
   QSpinBox* champ(int i) const { return numeros_[static_cast<std::size_t>(i)]; }
   QPushButton *Button1, *Button2, *Button3, *Button4;  // "Fermer", "Ajouter", "Supprimer", "Valider"
   QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+
+ public slots:
+  /// The window closes only with a real date in the date field: every grid gets it.
+  void done(int r) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -52,7 +56,7 @@ class TJeux : public QDialog {
   EditeurJeux editeur_;
   ui::ModeleLignes* modele_;
   QTableView* StringGrid1;
-  QDateEdit* DateTimePicker1;
+  ui::ChampDate* DateTimePicker1;
   std::array<QSpinBox*, 6> numeros_{};
   bool deplacement_ = false;
 };

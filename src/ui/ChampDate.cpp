@@ -66,7 +66,13 @@ void ChampDate::setDate(std::int32_t yyyymmdd) {
     Vide();
     return;
   }
-  setTexte(VersQDate(yyyymmdd).toString(QStringLiteral("dd/MM/yyyy")));
+  // Shown digit for digit, so that a stored date that is no real one is seen as it is (and refused
+  // when the field is left) rather than turned into another.
+  const QChar zero = QLatin1Char('0');
+  setTexte(QStringLiteral("%1/%2/%3")
+               .arg(yyyymmdd % 100, 2, 10, zero)
+               .arg(yyyymmdd / 100 % 100, 2, 10, zero)
+               .arg(yyyymmdd / 10000, 4, 10, zero));
 }
 
 void ChampDate::Vide() {
@@ -135,13 +141,14 @@ void ChampDate::Refuse() {
 }
 
 bool ChampDate::Barre() {
-  // A slash closes the day or the month being typed; it never skips an empty part.
+  // A slash closes the day or the month being typed; it never skips an empty part. Typed after
+  // one digit, that digit is the whole part, even over the digit an earlier date left there.
   if (hasSelectedText()) return true;
   const int p = cursorPosition();
   if (p > 5) return true;
   const int debut = p <= 2 ? 0 : 3;
   const QString t = displayText();
-  if (p == debut + 1 && t[debut].isDigit() && t[debut + 1] == kBlanc) {
+  if (p == debut + 1 && t[debut].isDigit()) {
     setCursorPosition(debut);
     insert(QStringLiteral("0") + t[debut]);
   }

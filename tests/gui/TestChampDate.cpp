@@ -80,6 +80,26 @@ class TestChampDate : public QObject {
     QCOMPARE(champ_->date(), date);
   }
 
+  // Typed from the start over a date already shown, a slash after one digit still makes that
+  // digit the whole day or month: "1/2/2008" over 25/12/1999 is 01/02/2008, never 12/12/2008.
+  void aSlashAfterOneDigitOverAnEarlierDate() {
+    Ouvre();
+    champ_->setDate(19991225);
+    QTest::keyClick(champ_, Qt::Key_Home);
+    QTest::keyClicks(champ_, "1/2/2008");
+    QCOMPARE(champ_->texte(), QStringLiteral("01/02/2008"));
+    Quitte();
+    QVERIFY(services_->messages->textes.isEmpty());
+    QCOMPARE(champ_->date(), 20080201);
+  }
+
+  void aStoredDateThatIsNoneIsShownAsItIs() {
+    Ouvre();
+    champ_->setDate(20080231);
+    QCOMPARE(champ_->texte(), QStringLiteral("31/02/2008"));
+    QCOMPARE(champ_->date(), 0);
+  }
+
   void aClickPastTheTypedPartTypesFromTheFirstBlank() {
     Ouvre();
     suivant_->setFocus();

@@ -1,5 +1,4 @@
 // The draws editor as the user drives it: add, change, delete, navigate, close.
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +12,7 @@
 #include "app/TMainForm.hpp"
 #include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/ChampDate.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -55,7 +55,7 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(t->editeur().selection(), 1);
       QCOMPARE(t->champ(6)->value(), 10);
       t->Button2->click();  // "Ajouter"
-      QCOMPARE(t->champDate()->date(), QDate(2026, 12, 12));
+      QCOMPARE(t->champDate()->date(), 20261212);
       Tape(t, {45, 3, 19, 33, 22, 41, 7});
       QTest::keyClick(t->champ(2), Qt::Key_Return);  // refused in a number field
       QCOMPARE(t->editeur().NombreLignes(), 3);
@@ -115,12 +115,59 @@ class TestEditeurTirages : public QObject {
     loto().RazTirages();
     test::QuandModal([](QWidget* w) {
       auto* t = qobject_cast<draws::TTirages*>(w);
-      QCOMPARE(t->champDate()->date(), QDate(2026, 12, 12));
+      QCOMPARE(t->champDate()->date(), 20261212);
       QCOMPARE(t->grille()->model()->rowCount(), 3);
       t->Button1->click();
     });
     fenetres().MainForm->Editertirages1->trigger();
     QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
+  }
+
+  // The date of a draw typed with or without slashes; a date that is not one, or an incomplete
+  // one, is refused by Enter and by "Valider" alike, and the draw is not written.
+  void aDrawDateIsTypedWithOrWithoutSlashes() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      QVERIFY(QTest::qWaitForWindowActive(t));
+      const auto* modele = t->grille()->model();
+      const QString formes[] = {"04/10/2008", "05102008", "6/1/2008"};
+      for (const QString& frappe : formes) {
+        t->Button2->click();  // "Ajouter": the date field has the focus, with today's date
+        QVERIFY(t->champDate()->hasFocus());
+        test::TapeDate(t->champDate(), frappe);
+        Tape(t, {1, 2, 3, 4, 5, 6, 7});
+        QTest::keyClick(t->champDate(), Qt::Key_Return);
+      }
+      QCOMPARE(t->editeur().NombreLignes(), 6);
+      QCOMPARE(modele->index(3, 1).data().toString(), QStringLiteral("04/10/2008"));
+      QCOMPARE(modele->index(4, 1).data().toString(), QStringLiteral("05/10/2008"));
+      QCOMPARE(modele->index(5, 1).data().toString(), QStringLiteral("06/01/2008"));
+      QVERIFY(services_->messages->textes.isEmpty());
+
+      t->Button2->click();
+      test::TapeDate(t->champDate(), "31022008");
+      Tape(t, {1, 2, 3, 4, 5, 6, 7});
+      QTest::keyClick(t->champDate(), Qt::Key_Return);
+      QCoreApplication::processEvents();
+      QCOMPARE(services_->messages->textes, QStringList{ui::kRefusDate});
+      QCOMPARE(t->editeur().NombreLignes(), 6);
+      QVERIFY(t->champDate()->hasFocus());
+      QCOMPARE(t->champDate()->texte(), QStringLiteral("31/02/2008"));  // never turned into another date
+
+      t->champDate()->Vide();
+      QTest::keyClicks(t->champDate(), "0410");
+      QTest::mouseClick(t->Button4, Qt::LeftButton);  // leaving the field and "Valider": one message
+      QCoreApplication::processEvents();
+      QCOMPARE(services_->messages->textes.size(), 2);
+      QCOMPARE(services_->messages->textes.last(), ui::kRefusDate);
+      QCOMPARE(t->editeur().NombreLignes(), 6);
+      QVERIFY(t->champDate()->hasFocus());
+      t->Button1->click();
+    });
+    fenetres().MainForm->Editertirages1->trigger();
+    QCOMPARE(NombreTirages(loto().tirages), 6);
+    QCOMPARE(loto().tirages[5].date, 20080106);
   }
 
   void theCloseBoxKeepsTheChangesToo() {

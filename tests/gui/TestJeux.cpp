@@ -2,7 +2,6 @@
 // the builders' dialogs, the winning grids and the save question at exit.
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -20,6 +19,7 @@
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/ChampDate.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -251,7 +251,7 @@ class TestJeux : public QObject {
     // The editor shows the game's date; a change then "Annuler" at the new game's question.
     test::QuandModal([](QWidget* w) {
       auto* t = qobject_cast<games::TJeux*>(w);
-      QCOMPARE(t->champDate()->date(), QDate(1999, 12, 25));
+      QCOMPARE(t->champDate()->date(), 19991225);
       t->SpeedButton4->click();
       QCOMPARE(t->editeur().selection(), 2);
       t->Button3->click();
@@ -264,6 +264,92 @@ class TestJeux : public QObject {
     QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu ") + dossier_->filePath("a.jeu"));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);  // untouched
     QVERIFY(loto().JeuModifie);
+  }
+
+  // The game's date typed with or without slashes reaches every grid; a date that is not one
+  // keeps the editor open ("Fermer", the close box) until it is corrected.
+  void theGameDateIsTypedWithOrWithoutSlashes() {
+    const std::pair<QString, std::int32_t> formes[] = {{"04/10/2008", 20081004}, {"05102008", 20081005}};
+    for (const auto& [frappe, date] : formes) {
+      if (loto().JeuModifie) services_->messages->reponsesOui << Reponse::Non;  // the former game is not saved
+      test::QuandModal([frappe](QWidget* w) {
+        auto* t = qobject_cast<games::TJeux*>(w);
+        QVERIFY(t);
+        t->Button2->click();
+        Tape(t, {5, 3, 9, 1, 7, 2});
+        QTest::keyClick(t->champ(0), Qt::Key_Return);
+        t->Button2->click();
+        Tape(t, {6, 3, 9, 1, 7, 2});
+        QTest::keyClick(t->champ(0), Qt::Key_Return);
+        t->champDate()->setFocus();
+        test::TapeDate(t->champDate(), frappe);
+        t->Button1->click();
+      });
+      main().Nouveaujeu1->trigger();
+      QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
+      QCOMPARE(loto().Jeu[0].date, date);
+      QCOMPARE(loto().Jeu[1].date, date);
+    }
+    QVERIFY(services_->messages->textes.filter(ui::kRefusDate).isEmpty());
+
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      t->champDate()->setFocus();
+      test::TapeDate(t->champDate(), "31/02/2008");
+      t->Button1->click();
+      t->close();
+      QCoreApplication::processEvents();
+      QVERIFY(t->isVisible());
+      QCOMPARE(services_->messages->textes.filter(ui::kRefusDate).size(), 1);
+      QCOMPARE(t->champDate()->texte(), QStringLiteral("31/02/2008"));
+      QTest::keyClick(t->champDate(), Qt::Key_Escape);  // back to the game's date
+      QCOMPARE(t->champDate()->texte(), QStringLiteral("05/10/2008"));
+      t->Button1->click();
+    });
+    main().Editerjeu1->trigger();
+    QCOMPARE(loto().Jeu[0].date, 20081005);
+  }
+
+  // Each builder's dialog takes the date typed with or without slashes, and "Ok" refuses a date
+  // that is not one, the dialog staying open.
+  void theBuildersTakeTheTypedDate_data() {
+    QTest::addColumn<QString>("dialogue");
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<int>("date");
+    for (const char* d : {"TGrilles", "TBrasse", "TFlash"}) {
+      QTest::addRow("%s avec barres", d) << d << "04/10/2008" << 20081004;
+      QTest::addRow("%s sans barres", d) << d << "04102008" << 20081004;
+      QTest::addRow("%s jour d'un chiffre", d) << d << "4/1/2008" << 20080104;
+    }
+  }
+  void theBuildersTakeTheTypedDate() {
+    QFETCH(QString, dialogue);
+    QFETCH(QString, frappe);
+    QFETCH(int, date);
+    CinqTirages();
+    main().Slectionnerjeu1->trigger();
+    QAction* commande = dialogue == "TGrilles"  ? main().Gnrergrilles1
+                        : dialogue == "TBrasse" ? main().Brassagesdesnumros1
+                                                : main().Systmeflash1;
+    test::QuandModal([this, frappe](QWidget* w) {
+      auto* d = qobject_cast<games::DialogueJeu*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->champDate()->date(), 20261212);
+      d->champDate()->setFocus();
+      test::TapeDate(d->champDate(), "31022008");
+      QTest::keyClick(d->champDate(), Qt::Key_Return);  // "Ok", refused
+      QCoreApplication::processEvents();
+      QVERIFY(d->isVisible());
+      QCOMPARE(services_->messages->textes, QStringList{ui::kRefusDate});
+      QVERIFY(d->champDate()->hasFocus());
+      test::TapeDate(d->champDate(), frappe);
+      FermeEditeur();
+      QTest::keyClick(d->champDate(), Qt::Key_Return);
+    });
+    commande->trigger();
+    QVERIFY(games::NombreGrilles(loto().Jeu) > 0);
+    for (int i = 0; i < games::NombreGrilles(loto().Jeu); ++i)
+      QCOMPARE(loto().Jeu[static_cast<std::size_t>(i)].date, date);
   }
 
   void generateFromTheDialogWithAFavourite() {

@@ -1,7 +1,6 @@
 // Import, export and printing of draws as the user reaches them from the menus: the file
 // dialogs and the date dialog answered as a user would, the table saved at close.
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>

@@ -42,6 +42,11 @@ FakeServices::FakeServices() {
   ui::Services::installe(std::unique_ptr<ui::PrinterService>(std::move(i)));
 }
 
+void TapeDate(QWidget* champ, const QString& frappe) {
+  QTest::keyClick(champ, Qt::Key_Home);
+  QTest::keyClicks(champ, frappe);
+}
+
 void QuandModal(std::function<void(QWidget*)> action) {
   auto essai = std::make_shared<std::function<void()>>();
   auto essais = std::make_shared<int>(0);
@@ -51,9 +56,10 @@ void QuandModal(std::function<void(QWidget*)> action) {
       // A check that failed inside the answer returned before closing the window: close it
       // here, so that the test ends with its failure instead of waiting for ever.
       if (QTest::currentTestFailed() && w && w->isVisible()) {
-        if (auto* d = qobject_cast<QDialog*>(w.data()))
+        if (auto* d = qobject_cast<QDialog*>(w.data())) {
           d->reject();
-        else
+          if (d->isVisible()) d->hide();  // a window that refuses to close (a wrong date) ends all the same
+        } else
           w->close();
       }
     } else if (++*essais < 200) {

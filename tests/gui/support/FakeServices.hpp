@@ -83,6 +83,9 @@ struct FakeServices {
   FakeServices();
 };
 
+/// Types into a date field as a person does: Home, then the keys one by one.
+void TapeDate(QWidget* champ, const QString& frappe);
+
 /// Answers the next modal window once it is open: `action` receives it.
 void QuandModal(std::function<void(QWidget*)> action);
 

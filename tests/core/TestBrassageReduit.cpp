@@ -31,9 +31,8 @@ bool Sorted6(const Bloc& b, int haut) {
 
 // Sizes still above the goal (at most 5 % above the best known cover up to v = 30, 15 % above up to
 // v = 49): a design computed anew may only make them smaller.
-const std::map<int, std::size_t> kAuDessusDuBut = {{30, 248},  {33, 383},  {36, 490},  {38, 592}, {39, 642},
-                                                   {40, 679},  {41, 738},  {42, 791},  {43, 860}, {44, 924},
-                                                   {46, 1056}, {47, 1128}, {48, 1215}, {49, 1296}};
+const std::map<int, std::size_t> kAuDessusDuBut = {{30, 247}, {36, 490}, {39, 624},  {40, 679},  {41, 738}, {42, 791},
+                                                   {43, 857}, {44, 924}, {46, 1056}, {48, 1200}, {49, 1296}};
 
 TEST(DesignsGarantie3, EveryShippedDesignCoversEveryTriple) {
   for (int v = 6; v <= 49; ++v) {
@@ -129,7 +128,7 @@ TEST(ChercheCouverture, RunTimeSearchGivesACompleteCoverWithinItsBounds) {
   ParametresRecherche p;
   p.v = 16;
   p.graine = 5;
-  p.pas = 200'000;
+  p.pas = 30'000;
   p.secondes = 0;  // steps alone bound it: the same seed gives the same cover
   const auto a = ChercheCouverture(p);
   EXPECT_EQ(TriplesNonCouverts(a, 16), 0);
@@ -159,4 +158,20 @@ TEST(ChercheCouverture, RunTimeSearchGivesACompleteCoverWithinItsBounds) {
   EXPECT_EQ(TriplesNonCouverts(ChercheCouverture(q), 12), 0);
   p.v = 5;
   EXPECT_TRUE(ChercheCouverture(p).empty());
+
+  // Neither bound given: the default budget of steps applies (the progress moves on), so the search
+  // cannot run without end.
+  ParametresRecherche sans;
+  sans.v = 7;
+  sans.pas = 0;
+  sans.secondes = 0;
+  double fraction = 0;
+  sans.avancement = [&](const Avancement& av) {
+    fraction = av.fraction;
+    return av.fraction == 0;
+  };
+  const auto c = ChercheCouverture(sans);
+  EXPECT_GT(fraction, 0);
+  EXPECT_EQ(TriplesNonCouverts(c, 7), 0);
+  EXPECT_EQ(c.size(), 4u);
 }

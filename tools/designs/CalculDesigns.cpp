@@ -223,25 +223,42 @@ std::vector<Permutation> Cyclique(int v, int n, int d) {
   return g;
 }
 
-// x -> a x + b on GF(q), q prime, a in the subgroup of order m of the multiplicative group; the
-// points q .. v-1 fixed.
+// x -> a x + b on GF(q), q a prime p or its square p² (as GF(p)[i], i² a non-square), a in the
+// subgroup of order m of the multiplicative group; the points q .. v-1 fixed.
 std::vector<Permutation> Affine(int v, int q, int m) {
+  int p = q, r = 0;
+  for (int c = 2; c * c <= q; ++c)
+    if (c * c == q) p = c;
+  if (p != q) {
+    r = 2;
+    auto carre = [p](int x) {
+      for (int y = 1; y < p; ++y)
+        if (y * y % p == x) return true;
+      return false;
+    };
+    while (carre(r)) ++r;
+  }
+  auto add = [p](int x, int y) { return (x % p + y % p) % p + p * ((x / p + y / p) % p); };
+  auto mul = [p, r](int x, int y) {
+    const int a = x % p, b = x / p, c = y % p, d = y / p;
+    return (a * c + r * b * d) % p + p * ((a * d + b * c) % p);
+  };
   int racine = 2;
-  for (;; ++racine) {  // a primitive root
+  for (;; ++racine) {  // a generator of the multiplicative group
     int x = 1, ordre = 0;
-    do x = x * racine % q, ++ordre;
+    do x = mul(x, racine), ++ordre;
     while (x != 1);
     if (ordre == q - 1) break;
   }
   int gen = 1;
-  for (int i = 0; i < (q - 1) / m; ++i) gen = gen * racine % q;
+  for (int i = 0; i < (q - 1) / m; ++i) gen = mul(gen, racine);
   std::vector<Permutation> g;
-  for (int j = 0, a = 1; j < m; ++j, a = a * gen % q)
+  for (int j = 0, a = 1; j < m; ++j, a = mul(a, gen))
     for (int b = 0; b < q; ++b) {
-      Permutation p{};
+      Permutation perm{};
       for (int x = 0; x < v; ++x)
-        p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < q ? (a * x + b) % q : x);
-      g.push_back(p);
+        perm[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < q ? add(mul(a, x), b) : x);
+      g.push_back(perm);
     }
   return g;
 }
@@ -553,7 +570,9 @@ std::vector<Bloc> Etend(const std::vector<Bloc>& petit, int v, int m, long long 
 }
 
 void Table(const std::string& dir) {
-  std::printf("| v | ours | best known | gap %% | Schönheim bound | full shuffle |\n|---|---|---|---|---|---|\n");
+  std::printf(
+      "| v | ours | best known | gap %% | Schönheim bound | full shuffle (at most 8000) "
+      "|\n|---|---|---|---|---|---|\n");
   for (int v = 6; v <= 49; ++v) {
     const auto d = Meilleur(dir, v);
     const int best = MeilleureConnue(v);

@@ -326,10 +326,12 @@ std::vector<Bloc> ChercheCouverture(const ParametresRecherche& p) {
   Complete(e, alea);  // nothing to add when the cover given is complete
   std::vector<Bloc> meilleure = e.Tries();
 
-  long long pasRestants = p.pas > 0 ? p.pas : -1;
+  // Without any bound the search would never end: it then takes the default budget of steps.
+  const long long budget = p.pas > 0 || borneTemps ? p.pas : ParametresRecherche{}.pas;
+  long long pasRestants = budget > 0 ? budget : -1;
   auto fraction = [&] {
     double f = 0;
-    if (p.pas > 0) f = 1.0 - static_cast<double>(pasRestants) / static_cast<double>(p.pas);
+    if (budget > 0) f = 1.0 - static_cast<double>(pasRestants) / static_cast<double>(budget);
     if (borneTemps) f = std::max(f, std::chrono::duration<double>(Horloge::now() - debut).count() / p.secondes);
     return std::min(1.0, f);
   };

@@ -54,7 +54,7 @@ struct ParametresRecherche {
   int v = 0;                    // points, 6 to kPointsMax
   std::uint32_t graine = 1;     // the same seed and step budget give the same cover
   long long pas = 2'000'000;    // budget of local search steps over the whole search; 0: none
-  double secondes = 1.5;        // bound on time, whatever the steps; 0: none
+  double secondes = 1.5;        // bound on time, whatever the steps; 0: none (not both)
   int cible = 0;                // stop as soon as a complete cover of this size is found
   std::vector<Bloc> depart;     // a complete cover to start from (instead of the greedy one)
   RappelAvancement avancement;  // may be empty

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   static const std::set<std::string> lecteurs = {"tirages",  "numero",  "dizaines", "septaines", "finales",
                                                  "portrait", "ecarts",  "groupes",  "periodes",  "retards",
-                                                 "deviations", "selection", "budget", "jeu"};
+                                                 "deviations", "selection", "budget", "jeu", "garantie"};
   static Loto loto;
   loto = Loto{};
   for (int i = 0; i < 70; ++i) {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
 #include <deque>
 #include <random>
 
@@ -31,7 +32,9 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/TGrilleJeu.hpp"
+#include "core/tools/Horloge.hpp"
 #include "support/FakeServices.hpp"
+#include "tools/THorloge.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -109,6 +112,22 @@ QString SansEsperluette(QString s) {
   return s.remove(QLatin1Char('&'));
 }
 
+// The clock window's "Régler" goes here, never to the machine's own clock.
+struct HorlogeEssai : tools::HorlogeSysteme {
+  int* reglages;
+  explicit HorlogeEssai(int* r) : reglages(r) {}
+  std::string Regle(std::time_t) override {
+    ++*reglages;
+    return {};
+  }
+};
+
+// How far the machine's clock stands from the steady clock: it must not move while the soak runs.
+std::chrono::seconds EcartHorloges() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch() -
+                                                          std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace
 
 class TestEndurance : public QObject {
@@ -130,7 +149,8 @@ class TestEndurance : public QObject {
   QMap<QString, int> messagesVus_;
   std::deque<QString> derniers_;
   // The modal windows answered in the current step, and those closed by force after too many.
-  int reponses_ = 0, forcees_ = 0;
+  int reponses_ = 0, forcees_ = 0, reglagesHorloge_ = 0;
+  std::chrono::seconds ecartHorloges_{};
   bool reponseEnAttente_ = false;
   QTimer veille_;
 
@@ -141,6 +161,7 @@ class TestEndurance : public QObject {
   void Demarre() {
     QDir::setCurrent(dossier_.path());
     CreeFenetres();
+    fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&reglagesHorloge_));
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
     ListeCommandes();
@@ -206,6 +227,8 @@ class TestEndurance : public QObject {
       // A window that none of the answers closed: closed here, and counted.
       ++forcees_;
       Note(QStringLiteral("fermée de force : %1").arg(w->metaObject()->className()));
+      qInfo("endurance : fenêtre %s « %s » fermée de force après 40 réponses", w->metaObject()->className(),
+            qPrintable(w->windowTitle()));
       if (auto* d = qobject_cast<QDialog*>(w))
         d->reject();
       else
@@ -341,6 +364,7 @@ class TestEndurance : public QObject {
     ancien_ = QDir::currentPath();
     graine_ = static_cast<unsigned>(Environnement("RYX_SOAK_SEED", 1));
     hasard_.seed(graine_);
+    ecartHorloges_ = EcartHorloges();
     jeu_ = dossier_.path() + "/Soak.jeu";
     EcritTablesPleines(dossier_.path(), jeu_);
     QVERIFY(QFile::copy(jeu_, dossier_.path() + "/autre.jeu"));
@@ -386,6 +410,8 @@ class TestEndurance : public QObject {
 
       const QString ou = QStringLiteral("pas %1 (%2), %3").arg(i).arg(nom, Historique());
       QVERIFY2(!QApplication::activeModalWidget(), qPrintable(ou));
+      QVERIFY2(std::chrono::abs(EcartHorloges() - ecartHorloges_) < std::chrono::seconds(30),
+               qPrintable(QStringLiteral("l'horloge de la machine a changé : ") + ou));
       VerifieTables(ou);
       if (QTest::currentTestFailed()) return;
       VerifieMessages(erreurAttendue, ou);
@@ -394,7 +420,8 @@ class TestEndurance : public QObject {
       services_->imprimante->documents.clear();
     }
 
-    qInfo("endurance : %d pas faits, graine %u, %d fenêtres fermées de force", pas, graine_, forcees_);
+    qInfo("endurance : %d pas faits, graine %u, %d fenêtres fermées de force, %d réglages de l'horloge", pas, graine_,
+          forcees_, reglagesHorloge_);
     QStringList jamais;
     for (const Commande& c : commandes_) {
       qInfo("  %-45s %d", qPrintable(c.nom), c.fois);

@@ -227,8 +227,8 @@ class TestEndurance : public QObject {
       // A window that none of the answers closed: closed here, and counted.
       ++forcees_;
       Note(QStringLiteral("fermée de force : %1").arg(w->metaObject()->className()));
-      qInfo("endurance : fenêtre %s « %s » fermée de force après 40 réponses", w->metaObject()->className(),
-            qPrintable(w->windowTitle()));
+      qInfo("endurance : fenêtre %s « %s » fermée de force après 40 réponses (%s)", w->metaObject()->className(),
+            qPrintable(w->windowTitle()), qPrintable(Historique()));
       if (auto* d = qobject_cast<QDialog*>(w))
         d->reject();
       else

@@ -150,6 +150,7 @@ class TestEndurance : public QObject {
   std::deque<QString> derniers_;
   // The modal windows answered in the current step, and those closed by force after too many.
   int reponses_ = 0, forcees_ = 0, reglagesHorloge_ = 0;
+  QStringList boutonsAnglais_;
   std::chrono::seconds ecartHorloges_{};
   bool reponseEnAttente_ = false;
   QTimer veille_;
@@ -235,6 +236,12 @@ class TestEndurance : public QObject {
         w->close();
       return;
     }
+    // The buttons of every window answered speak French, the toolkit's standard ones too.
+    static const QStringList anglais = {"Cancel",  "Yes",   "No",    "Close",  "Apply", "Save", "Open",
+                                        "Discard", "Abort", "Retry", "Ignore", "Help",  "Reset"};
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->isVisible() && anglais.contains(SansEsperluette(b->text())))
+        boutonsAnglais_ << QStringLiteral("%1 « %2 »").arg(w->windowTitle(), b->text());
     QWidget* cible =
         QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
     switch (Tirer(6)) {
@@ -410,6 +417,7 @@ class TestEndurance : public QObject {
 
       const QString ou = QStringLiteral("pas %1 (%2), %3").arg(i).arg(nom, Historique());
       QVERIFY2(!QApplication::activeModalWidget(), qPrintable(ou));
+      QVERIFY2(boutonsAnglais_.isEmpty(), qPrintable(boutonsAnglais_.join(", ") + " ; " + ou));
       QVERIFY2(std::chrono::abs(EcartHorloges() - ecartHorloges_) < std::chrono::seconds(30),
                qPrintable(QStringLiteral("l'horloge de la machine a changé : ") + ou));
       VerifieTables(ou);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMap>
 #include <QMenu>
@@ -203,8 +204,17 @@ class TestEndurance : public QObject {
     DetruitFenetres();
     Demarre();
     QCOMPARE(NombreTirages(loto().tirages), tirages);
-    // A game without changes is in its file as it was in the table.
-    if (!jeuModifie && !nomJeu.empty()) QCOMPARE(static_cast<int>(games::LitJeu(nomJeu).grilles.size()), grilles);
+    // A game without changes is in its file as it was in the table (an export may have been
+    // written over a game that the player named with the export's extension).
+    if (!jeuModifie && !nomJeu.empty() && !QString::fromStdString(nomJeu).endsWith(QStringLiteral(".csv"))) {
+      const games::LectureJeu lu = games::LitJeu(nomJeu);
+      QVERIFY2(static_cast<int>(lu.grilles.size()) == grilles,
+               qPrintable(QStringLiteral("%1 : %2 grilles lues sur %3 (%4)")
+                              .arg(QString::fromStdString(nomJeu))
+                              .arg(lu.grilles.size())
+                              .arg(grilles)
+                              .arg(QString::fromStdString(lu.message))));
+    }
     // The soak goes on with the full game.
     services_->fichiers->ouvertures.clear();
     services_->fichiers->ouvertures << jeu_;
@@ -244,7 +254,7 @@ class TestEndurance : public QObject {
         boutonsAnglais_ << QStringLiteral("%1 « %2 »").arg(w->windowTitle(), b->text());
     QWidget* cible =
         QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
-    switch (Tirer(6)) {
+    switch (Tirer(8)) {
       case 0:
         Note(QStringLiteral("Échap"));
         QTest::keyClick(cible, Qt::Key_Escape);
@@ -261,6 +271,17 @@ class TestEndurance : public QObject {
         Note(QStringLiteral("touches « %1 »").arg(texte));
         QTest::keyClicks(cible, texte);
         if (Tirer(3) == 0) QTest::keyClick(cible, Qt::Key_Tab);
+        break;
+      }
+      case 4:
+      case 5: {
+        // The keys that move in grids, lists, months and fields, and F1 for the help.
+        static const Qt::Key speciales[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,      Qt::Key_Right,
+                                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,      Qt::Key_End,
+                                            Qt::Key_Delete, Qt::Key_Insert,   Qt::Key_Backspace, Qt::Key_F1};
+        const Qt::Key k = speciales[Tirer(static_cast<int>(std::size(speciales)))];
+        Note(QStringLiteral("touche %1").arg(QKeySequence(k).toString()));
+        QTest::keyClick(cible, k, Tirer(4) == 0 ? Qt::ControlModifier : Qt::NoModifier);
         break;
       }
       default: {
@@ -308,13 +329,16 @@ class TestEndurance : public QObject {
                                   d,
                                   QString()};
       const int o = Tirer(static_cast<int>(ouvrir.size()));
-      mauvais |= o >= 7 && o <= 8;
+      // A missing file (the export before any export, "absent.txt") or a directory cannot be read.
+      mauvais |= !ouvrir[o].isEmpty() && !QFileInfo(ouvrir[o]).isFile();
       f.ouvertures << ouvrir[o];
       f.filtresChoisis << Tirer(4);
-      const QStringList enregistrer = {d + "/export.csv", d + "/autre.jeu", d + QStringLiteral("/jeu%1").arg(pas),
-                                       d + "/absent/x.txt", QString()};
+      // A name without extension becomes a game (".jeu") or an export (".csv"), so that no
+      // export is written over a game; the draws file is offered too, which a game must refuse.
+      const QStringList enregistrer = {d + "/export.csv", d + QStringLiteral("/jeu%1").arg(pas), d + "/absent/x.txt",
+                                       d + "/Tirages.trg", QString()};
       const int e = Tirer(static_cast<int>(enregistrer.size()));
-      mauvais |= e == 3;
+      mauvais |= e == 2;
       f.enregistrements << enregistrer[e];
     }
     test::FakeMessages& m = *services_->messages;

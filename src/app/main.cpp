@@ -6,6 +6,8 @@
 #include "app/Fenetres.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TSplash.hpp"
+#include "core/tools/Horloge.hpp"
+#include "tools/THorloge.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   ryx::ui::Services::installeReels();
 
   ryx::app::CreeFenetres();
+  ryx::app::fenetres().Horloge->setHorlogeSysteme(ryx::tools::HorlogeMachine());
   delete splash;
   ryx::app::fenetres().MainForm->show();
   const int statut = QApplication::exec();

@@ -27,7 +27,7 @@ QLabel* Afficheur(QWidget* parent, int y, const QFont& police) {
 }  // namespace
 
 THorloge::THorloge(QWidget* parent)
-    : FenetreOutil(parent, QStringLiteral("Horloge"), ImageOutil::Horloge), systeme_(HorlogeMachine()) {
+    : FenetreOutil(parent, QStringLiteral("Horloge"), ImageOutil::Horloge) {
   setFixedSize(277, 156);
   auto* panneau = new QFrame(this);
   panneau->setGeometry(0, 0, 277, 156);
@@ -122,6 +122,9 @@ void THorloge::Button1Click() {
     Timer1->stop();
     return;
   }
+  // The machine's clock is installed by main() alone: a test that forgot its own stops here
+  // instead of setting the clock of the machine it runs on.
+  if (!systeme_) qFatal("Horloge système non installée");
   const std::string message = RegleHorloge(*systeme_, heure().toStdString(), date().toStdString());
   if (!message.empty()) ui::Services::messages().information(this, QString::fromStdString(message));
   Timer1->start();

@@ -24,6 +24,7 @@ class THorloge : public FenetreOutil {
   explicit THorloge(QWidget* parent = nullptr);
 
   /// The system clock that "Set" writes to (the machine's own unless replaced).
+  /// What "Régler" sets: main() gives the machine's clock, tests their own.
   void setHorlogeSysteme(std::unique_ptr<HorlogeSysteme> h) { systeme_ = std::move(h); }
 
   QString heure() const;

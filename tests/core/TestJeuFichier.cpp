@@ -112,6 +112,32 @@ TEST(EtatJeu, FailedSaveSaysWhyKeepsTheChangesAndTheOldFile) {
   EXPECT_TRUE(etat->JeuModifie);
 }
 
+// The draws file is made of 12-byte records of valid numbers too: a game must never be read from
+// it nor written over it (nor over the other data files), whatever the case of its name.
+TEST(EtatJeu, TheProgramsDataFilesAreNeitherReadNorWrittenAsGames) {
+  TempDir d;
+  const std::string draws = Enregistrement(G(20240106, {1, 2, 3, 4, 5, 6}, {7, 0}));
+  for (const char* nom : {"Tirages.trg", "TIRAGES.TRG", "RyxLoto.ini", "ryxloto.nte", "RyxLoto.bgt"}) {
+    SCOPED_TRACE(nom);
+    const auto chemin = d.path() / nom;
+    Ecrit(chemin, draws);
+    const LectureJeu lu = LitJeu(chemin);
+    EXPECT_EQ(lu.etat, LectureJeu::Etat::Refuse);
+    EXPECT_NE(lu.message.find("fichier de données de Ryx Loto"), std::string::npos);
+
+    auto etat = std::make_unique<EtatJeu>();
+    etat->Jeu[0] = G(20240107, {8, 9, 10, 11, 12, 13});
+    etat->NomJeu = chemin.string();
+    etat->JeuModifie = true;
+    const Sauvegarde s = etat->SauveJeu();
+    EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
+    EXPECT_EQ(s.raison, "c'est un fichier de données de Ryx Loto");
+    EXPECT_TRUE(etat->JeuModifie);
+    EXPECT_EQ(LitFichier(chemin), draws);
+  }
+  EXPECT_EQ(LitJeu(d.path() / "Tirages.jeu").etat, LectureJeu::Etat::Absent);  // only the exact names
+}
+
 TEST(LitJeu, MissingFileOrEmptyNameIsAbsent) {
   TempDir d;
   EXPECT_EQ(LitJeu(d.path() / "rien.jeu").etat, LectureJeu::Etat::Absent);

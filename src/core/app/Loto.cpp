@@ -2,6 +2,18 @@
 
 namespace ryx {
 
+bool EstFichierDonnees(const std::filesystem::path& fichier) {
+  const auto minuscules = [](std::string t) {
+    for (char& c : t)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return t;
+  };
+  const std::string nom = minuscules(fichier.filename().string());
+  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget})
+    if (nom == minuscules(donnees)) return true;
+  return false;
+}
+
 namespace {
 
 std::string Illisible(const std::string& fichier, const Lecture& l) {

@@ -20,6 +20,10 @@ inline constexpr const char* kFichierReglages = "RyxLoto.ini";
 inline constexpr const char* kFichierBlocNotes = "RyxLoto.nte";
 inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
 
+/// True for a file named as one of the program's own data files above (in any case, in any
+/// directory): no game is read from it or written into it, no draws are imported from it.
+bool EstFichierDonnees(const std::filesystem::path& fichier);
+
 /// The most a settings file can hold: four short lines. A larger file is read up to here.
 inline constexpr std::size_t kTailleMaxReglages = 4096;
 

@@ -189,15 +189,10 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
 }
 
 bool EstFichierDuProgramme(const fs::path& fichier) {
+  if (EstFichierDonnees(fichier)) return true;
   std::string nom = fichier.filename().string();
   for (char& c : nom)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget}) {
-    std::string d = donnees;
-    for (char& c : d)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (nom == d) return true;
-  }
   return nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jeu") == 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/app/Loto.hpp"
+
 namespace ryx::games {
 
 namespace {
@@ -33,6 +35,10 @@ LectureJeu LitJeu(const std::filesystem::path& chemin) {
   const Lecture l = LitDonnees(chemin, kMaxGrilles * kTailleGrille);
   const std::string nom = chemin.filename().string();
   if (l.absent()) return {};
+  // The draws file holds 12-byte records too: read as a game, it would be written over by the
+  // draws at close, or would take the game's grids in place of the draws.
+  if (EstFichierDonnees(chemin))
+    return Refus("Le fichier " + nom + " est un fichier de données de Ryx Loto, pas un fichier jeu.");
   if (l.illisible()) return Refus("Le fichier " + nom + " n'a pas pu être lu (" + l.erreur + ").");
   return LitOctetsJeu(l.contenu, l.taille, nom);
 }
@@ -87,6 +93,8 @@ LectureJeu EtatJeu::ChargeJeu(const std::string& nom) {
 Sauvegarde EtatJeu::SauveJeu() {
   const std::string fichier = std::filesystem::path(NomJeu).filename().string();
   if (!JeuModifie || NomJeu.empty()) return Sauvegarde{fichier, Sauvegarde::Etat::Inchange, {}};
+  if (EstFichierDonnees(NomJeu))
+    return Sauvegarde{fichier, Sauvegarde::Etat::Echec, "c'est un fichier de données de Ryx Loto"};
   Sauvegarde s = SauveDonnees(NomJeu, OctetsJeu(Jeu), GardeFichier{});
   if (s.etat == Sauvegarde::Etat::Ecrit) JeuModifie = false;
   return s;

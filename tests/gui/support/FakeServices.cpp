@@ -50,7 +50,10 @@ void TapeDate(QWidget* champ, const QString& frappe) {
 void QuandModal(std::function<void(QWidget*)> action) {
   auto essai = std::make_shared<std::function<void()>>();
   auto essais = std::make_shared<int>(0);
-  *essai = [action, essai, essais] {
+  // The pending timer holds the attempt; the attempt itself holds it weakly only, so that it is
+  // freed once it stops calling itself again.
+  std::weak_ptr<std::function<void()>> faible = essai;
+  *essai = [action, faible, essais] {
     if (QPointer<QWidget> w = QApplication::activeModalWidget()) {
       action(w);
       // A check that failed inside the answer returned before closing the window: close it
@@ -63,12 +66,12 @@ void QuandModal(std::function<void(QWidget*)> action) {
           w->close();
       }
     } else if (++*essais < 200) {
-      QTimer::singleShot(10, *essai);
+      if (auto encore = faible.lock()) QTimer::singleShot(10, [encore] { (*encore)(); });
     } else {
       QTest::qFail("la fenêtre attendue ne s'est pas ouverte", __FILE__, __LINE__);
     }
   };
-  QTimer::singleShot(0, *essai);
+  QTimer::singleShot(0, [essai] { (*essai)(); });
 }
 
 }  // namespace ryx::test

@@ -11,9 +11,13 @@ std::vector<Commande>& Registre() {
 }
 }  // namespace
 
-EnregistreCommande::EnregistreCommande(Commande c) { Registre().push_back(std::move(c)); }
+EnregistreCommande::EnregistreCommande(Commande c) {
+  Registre().push_back(std::move(c));
+}
 
-const std::vector<Commande>& Commandes() { return Registre(); }
+const std::vector<Commande>& Commandes() {
+  return Registre();
+}
 
 OptionsGlobales AnalyseOptions(const Arguments& args) {
   OptionsGlobales o;
@@ -54,8 +58,12 @@ Reglages Contexte::ReglagesAEcrire() const {
 namespace {
 char** argvProgramme = nullptr;
 }
-void RetientArguments(char** argv) { argvProgramme = argv; }
-char** ArgumentsProgramme() { return argvProgramme; }
+void RetientArguments(char** argv) {
+  argvProgramme = argv;
+}
+char** ArgumentsProgramme() {
+  return argvProgramme;
+}
 
 std::string ValeurOption(const Arguments& args, std::size_t& i) {
   if (i + 1 >= args.size()) throw ErreurUsage("l'option " + args[i] + " attend une valeur");

@@ -23,8 +23,8 @@ int Relaie(Contexte& ctx, const Arguments&) {
   char** argv = ArgumentsProgramme();
   argv[0] = const_cast<char*>(imprimeur.c_str());
   ::execv(imprimeur.c_str(), argv);
-  throw ErreurCommande("L'impression n'est pas disponible : " + imprimeur.string() + " (" +
-                       TexteErreurSysteme(errno) + ")");
+  throw ErreurCommande("L'impression n'est pas disponible : " + imprimeur.string() + " (" + TexteErreurSysteme(errno) +
+                       ")");
 }
 
 const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Relaie}};

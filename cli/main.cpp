@@ -1,8 +1,8 @@
 // ryxloto-cli: the program's core without windows, for scripts and checks.
 #include <algorithm>
 #include <filesystem>
-#include <new>
 #include <iostream>
+#include <new>
 
 #include "Cli.hpp"
 #include "core/app/Fichiers.hpp"

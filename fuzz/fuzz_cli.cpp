@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       args.back() += static_cast<char>(data[i]);
   }
-  static const std::set<std::string> lecteurs = {"tirages",  "numero",  "dizaines", "septaines", "finales",
-                                                 "portrait", "ecarts",  "groupes",  "periodes",  "retards",
-                                                 "deviations", "selection", "budget", "jeu", "garantie"};
+  static const std::set<std::string> lecteurs = {"tirages",    "numero",    "dizaines", "septaines", "finales",
+                                                 "portrait",   "ecarts",    "groupes",  "periodes",  "retards",
+                                                 "deviations", "selection", "budget",   "jeu",       "garantie"};
   static Loto loto;
   loto = Loto{};
   for (int i = 0; i < 70; ++i) {

@@ -9,8 +9,8 @@
 #include "core/budget/Imprimer.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
-#include "core/tools/BlocNotes.hpp"
 #include "core/games/ImpJeux.hpp"
+#include "core/tools/BlocNotes.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
 

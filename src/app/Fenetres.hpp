@@ -13,7 +13,7 @@ class TBudget;
 namespace ryx::draws {
 class TDatestir;
 class TTirages;
-}
+}  // namespace ryx::draws
 namespace ryx::stats {
 class TNumeros;
 class TDizaines;

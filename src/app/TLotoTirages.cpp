@@ -45,11 +45,13 @@ void TLoto::Importer() {
 }
 
 void TLoto::Exporter() {
-  QString fichier = ui::Services::fichiers().enregistrer(
-      this, QStringLiteral("Exporter tirages"), {QString::fromUtf8(draws::kFiltreExport)}, QString::fromUtf8(draws::kMotifExport));
+  QString fichier = ui::Services::fichiers().enregistrer(this, QStringLiteral("Exporter tirages"),
+                                                         {QString::fromUtf8(draws::kFiltreExport)},
+                                                         QString::fromUtf8(draws::kMotifExport));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
-  if (QFileInfo(fichier).suffix().isEmpty()) fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
+  if (QFileInfo(fichier).suffix().isEmpty())
+    fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
   const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier));
   Informe(this, draws::MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }

@@ -21,13 +21,13 @@
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
+#include "budget/TBudget.hpp"
 #include "core/draws/Tirages.hpp"
 #include "tools/TBlocnotes.hpp"
 #include "tools/TCalendrier.hpp"
 #include "tools/TEurof.hpp"
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
-#include "budget/TBudget.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
@@ -133,8 +133,9 @@ void TMainForm::CreeMenus() {
   Brassagesdesnumros1 = Item(m, QStringLiteral("&Brassages à garantie 3"), QStringLiteral("Brassage avec garantie 3"),
                              &TMainForm::Brassagesdesnumros1Click);
   // The same guarantee with far fewer grids: covering designs mapped onto the selection.
-  Brassagereduit1 = Item(m, QStringLiteral("Brassage ré&duit à garantie 3"),
-                         QStringLiteral("Brassage avec garantie 3, en peu de grilles"), &TMainForm::Brassagereduit1Click);
+  Brassagereduit1 =
+      Item(m, QStringLiteral("Brassage ré&duit à garantie 3"),
+           QStringLiteral("Brassage avec garantie 3, en peu de grilles"), &TMainForm::Brassagereduit1Click);
   Systmeflash1 =
       Item(m, QStringLiteral("Système &flash"), QStringLiteral("Système flash"), &TMainForm::Systmeflash1Click);
   Garantiejeu1 = Item(m, QStringLiteral("&Vérifier la garantie 3"),
@@ -171,9 +172,8 @@ void TMainForm::CreeMenus() {
                 &TMainForm::About1Click);
 
   // The game commands wait for a game.
-  for (QAction* a :
-       {Editerjeu1, Imprimerjeux1, Grillesgagnates1, Garantiejeu1, SaveItem, Enregistrersous1, Gnrergrilles1,
-        Brassagesdesnumros1, Brassagereduit1})
+  for (QAction* a : {Editerjeu1, Imprimerjeux1, Grillesgagnates1, Garantiejeu1, SaveItem, Enregistrersous1,
+                     Gnrergrilles1, Brassagesdesnumros1, Brassagereduit1})
     a->setEnabled(false);
 }
 

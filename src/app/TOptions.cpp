@@ -10,7 +10,6 @@
 namespace ryx::app {
 
 TOptions::TOptions(QWidget* parent) : DialogueOk(parent, QStringLiteral("Fixer les options"), 321, 97) {
-
   auto* l1 = new QLabel(QStringLiteral("Complémentaire"), this);
   l1->move(8, 20);
   ComboBox1 = new QComboBox(this);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/DialogueOk.hpp"
 #include <cstdint>
+
+#include "ui/DialogueOk.hpp"
 
 class QComboBox;
 class QLineEdit;

@@ -13,13 +13,17 @@ void RecordingCanvas::setBrush(Couleur c) {
   brush_ = c;
   brushed_ = true;
 }
-void RecordingCanvas::clearBrush() { brushed_ = false; }
+void RecordingCanvas::clearBrush() {
+  brushed_ = false;
+}
 void RecordingCanvas::setFont(std::string_view nom, int points, bool gras) {
   font_ = nom;
   points_ = points;
   bold_ = gras;
 }
-void RecordingCanvas::setTextColor(Couleur c) { textColor_ = c; }
+void RecordingCanvas::setTextColor(Couleur c) {
+  textColor_ = c;
+}
 
 RecordingCanvas::Op RecordingCanvas::etat(Type t) const {
   Op op;
@@ -64,7 +68,9 @@ int RecordingCanvas::textWidth(std::string_view utf8) {
     if ((c & 0xC0) != 0x80) ++caracteres;
   return caracteres * largeurCaractere;
 }
-int RecordingCanvas::textHeight(std::string_view) { return hauteurTexte; }
+int RecordingCanvas::textHeight(std::string_view) {
+  return hauteurTexte;
+}
 
 void RecordingCanvas::newPage() {
   ops_.push_back(etat(Type::NewPage));

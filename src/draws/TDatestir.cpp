@@ -40,7 +40,9 @@ void TDatestir::showEvent(QShowEvent* e) {
   DialogueOk::showEvent(e);
 }
 
-bool TDatestir::PeutValider() { return DateTimePicker1->Valide() && DateTimePicker2->Valide(); }
+bool TDatestir::PeutValider() {
+  return DateTimePicker1->Valide() && DateTimePicker2->Valide();
+}
 
 void TDatestir::Result(std::int32_t& du, std::int32_t& au) const {
   du = 0;

@@ -26,8 +26,7 @@ QLabel* Afficheur(QWidget* parent, int y, const QFont& police) {
 }
 }  // namespace
 
-THorloge::THorloge(QWidget* parent)
-    : FenetreOutil(parent, QStringLiteral("Horloge"), ImageOutil::Horloge) {
+THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horloge"), ImageOutil::Horloge) {
   setFixedSize(277, 156);
   auto* panneau = new QFrame(this);
   panneau->setGeometry(0, 0, 277, 156);

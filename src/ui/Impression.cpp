@@ -30,8 +30,9 @@ class TravailQt : public PrintJob {
       if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
       QString nom = document;
       nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
-      pdf_ = QDir(dossier).filePath(QStringLiteral("Ryx Loto - %1 - %2.pdf")
-                                        .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
+      pdf_ = QDir(dossier).filePath(
+          QStringLiteral("Ryx Loto - %1 - %2.pdf")
+              .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
       printer_.setOutputFormat(QPrinter::PdfFormat);
       printer_.setOutputFileName(pdf_);
     } else {

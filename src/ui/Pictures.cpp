@@ -32,7 +32,8 @@ void Bulletin(QPainter& p, QRectF r, int colonnes, int lignes, QColor bord, QLis
   p.drawRect(r);
   const qreal w = r.width() / colonnes, h = r.height() / lignes;
   p.setPen(QPen(bord.lighter(140), 0.6));
-  for (int c = 1; c < colonnes; ++c) p.drawLine(QPointF(r.left() + c * w, r.top()), QPointF(r.left() + c * w, r.bottom()));
+  for (int c = 1; c < colonnes; ++c)
+    p.drawLine(QPointF(r.left() + c * w, r.top()), QPointF(r.left() + c * w, r.bottom()));
   for (int l = 1; l < lignes; ++l) p.drawLine(QPointF(r.left(), r.top() + l * h), QPointF(r.right(), r.top() + l * h));
   p.setPen(QPen(Qt::black, qMax(0.8, w / 5)));
   for (int m : marques) {
@@ -127,7 +128,9 @@ QPixmap Dessin(Image image) {
 
 }  // namespace
 
-QIcon Icone(Image image) { return QIcon(Dessin(image)); }
+QIcon Icone(Image image) {
+  return QIcon(Dessin(image));
+}
 
 QPixmap ImageProgramme(int largeur, int hauteur) {
   const qreal k = 4;  // drawn large, then scaled, for clean edges

@@ -5,10 +5,14 @@
 namespace ryx::ui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 }  // namespace
 
-QColor VersQColor(Couleur c) { return QColor(c.r, c.g, c.b); }
+QColor VersQColor(Couleur c) {
+  return QColor(c.r, c.g, c.b);
+}
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int largeur, int hauteur, int largeurMm, int hauteurMm)
     : p_(painter), largeur_(largeur), hauteur_(hauteur), largeurMm_(largeurMm), hauteurMm_(hauteurMm) {
@@ -43,7 +47,9 @@ void QPainterCanvas::setFont(std::string_view nom, int points, bool gras) {
   p_.setFont(f);
 }
 
-void QPainterCanvas::setTextColor(Couleur c) { texte_ = VersQColor(c); }
+void QPainterCanvas::setTextColor(Couleur c) {
+  texte_ = VersQColor(c);
+}
 
 // The rectangle covers x1..x2-1 and y1..y2-1: its outline is drawn inside those bounds.
 void QPainterCanvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -64,7 +70,9 @@ void QPainterCanvas::fillRect(int x1, int y1, int x2, int y2) {
   if (x2 > x1 && y2 > y1) p_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
 }
 
-void QPainterCanvas::line(int x1, int y1, int x2, int y2) { p_.drawLine(QPoint(x1, y1), QPoint(x2, y2)); }
+void QPainterCanvas::line(int x1, int y1, int x2, int y2) {
+  p_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+}
 
 void QPainterCanvas::text(int x, int y, std::string_view utf8) {
   p_.save();
@@ -78,7 +86,9 @@ int QPainterCanvas::textWidth(std::string_view utf8) {
   return QFontMetrics(p_.font(), p_.device()).horizontalAdvance(Q(utf8));
 }
 
-int QPainterCanvas::textHeight(std::string_view) { return QFontMetrics(p_.font(), p_.device()).height(); }
+int QPainterCanvas::textHeight(std::string_view) {
+  return QFontMetrics(p_.font(), p_.device()).height();
+}
 
 void QPainterCanvas::newPage() {
   if (pageSuivante) pageSuivante();

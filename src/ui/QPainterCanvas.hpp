@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <functional>
 #include <QPainter>
+#include <functional>
 
 #include "core/canvas.hpp"
 

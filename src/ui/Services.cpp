@@ -25,15 +25,31 @@ T& Service(std::unique_ptr<T>& s, const char* quoi) {
 }
 }  // namespace
 
-MessageService& Services::messages() { return Service(R().messages, "messages"); }
-FileDialogService& Services::fichiers() { return Service(R().fichiers, "fichiers"); }
-ClockService& Services::horloge() { return Service(R().horloge, "horloge"); }
-PrinterService& Services::imprimante() { return Service(R().imprimante, "imprimante"); }
+MessageService& Services::messages() {
+  return Service(R().messages, "messages");
+}
+FileDialogService& Services::fichiers() {
+  return Service(R().fichiers, "fichiers");
+}
+ClockService& Services::horloge() {
+  return Service(R().horloge, "horloge");
+}
+PrinterService& Services::imprimante() {
+  return Service(R().imprimante, "imprimante");
+}
 
-void Services::installe(std::unique_ptr<MessageService> s) { R().messages = std::move(s); }
-void Services::installe(std::unique_ptr<FileDialogService> s) { R().fichiers = std::move(s); }
-void Services::installe(std::unique_ptr<ClockService> s) { R().horloge = std::move(s); }
-void Services::installe(std::unique_ptr<PrinterService> s) { R().imprimante = std::move(s); }
+void Services::installe(std::unique_ptr<MessageService> s) {
+  R().messages = std::move(s);
+}
+void Services::installe(std::unique_ptr<FileDialogService> s) {
+  R().fichiers = std::move(s);
+}
+void Services::installe(std::unique_ptr<ClockService> s) {
+  R().horloge = std::move(s);
+}
+void Services::installe(std::unique_ptr<PrinterService> s) {
+  R().imprimante = std::move(s);
+}
 
 void Services::installeReels() {
   installe(std::unique_ptr<MessageService>(std::make_unique<MessagesQt>()));
@@ -45,7 +61,9 @@ void Services::installeReels() {
 void Services::statut(const QString& texte) {
   if (R().statut) R().statut(texte);
 }
-void Services::setAfficheurStatut(std::function<void(const QString&)> f) { R().statut = std::move(f); }
+void Services::setAfficheurStatut(std::function<void(const QString&)> f) {
+  R().statut = std::move(f);
+}
 
 void TermineImpression(QWidget* parent, PrintJob& job) {
   QString erreur;
@@ -54,8 +72,8 @@ void TermineImpression(QWidget* parent, PrintJob& job) {
     Services::messages().information(parent, erreur);
   else if (!pdf.isEmpty())
     Services::messages().information(
-        parent, QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le fichier %1")
-                    .arg(pdf));
+        parent,
+        QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans le fichier %1").arg(pdf));
 }
 
 }  // namespace ryx::ui

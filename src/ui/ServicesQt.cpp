@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-
 namespace ryx::ui {
 
 namespace {
@@ -102,10 +101,10 @@ QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QSt
   return d.selectedFiles().first();
 }
 
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) { return ImpressionImprimante(document); }
+std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) {
+  return ImpressionImprimante(document);
+}
 
 }  // namespace ryx::ui

@@ -1,7 +1,6 @@
 // Import of ";"-separated files (kind 1) and of the operator's former history files (kind 2).
 #include <gtest/gtest.h>
 
-
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
 #include "core/app/Loto.hpp"
@@ -191,7 +190,8 @@ TEST(ImportFichier, TheProgramsOwnDataFilesAreRefused) {
   TempDir dir;
   // A draws file whose bytes hold no zero byte still looks like text: it must not be imported.
   Loto source;
-  for (int i = 0; i < 50; ++i) source.tirages[static_cast<std::size_t>(i)] = Tirage(19990101 + i, {11, 12, 13, 14, 15, 16, 17});
+  for (int i = 0; i < 50; ++i)
+    source.tirages[static_cast<std::size_t>(i)] = Tirage(19990101 + i, {11, 12, 13, 14, 15, 16, 17});
   const std::string octets = OctetsTirages(source.tirages);
   for (const char* nom : {"Tirages.trg", "tirages.TRG", "RyxLoto.ini", "ryxloto.nte", "RyxLoto.bgt", "Samedi.jeu"}) {
     const auto f = Fichier(dir.path(), nom, octets);

@@ -24,8 +24,9 @@ TEST(Reduit, FillsTheGameWithFewGridsThatKeepTheGuaranteeAndSaysSo) {
   EXPECT_EQ(r.trous, 0);
   EXPECT_EQ(NombreGrilles(*jeu), 15);
   EXPECT_EQ((*jeu)[14].date, 20261212);
-  EXPECT_EQ(MessageReduit(r),
-            "15 grilles au lieu de 220\nGarantie 3 complète : chaque triplet de la sélection est dans une grille du jeu.");
+  EXPECT_EQ(
+      MessageReduit(r),
+      "15 grilles au lieu de 220\nGarantie 3 complète : chaque triplet de la sélection est dans une grille du jeu.");
 
   // The same seed gives the same game; the generator stepped once.
   auto encore = std::make_unique<TableJeu>();

@@ -16,16 +16,16 @@ TEST(Reglages, ReadsTheFourLines) {
   };
   const Cas cas[] = {
       {"N\r\n49\r\n1\r\ncsv\r\n", false, 49, 1, "csv"},
-      {"", false, 49, 0, ""},                                // missing or empty file
-      {"O\r\n15\r\n2\r\nx\r\n", true, 49, 2, "x"},          // below 20: back to 49
-      {"O\r\n20\r\n2\r\n", true, 20, 2, ""},                // last line missing
-      {"o\r\n30\r\n1\r\ncsv\r\n", false, 30, 1, "csv"},     // only a capital O is yes
+      {"", false, 49, 0, ""},                            // missing or empty file
+      {"O\r\n15\r\n2\r\nx\r\n", true, 49, 2, "x"},       // below 20: back to 49
+      {"O\r\n20\r\n2\r\n", true, 20, 2, ""},             // last line missing
+      {"o\r\n30\r\n1\r\ncsv\r\n", false, 30, 1, "csv"},  // only a capital O is yes
       {"Oui\r\n30\r\n1\r\ncsv\r\n", false, 30, 1, "csv"},
       {"O \r\n30\r\n1\r\n", false, 30, 1, ""},
-      {"N\r\nabc\r\n7\r\nz\r\n", false, 49, 7, "z"},         // text in an integer line reads 0
+      {"N\r\nabc\r\n7\r\nz\r\n", false, 49, 7, "z"},  // text in an integer line reads 0
       {"N\r\n  35 trailing words\r\n-3\r\nr\r\n", false, 35, -3, "r"},
-      {"N\r\n99999999999\r\n1\r\n", false, 49, 1, ""},      // does not fit 32 bits: 0
-      {"N\n25\n1\nunix\n", false, 25, 1, "unix"},           // LF line ends read too
+      {"N\r\n99999999999\r\n1\r\n", false, 49, 1, ""},  // does not fit 32 bits: 0
+      {"N\n25\n1\nunix\n", false, 25, 1, "unix"},       // LF line ends read too
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.texte);

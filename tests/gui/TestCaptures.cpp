@@ -98,10 +98,14 @@ class TestCaptures : public QObject {
     fenetres().Datestir->hide();
     // The journal on December 2026 (the scripted clock's month), with a few lines.
     fenetres().Loto->loto().journal.Lignes = {" ",
-                                              "202612000005/12/2026", "2026120001Grille du samedi",
-                                              "2026120002        12,50", "2026120003",
-                                              "202612001009/12/2026", "2026120011Gain 3 num\xE9ros",
-                                              "2026120012", "2026120013       100,00"};
+                                              "202612000005/12/2026",
+                                              "2026120001Grille du samedi",
+                                              "2026120002        12,50",
+                                              "2026120003",
+                                              "202612001009/12/2026",
+                                              "2026120011Gain 3 num\xE9ros",
+                                              "2026120012",
+                                              "2026120013       100,00"};
     fenetres().Budget->show();
     Capture(fenetres().Budget, "budget", QSize(654, 382));
     fenetres().Budget->hide();

@@ -443,7 +443,8 @@ class TestJeux : public QObject {
     QCOMPARE(games::NombreGrilles(loto().Jeu), 15);
     QVERIFY(loto().JeuModifie);
     QCOMPARE(services_->messages->textes.size(), 1);
-    QVERIFY(services_->messages->textes[0].startsWith(QStringLiteral("15 grilles au lieu de 220\nGarantie 3 complète")));
+    QVERIFY(
+        services_->messages->textes[0].startsWith(QStringLiteral("15 grilles au lieu de 220\nGarantie 3 complète")));
 
     // The check works on any game and any selection: a thirteenth number opens 66 holes.
     QVERIFY(main().Garantiejeu1->isEnabled());

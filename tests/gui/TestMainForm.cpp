@@ -104,7 +104,7 @@ class TestMainForm : public QObject {
     const QString dossier = dossier_->path();
     QVERIFY(Ferme());
     QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
-    QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));  // not changed: not written
+    QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));              // not changed: not written
     QCOMPARE(Lit(dossier + "/RyxLoto.bgt"), std::string(" \r\n"));  // the journal is written every time
     QVERIFY(QDir(ailleurs.path()).isEmpty());
   }

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QPrinterInfo>
 #include <QtTest>
 
 #include "app/Fenetres.hpp"

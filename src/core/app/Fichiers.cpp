@@ -27,7 +27,9 @@ bool MemeNom(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return bas(x) == bas(y); });
 }
 
-std::string Errno(int e) { return TexteErreurSysteme(e); }
+std::string Errno(int e) {
+  return TexteErreurSysteme(e);
+}
 
 // A file larger than the size limit of the process must fail its write with a message, not
 // kill the program: the signal that the limit raises is ignored once for all.
@@ -107,33 +109,57 @@ AppelsEcriture AppelsSysteme() {
           [](const char* de, const char* vers) { return std::rename(de, vers); }};
 }
 
-PannesEcriture::PannesEcriture(AppelsEcriture appels) { Appels() = std::move(appels); }
-PannesEcriture::~PannesEcriture() { Appels() = AppelsSysteme(); }
+PannesEcriture::PannesEcriture(AppelsEcriture appels) {
+  Appels() = std::move(appels);
+}
+PannesEcriture::~PannesEcriture() {
+  Appels() = AppelsSysteme();
+}
 
 std::string TexteErreurSysteme(int code) {
   switch (code) {
-    case 0: return "aucune erreur";
+    case 0:
+      return "aucune erreur";
     case EACCES:
-    case EPERM: return "Permission refusée";
-    case ENOENT: return "Fichier ou dossier introuvable";
-    case ENOSPC: return "Plus de place sur le disque";
-    case EDQUOT: return "Quota de disque dépassé";
-    case EFBIG: return "Fichier trop gros";
-    case EIO: return "Erreur d'entrée/sortie";
-    case EROFS: return "Système de fichiers en lecture seule";
-    case EISDIR: return "C'est un dossier";
-    case ENOTDIR: return "Un élément du chemin n'est pas un dossier";
-    case ENAMETOOLONG: return "Nom de fichier trop long";
-    case ELOOP: return "Trop de liens symboliques";
+    case EPERM:
+      return "Permission refusée";
+    case ENOENT:
+      return "Fichier ou dossier introuvable";
+    case ENOSPC:
+      return "Plus de place sur le disque";
+    case EDQUOT:
+      return "Quota de disque dépassé";
+    case EFBIG:
+      return "Fichier trop gros";
+    case EIO:
+      return "Erreur d'entrée/sortie";
+    case EROFS:
+      return "Système de fichiers en lecture seule";
+    case EISDIR:
+      return "C'est un dossier";
+    case ENOTDIR:
+      return "Un élément du chemin n'est pas un dossier";
+    case ENAMETOOLONG:
+      return "Nom de fichier trop long";
+    case ELOOP:
+      return "Trop de liens symboliques";
     case EMFILE:
-    case ENFILE: return "Trop de fichiers ouverts";
-    case ENOMEM: return "Mémoire insuffisante";
-    case EBUSY: return "Fichier occupé";
-    case EXDEV: return "Le fichier est sur un autre disque";
-    case ETXTBSY: return "Fichier en cours d'utilisation";
-    case EEXIST: return "Le fichier existe déjà";
-    case EINVAL: return "Argument invalide";
-    default: return "Erreur système " + std::to_string(code);
+    case ENFILE:
+      return "Trop de fichiers ouverts";
+    case ENOMEM:
+      return "Mémoire insuffisante";
+    case EBUSY:
+      return "Fichier occupé";
+    case EXDEV:
+      return "Le fichier est sur un autre disque";
+    case ETXTBSY:
+      return "Fichier en cours d'utilisation";
+    case EEXIST:
+      return "Le fichier existe déjà";
+    case EINVAL:
+      return "Argument invalide";
+    default:
+      return "Erreur système " + std::to_string(code);
   }
 }
 

@@ -31,10 +31,12 @@ std::string Loto::Charge(const std::filesystem::path& repertoire) {
   if (!l.lu()) return {};
   DernierTirage = LitTirages(tirages, l.contenu) - 1;
   TiragesModifies = false;
-  TiragesIgnores = l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
+  TiragesIgnores =
+      l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
   if (TiragesIgnores == 0) return {};
-  return "Le fichier " + chemin.filename().string() + " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
-         std::to_string(TiragesIgnores) + " tirages sont laissés de côté.";
+  return "Le fichier " + chemin.filename().string() +
+         " contient plus de 8000 tirages : les 8000 premiers sont gardés, " + std::to_string(TiragesIgnores) +
+         " tirages sont laissés de côté.";
 }
 
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {

@@ -9,9 +9,9 @@
 #include "core/app/Reglages.hpp"
 #include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
-#include "core/tools/BlocNotes.hpp"
 #include "core/games/EtatJeu.hpp"
 #include "core/games/Hasard.hpp"
+#include "core/tools/BlocNotes.hpp"
 
 namespace ryx {
 

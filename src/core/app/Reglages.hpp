@@ -9,10 +9,10 @@ namespace ryx {
 
 /// The four settings of RyxLoto.ini.
 struct Reglages {
-  bool Complementaire = false;      // the complementary number counts as a seventh number
-  std::int32_t Periode = 49;        // how many of the latest draws the period looks at
-  std::int32_t FiltreImport = 1;    // the file kind last chosen in the import dialog
-  std::string TexteReserve = "csv"; // carried from the file back to it, used by nothing
+  bool Complementaire = false;       // the complementary number counts as a seventh number
+  std::int32_t Periode = 49;         // how many of the latest draws the period looks at
+  std::int32_t FiltreImport = 1;     // the file kind last chosen in the import dialog
+  std::string TexteReserve = "csv";  // carried from the file back to it, used by nothing
 
   bool operator==(const Reglages&) const = default;
 };

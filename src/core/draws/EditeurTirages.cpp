@@ -55,7 +55,9 @@ int EditeurTirages::PremiereLigneVide(int depuis) const {
   return r;  // kLignes when every row holds a draw
 }
 
-int EditeurTirages::NombreLignes() const { return PremiereLigneVide() - 1; }
+int EditeurTirages::NombreLignes() const {
+  return PremiereLigneVide() - 1;
+}
 
 bool EditeurTirages::Selectionne(int r, Champs& champs) {
   selection_ = std::clamp(r, 1, kLignes - 1);
@@ -102,7 +104,8 @@ EditeurTirages::Validation EditeurTirages::Valider(const Champs& champs) {
 void EditeurTirages::Supprimer() {
   if (!ligne(selection_).tirage) return;
   const int derniere = PremiereLigneVide(selection_) - 1;
-  for (int r = selection_; r < derniere; ++r) lignes_[static_cast<std::size_t>(r)] = lignes_[static_cast<std::size_t>(r + 1)];
+  for (int r = selection_; r < derniere; ++r)
+    lignes_[static_cast<std::size_t>(r)] = lignes_[static_cast<std::size_t>(r + 1)];
   lignes_[static_cast<std::size_t>(derniere)] = Ligne{};
   lignes_[static_cast<std::size_t>(derniere)].numero = true;
 }
@@ -112,6 +115,8 @@ int EditeurTirages::Suivant() const {
   return ligne(selection_ + 1).tirage ? selection_ + 1 : selection_;
 }
 
-int EditeurTirages::Dernier() const { return std::max(1, PremiereLigneVide(selection_) - 1); }
+int EditeurTirages::Dernier() const {
+  return std::max(1, PremiereLigneVide(selection_) - 1);
+}
 
 }  // namespace ryx::draws

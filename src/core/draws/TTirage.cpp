@@ -17,8 +17,7 @@ void EcritTirage(const TTirage& t, unsigned char* octets) {
 TTirage LitTirage(const unsigned char* octets) {
   TTirage t;
   const std::uint32_t d = static_cast<std::uint32_t>(octets[0]) | (static_cast<std::uint32_t>(octets[1]) << 8) |
-                          (static_cast<std::uint32_t>(octets[2]) << 16) |
-                          (static_cast<std::uint32_t>(octets[3]) << 24);
+                          (static_cast<std::uint32_t>(octets[2]) << 16) | (static_cast<std::uint32_t>(octets[3]) << 24);
   t.date = static_cast<std::int32_t>(d);
   for (std::size_t i = 0; i < t.n.size(); ++i) t.n[i] = octets[4 + i];
   t.reserve = octets[11];

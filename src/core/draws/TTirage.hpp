@@ -24,7 +24,9 @@ constexpr std::size_t kMaxTirages = 8000;  // slots of the draw table
 constexpr int kMaxNumero = 49;
 
 /// True for a number that may index a table of numbers 1..49.
-constexpr bool NumeroValide(int n) { return n >= 1 && n <= kMaxNumero; }
+constexpr bool NumeroValide(int n) {
+  return n >= 1 && n <= kMaxNumero;
+}
 
 /// Little-endian, field by field: the same 12 bytes on every machine.
 void EcritTirage(const TTirage& t, unsigned char* octets);

@@ -10,7 +10,9 @@ std::vector<int> Numeros(const Sel& sel) {
   return std::vector<int>(sel.n.begin(), sel.n.begin() + std::max(0, std::min(sel.NbSel, 49)));
 }
 
-std::string Pluriel(long long n, const char* mot) { return std::to_string(n) + " " + mot + (n > 1 ? "s" : ""); }
+std::string Pluriel(long long n, const char* mot) {
+  return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
+}
 
 }  // namespace
 

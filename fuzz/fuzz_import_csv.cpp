@@ -1,41 +1,6 @@
-// Import of the csv kind: a refused file leaves the table as it was, an accepted one only
-// appends, and the table never passes its bound.
-#include <cstdint>
-#include <string_view>
-
-#include "FuzzCommun.hpp"
-#include "core/draws/Importer.hpp"
+// Import of the ";" file (kind 1).
+#include "FuzzImport.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace ryx;
-  using namespace ryx::draws;
-  static Loto loto;
-  // Start from a few draws, so that the order and duplicate rules are in play.
-  loto.tirages = Tirages{};
-  for (int i = 0; i < 3; ++i) {
-    loto.tirages[static_cast<std::size_t>(i)].date = 19990101 + i;
-    loto.tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, 7};
-  }
-  loto.DernierTirage = 2;
-  loto.TiragesModifies = false;
-  loto.FiltreImport = 0;
-  static Tirages avant{};
-  avant = loto.tirages;
-  const ResultatImport r =
-      ImporteOctets(loto, TypeImport::Csv, std::string_view(reinterpret_cast<const char*>(data), size));
-  fuzz::TableSaine(loto.tirages, loto.DernierTirage);
-  if (!r.lu) {
-    fuzz::Exige(loto.tirages == avant, "un fichier refusé ne change rien");
-    fuzz::Exige(loto.FiltreImport == 0 && !loto.TiragesModifies, "un fichier refusé ne change rien");
-    return 0;
-  }
-  for (std::size_t i = 0; i < 3; ++i) fuzz::Exige(loto.tirages[i] == avant[i], "l'import ne fait qu'ajouter");
-  fuzz::Exige(NombreTirages(loto.tirages) == 3 + r.ajoutes, "les tirages ajoutés sont comptés");
-  fuzz::Exige(loto.TiragesModifies == (r.ajoutes > 0), "la table est marquée changée quand un tirage arrive");
-  for (int i = 3; i < NombreTirages(loto.tirages); ++i) {
-    const TTirage& t = loto.tirages[static_cast<std::size_t>(i)];
-    for (auto n : t.n) fuzz::Exige(NumeroValide(n), "chaque numéro importé va de 1 à 49");
-    fuzz::Exige(t.date >= loto.tirages[static_cast<std::size_t>(i) - 1].date, "les dates ne reculent pas");
-  }
-  return 0;
+  return ryx::fuzz::FuzzImport(ryx::draws::TypeImport::Csv, data, size);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "core/app/Loto.hpp"
 
@@ -91,6 +92,10 @@ class TLoto : public QWidget {
   void SupprimerTout();
 
  private:
+  /// The shuffles' one sequence: the "Brassage" dialog, at least six numbers, the save
+  /// question, the generator seeded, `construit` on the date chosen, then the game editor.
+  bool Brasse(const std::function<void(std::int32_t date)>& construit);
+
   void CreeEtiquettes();
   void AfficheNom();
   void Amorce();

@@ -197,7 +197,7 @@ bool TLoto::Generer() {
   return true;
 }
 
-bool TLoto::Brassage() {
+bool TLoto::Brasse(const std::function<void(std::int32_t date)>& construit) {
   games::TBrasse& dialogue = *fenetres().Brasse;
   dialogue.exec();
   const std::int32_t date = dialogue.Result();
@@ -208,27 +208,23 @@ bool TLoto::Brassage() {
   }
   if (!Raz()) return false;
   Amorce();
-  if (games::Brassage(loto_.Jeu, loto_.sel, loto_.hasard, date).coupe)
-    ui::Services::messages().information(this, QStringLiteral("Plus de 8000 grilles"));
+  construit(date);
   ConsultJeux();
   return true;
 }
 
+bool TLoto::Brassage() {
+  return Brasse([this](std::int32_t date) {
+    if (games::Brassage(loto_.Jeu, loto_.sel, loto_.hasard, date).coupe)
+      ui::Services::messages().information(this, QStringLiteral("Plus de 8000 grilles"));
+  });
+}
+
 bool TLoto::BrassageReduit() {
-  games::TBrasse& dialogue = *fenetres().Brasse;
-  dialogue.exec();
-  const std::int32_t date = dialogue.Result();
-  if (date == 0) return true;
-  if (loto_.sel.NbSel < 6) {
-    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
-    return true;
-  }
-  if (!Raz()) return false;
-  Amorce();
-  const games::ResultatReduit r = games::BrassageReduitJeu(loto_.Jeu, loto_.sel, loto_.hasard, date);
-  Informe(this, QString::fromStdString(games::MessageReduit(r)));
-  ConsultJeux();
-  return true;
+  return Brasse([this](std::int32_t date) {
+    const games::ResultatReduit r = games::BrassageReduitJeu(loto_.Jeu, loto_.sel, loto_.hasard, date);
+    Informe(this, QString::fromStdString(games::MessageReduit(r)));
+  });
 }
 
 void TLoto::VerifieGarantie() {

@@ -170,3 +170,36 @@ TEST(CompleteGrille, SameGridsAndSameStateAsTheStepByStepCompletion) {
       }
     }
 }
+
+// The builder draws ahead and tests grids held as bits: it must make the very attempts of the
+// step-by-step completion and keep the same ones, leaving the generator in the same state.
+TEST(Generer, SameGridsAndStateAsAttemptsMadeOneByOne) {
+  struct Cas {
+    Sel sel;
+    std::array<int, 3> favoris;
+  };
+  const Sel courante =
+      De({41, 2, 1, 48, 47, 37, 33, 31, 30, 17, 9, 8, 6, 5, 3, 45, 44, 39, 36, 34, 32, 28, 27, 25, 23});
+  // Six numbers whose one grid passes: some fifteen draws an attempt, past the block ends.
+  const Sel six = De({22, 21, 10, 33, 34, 45});
+  const Cas cas[] = {{courante, {0, 0, 0}},      {courante, {30, 30, 45}}, {courante, {49, 0, 4}},
+                     {Premiers(49), {0, 17, 0}}, {six, {0, 0, 0}},         {six, {10, 0, 0}}};
+  for (const Cas& c : cas) {
+    Hasard a, b;
+    a.etat = b.etat = 987654321u;
+    auto jeu = std::make_unique<TableJeu>();
+    ASSERT_EQ(Generer(*jeu, c.sel, a, 20240106, 300, c.favoris).etat, Generation::Etat::Fait);
+    Grille depart{};
+    int places = 0;
+    for (int f : c.favoris)
+      if (f != 0 && std::find(depart.begin(), depart.end(), f) == depart.end())
+        depart[static_cast<std::size_t>(places++)] = f;
+    for (std::size_t i = 0; i < 300; ++i) {
+      Grille g;
+      do g = CompleteReference(depart, c.sel, b);
+      while (!PasseTests(g, c.sel));
+      ASSERT_EQ(Numeros((*jeu)[i]), g) << c.sel.NbSel << " numbers, favourite " << c.favoris[0] << ", grid " << i;
+    }
+    EXPECT_EQ(a.etat, b.etat);
+  }
+}

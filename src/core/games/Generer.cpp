@@ -1,6 +1,7 @@
 #include "core/games/Generer.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace ryx::games {
 
@@ -40,6 +41,53 @@ bool PasseTests(const Grille& g, const Sel& sel) {
   return TestVoisin(g, sel) && TestSomme(g) && TestParite(g) && TestEcart(g);
 }
 
+TestsEquilibre::TestsEquilibre(const Sel& sel) {
+  for (int i = 1; i <= 5 && i < sel.NbSel; ++i) {
+    const int voisin = sel.n[static_cast<std::size_t>(i)];
+    // Numbers are 1..49, so voisin - 1 >= 0 and voisin + 1 <= 50 both have a bit.
+    voisins_[static_cast<std::size_t>(i - 1)] = (std::uint64_t{1} << (voisin - 1)) | (std::uint64_t{1} << (voisin + 1));
+  }
+}
+
+namespace {
+
+// The attempts, about 290 a grid from a usual 25-number selection: compiled a second time for
+// processors with a bit-count instruction, chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define RYX_CLONES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define RYX_CLONES
+#endif
+RYX_CLONES void Grilles(Generation& r, TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
+                        std::uint64_t pris, int places) {
+  const TestsEquilibre tests(sel);
+  SuiteTirages tirages(sel, hasard.etat);
+  while (r.grilles < nombre) {
+    bool faite = false;
+    for (int essai = 0; essai < kMaxEssais && !faite; ++essai) {
+      const std::uint64_t grille = tirages.Six(pris, places);
+      if (tests.Passe(grille)) {
+        Grille g{};
+        std::uint64_t reste = grille;
+        for (auto& x : g) {
+          x = std::countr_zero(reste);
+          reste &= reste - 1;
+        }
+        PoseGrille(jeu[static_cast<std::size_t>(r.grilles)], date, g);
+        faite = true;
+      }
+    }
+    if (!faite) {
+      r.etat = Generation::Etat::Abandon;
+      break;
+    }
+    ++r.grilles;
+  }
+  hasard.etat = tirages.Etat();
+}
+
+}  // namespace
+
 Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
                    const std::array<int, 3>& favoris) {
   Generation r;
@@ -52,23 +100,9 @@ Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t d
   for (int f : favoris)
     if (f >= 1 && f <= 49 && std::find(depart.begin(), depart.begin() + places, f) == depart.begin() + places)
       depart[static_cast<std::size_t>(places++)] = f;
-  nombre = std::clamp(nombre, 0, static_cast<int>(kMaxGrilles));
-  while (r.grilles < nombre) {
-    bool faite = false;
-    for (int essai = 0; essai < kMaxEssais && !faite; ++essai) {
-      Grille g = depart;
-      CompleteSansControle(g, places, sel, hasard);
-      if (PasseTests(g, sel)) {
-        PoseGrille(jeu[static_cast<std::size_t>(r.grilles)], date, g);
-        faite = true;
-      }
-    }
-    if (!faite) {
-      r.etat = Generation::Etat::Abandon;
-      return r;
-    }
-    ++r.grilles;
-  }
+  std::uint64_t pris = 0;
+  for (int i = 0; i < places; ++i) pris |= std::uint64_t{1} << depart[static_cast<std::size_t>(i)];
+  Grilles(r, jeu, sel, hasard, date, std::clamp(nombre, 0, static_cast<int>(kMaxGrilles)), pris, places);
   return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "core/games/Hasard.hpp"
@@ -16,6 +17,37 @@ bool TestEcart(const Grille& g);   // some tens group 1-9, 10-19 ... 40-49 holds
 /// the selection; a place beyond the selection's end never matches.
 bool TestVoisin(const Grille& g, const Sel& sel);
 bool PasseTests(const Grille& g, const Sel& sel);
+
+/// The same four tests on a grid held as bits (bit x for number x, the grid taken sorted),
+/// prepared once for a selection: the builder runs them on every attempt.
+class TestsEquilibre {
+ public:
+  explicit TestsEquilibre(const Sel& sel);
+  bool Passe(std::uint64_t grille) const {
+    unsigned voisin = 0;
+    int somme = 0, pairs = 0;
+    std::uint64_t reste = grille;
+#pragma GCC unroll 6
+    for (std::size_t i = 0; i < 6; ++i) {
+      const int x = std::countr_zero(reste);
+      if (i < 5) voisin |= static_cast<unsigned>(voisins_[i] >> x) & 1u;
+      somme += x;
+      pairs += (x & 1) ^ 1;
+      reste &= reste - 1;
+    }
+    // Bits 0..9, 10..19 ... 40..49: the tens groups; bit 0 is never a number.
+    constexpr std::uint64_t kDizaine = 0x3FF;
+    const unsigned toutes = ((grille & kDizaine) != 0) & ((grille & kDizaine << 10) != 0) &
+                            ((grille & kDizaine << 20) != 0) & ((grille & kDizaine << 30) != 0) &
+                            ((grille & kDizaine << 40) != 0);
+    // One branch for the whole: most attempts fail, and which test turns them away varies.
+    return (voisin & (static_cast<unsigned>(somme - 123) <= 60u) & (static_cast<unsigned>(pairs - 2) <= 2u) &
+            (toutes ^ 1u)) != 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 5> voisins_{};  // position i: the neighbours of the (i + 2)-th number of the selection
+};
 
 /// Attempts at one grid before the builder gives up: far more than any selection with
 /// passing grids needs (the hardest measured ones need a few hundred).

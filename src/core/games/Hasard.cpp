@@ -62,8 +62,9 @@ constexpr std::uint32_t kMultiplicateur = 134775813u;
 
 /// The state k steps ahead is A[k] × state + C[k] (modulo 2^32): the draws that are sure to
 /// happen can be computed side by side instead of one after the other.
+template <std::size_t N>
 struct Sauts {
-  std::array<std::uint32_t, 7> a{}, c{};
+  std::array<std::uint32_t, N> a{}, c{};
   constexpr Sauts() {
     a[0] = 1;
     for (std::size_t k = 1; k < a.size(); ++k) {
@@ -72,36 +73,70 @@ struct Sauts {
     }
   }
 };
-constexpr Sauts kSauts;
+constexpr Sauts<7> kSauts;
 
 }  // namespace
 
+std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard) {
+  // A number drawn again sets no new bit, so the grid is complete once six bits are set.
+  const auto taille = static_cast<std::uint64_t>(sel.NbSel);
+  const std::uint32_t depart = hasard.etat;
+  const auto bit = [&](std::size_t k) {
+    const std::uint32_t etat = kSauts.a[k] * depart + kSauts.c[k];
+    return std::uint64_t{1} << sel.n[(etat * taille) >> 32];
+  };
+  // At least 6 - rempli numbers are drawn, whatever they are.
+  auto pas = static_cast<std::size_t>(6 - rempli);
+  for (std::size_t k = 1; k <= pas; ++k) {
+    const std::uint64_t b = bit(k);
+    rempli += (pris & b) == 0;
+    pris |= b;
+  }
+  // Then one at a time while a number came twice.
+  hasard.etat = kSauts.a[pas] * depart + kSauts.c[pas];
+  while (rempli < 6) {
+    const std::uint64_t b = std::uint64_t{1} << sel.n[hasard.Tire(static_cast<std::uint32_t>(taille))];
+    rempli += (pris & b) == 0;
+    pris |= b;
+  }
+  return pris;
+}
+
 void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard) {
-  // The numbers placed, as bits: a number drawn again sets no new bit, so the grid is complete
-  // once six bits are set, and its numbers in ascending order are the bits, lowest first.
   std::uint64_t pris = 0;
   for (int i = 0; i < rempli; ++i) pris |= std::uint64_t{1} << g[static_cast<std::size_t>(i)];
-  const auto taille = static_cast<std::uint64_t>(sel.NbSel);
-  // At least 6 - rempli numbers are drawn, whatever they are.
-  const std::uint32_t depart = hasard.etat;
-  const auto surs = static_cast<std::size_t>(6 - rempli);
-  for (std::size_t k = 1; k <= surs; ++k) {
-    const std::uint32_t etat = kSauts.a[k] * depart + kSauts.c[k];
-    const std::uint64_t bit = std::uint64_t{1} << sel.n[(etat * taille) >> 32];
-    rempli += (pris & bit) == 0;
-    pris |= bit;
-  }
-  hasard.etat = kSauts.a[surs] * depart + kSauts.c[surs];
-  // Then one at a time while a number came twice.
-  while (rempli < 6) {
-    const std::uint64_t bit = std::uint64_t{1} << sel.n[hasard.Tire(static_cast<std::uint32_t>(taille))];
-    rempli += (pris & bit) == 0;
-    pris |= bit;
-  }
+  pris = TireMasque(pris, rempli, sel, hasard);
+  // The numbers in ascending order are the bits, lowest first.
   for (std::size_t i = 0; i < 6; ++i) {
     g[i] = std::countr_zero(pris);
     pris &= pris - 1;
   }
+}
+
+// The states of a block, as jumps from its first: built once, at compile time.
+constexpr Sauts<SuiteTirages::kBloc + 1> kBlocs;
+
+SuiteTirages::SuiteTirages(const Sel& sel, std::uint32_t etat) : taille_(static_cast<std::uint64_t>(sel.NbSel)) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(sel.NbSel); ++i) bits_[i] = std::uint64_t{1} << sel.n[i];
+  depart_ = etat;
+  Remplit();
+}
+
+void SuiteTirages::Remplit() {
+  depart_ = Etat();
+  pos_ = 0;
+  // The places in the selection side by side (vector instructions), then their numbers.
+  std::array<std::uint32_t, kBloc + 1> places;
+  const auto taille = static_cast<std::uint32_t>(taille_);
+  for (std::size_t t = 1; t <= kBloc; ++t) {
+    const std::uint32_t etat = kBlocs.a[t] * depart_ + kBlocs.c[t];
+    places[t] = static_cast<std::uint32_t>((static_cast<std::uint64_t>(etat) * taille) >> 32);
+  }
+  for (std::size_t t = 1; t <= kBloc; ++t) tires_[t] = bits_[places[t]];
+}
+
+std::uint32_t SuiteTirages::Etat() const {
+  return kBlocs.a[pos_] * depart_ + kBlocs.c[pos_];
 }
 
 int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "core/games/TGrilleJeu.hpp"
@@ -42,6 +43,53 @@ bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard);
 /// `CompleteGrille` once it is known that the selection can complete the grid, whose first
 /// `rempli` positions are filled: the builders check that once, not at every attempt.
 void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard);
+
+/// The drawing of `CompleteSansControle` on a grid held as bits (bit x for number x) that has
+/// `rempli` numbers: the six numbers drawn into it, as bits.
+std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard);
+
+/// The draws of `Tire(NbSel)` made ahead, a block at a time and side by side, for a builder
+/// that makes many attempts in a row: `Six` gives what `TireMasque` would, from the same states.
+/// Inline, so that a builder compiled for a processor with a bit-count instruction uses it.
+class SuiteTirages {
+ public:
+  SuiteTirages(const Sel& sel, std::uint32_t etat);
+  std::uint64_t Six(std::uint64_t pris, int rempli) {
+    if (pos_ + kMarge > kBloc) Remplit();
+    const std::uint64_t* tire = &tires_[pos_ + 1];
+    const auto surs = static_cast<std::size_t>(6 - rempli);  // draws sure to happen
+    const auto si = [](bool b) { return std::uint64_t{0} - static_cast<std::uint64_t>(b); };
+#pragma GCC unroll 6
+    for (std::size_t k = 0; k < 6; ++k) pris |= tire[k] & si(k < surs);
+    // A number that came twice leaves a place for the next draw: the first three such draws
+    // are taken without a branch, since whether they happen cannot be foreseen (about one
+    // grid in two from 25 numbers needs one).
+    const std::uint64_t e1 = tire[surs], e2 = tire[surs + 1], e3 = tire[surs + 2];
+    const bool manque6 = std::popcount(pris) < 6, manque7 = std::popcount(pris | e1) < 6,
+               manque8 = std::popcount(pris | e1 | e2) < 6;
+    pris |= (e1 & si(manque6)) | (e2 & si(manque7)) | (e3 & si(manque8));
+    pos_ += surs + static_cast<std::size_t>(manque6) + static_cast<std::size_t>(manque7) +
+            static_cast<std::size_t>(manque8);
+    while (std::popcount(pris) < 6) {
+      if (pos_ == kBloc) Remplit();
+      pris |= tires_[++pos_];
+    }
+    return pris;
+  }
+  /// The generator's state after the draws given so far.
+  std::uint32_t Etat() const;
+
+  static constexpr std::size_t kBloc = 1024;
+
+ private:
+  static constexpr std::size_t kMarge = 16;  // an attempt without a branch reads up to 9 draws ahead
+  void Remplit();
+  std::array<std::uint64_t, 49> bits_{};
+  std::uint64_t taille_;
+  std::uint32_t depart_ = 0;  // the state before the block's first draw
+  std::size_t pos_ = 0;       // the draws of the block given so far
+  std::array<std::uint64_t, kBloc + 1> tires_{};
+};
 
 /// The number of different numbers that a grid can be drawn from: the favourites (0 = none)
 /// and the selection together.

@@ -61,10 +61,10 @@ namespace {
 constexpr std::uint32_t kMultiplicateur = 134775813u;
 
 /// The state k steps ahead is A[k] × state + C[k] (modulo 2^32): the draws that are sure to
-/// happen can be computed side by side instead of one after the other.
-template <std::size_t N>
+/// happen can be computed side by side instead of one after the other; enough steps for a whole
+/// block of draws made ahead (see SuiteTirages).
 struct Sauts {
-  std::array<std::uint32_t, N> a{}, c{};
+  std::array<std::uint32_t, SuiteTirages::kBloc + 1> a{}, c{};
   constexpr Sauts() {
     a[0] = 1;
     for (std::size_t k = 1; k < a.size(); ++k) {
@@ -73,7 +73,7 @@ struct Sauts {
     }
   }
 };
-constexpr Sauts<7> kSauts;
+constexpr Sauts kSauts;
 
 }  // namespace
 
@@ -113,9 +113,6 @@ void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard)
   }
 }
 
-// The states of a block, as jumps from its first: built once, at compile time.
-constexpr Sauts<SuiteTirages::kBloc + 1> kBlocs;
-
 SuiteTirages::SuiteTirages(const Sel& sel, std::uint32_t etat) : taille_(static_cast<std::uint64_t>(sel.NbSel)) {
   for (std::size_t i = 0; i < static_cast<std::size_t>(sel.NbSel); ++i) bits_[i] = std::uint64_t{1} << sel.n[i];
   depart_ = etat;
@@ -129,14 +126,14 @@ void SuiteTirages::Remplit() {
   std::array<std::uint32_t, kBloc + 1> places;
   const auto taille = static_cast<std::uint32_t>(taille_);
   for (std::size_t t = 1; t <= kBloc; ++t) {
-    const std::uint32_t etat = kBlocs.a[t] * depart_ + kBlocs.c[t];
+    const std::uint32_t etat = kSauts.a[t] * depart_ + kSauts.c[t];
     places[t] = static_cast<std::uint32_t>((static_cast<std::uint64_t>(etat) * taille) >> 32);
   }
   for (std::size_t t = 1; t <= kBloc; ++t) tires_[t] = bits_[places[t]];
 }
 
 std::uint32_t SuiteTirages::Etat() const {
-  return kBlocs.a[pos_] * depart_ + kBlocs.c[pos_];
+  return kSauts.a[pos_] * depart_ + kSauts.c[pos_];
 }
 
 int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris) {

@@ -24,25 +24,29 @@ class TestsEquilibre {
  public:
   explicit TestsEquilibre(const Sel& sel);
   bool Passe(std::uint64_t grille) const {
+    // The neighbour test first, on its own: it turns away nearly every attempt of the selections
+    // that need many (99 % of them for the usual 25 numbers), so its branch is well foreseen.
+    std::array<int, 6> x{};
     unsigned voisin = 0;
-    int somme = 0, pairs = 0;
     std::uint64_t reste = grille;
-#pragma GCC unroll 6
-    for (std::size_t i = 0; i < 6; ++i) {
-      const int x = std::countr_zero(reste);
-      if (i < 5) voisin |= static_cast<unsigned>(voisins_[i] >> x) & 1u;
-      somme += x;
-      pairs += (x & 1) ^ 1;
+#pragma GCC unroll 5
+    for (std::size_t i = 0; i < 5; ++i) {
+      x[i] = std::countr_zero(reste);
+      voisin |= static_cast<unsigned>(voisins_[i] >> x[i]) & 1u;
       reste &= reste - 1;
+    }
+    if (voisin == 0) return false;
+    x[5] = std::countr_zero(reste);
+    int somme = 0, pairs = 0;
+    for (int n : x) {
+      somme += n;
+      pairs += (n & 1) ^ 1;
     }
     // Bits 0..9, 10..19 ... 40..49: the tens groups; bit 0 is never a number.
     constexpr std::uint64_t kDizaine = 0x3FF;
-    const unsigned toutes = ((grille & kDizaine) != 0) & ((grille & kDizaine << 10) != 0) &
-                            ((grille & kDizaine << 20) != 0) & ((grille & kDizaine << 30) != 0) &
-                            ((grille & kDizaine << 40) != 0);
-    // One branch for the whole: most attempts fail, and which test turns them away varies.
-    return (voisin & (static_cast<unsigned>(somme - 123) <= 60u) & (static_cast<unsigned>(pairs - 2) <= 2u) &
-            (toutes ^ 1u)) != 0;
+    const bool toutes = (grille & kDizaine) != 0 && (grille & kDizaine << 10) != 0 && (grille & kDizaine << 20) != 0 &&
+                        (grille & kDizaine << 30) != 0 && (grille & kDizaine << 40) != 0;
+    return somme >= 123 && somme <= 183 && pairs >= 2 && pairs <= 4 && !toutes;
   }
 
  private:

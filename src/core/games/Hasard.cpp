@@ -119,6 +119,10 @@ SuiteTirages::SuiteTirages(const Sel& sel, std::uint32_t etat) : taille_(static_
   Remplit();
 }
 
+// Compiled a second time for processors with 256-bit vector instructions (eight draws at once).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
 void SuiteTirages::Remplit() {
   depart_ = Etat();
   pos_ = 0;

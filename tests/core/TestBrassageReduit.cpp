@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -29,11 +28,6 @@ bool Sorted6(const Bloc& b, int haut) {
 
 }  // namespace
 
-// Sizes still above the goal (at most 5 % above the best known cover up to v = 30, 15 % above up to
-// v = 49): a design computed anew may only make them smaller.
-const std::map<int, std::size_t> kAuDessusDuBut = {{30, 247}, {36, 490}, {39, 624},  {40, 679},  {41, 738}, {42, 791},
-                                                   {43, 857}, {44, 924}, {46, 1056}, {48, 1200}, {49, 1296}};
-
 TEST(DesignsGarantie3, EveryShippedDesignCoversEveryTriple) {
   for (int v = 6; v <= 49; ++v) {
     SCOPED_TRACE(v);
@@ -43,10 +37,8 @@ TEST(DesignsGarantie3, EveryShippedDesignCoversEveryTriple) {
     EXPECT_EQ(TriplesNonCouverts(d, v), 0);
     // No cover goes below the Schönheim bound: a smaller one would mean a broken check.
     EXPECT_GE(static_cast<int>(d.size()), BorneSchonheim(v));
-    if (const auto it = kAuDessusDuBut.find(v); it != kAuDessusDuBut.end())
-      EXPECT_LE(d.size(), it->second);
-    else
-      EXPECT_LE(static_cast<double>(d.size()), MeilleureConnue(v) * (v <= 30 ? 1.05 : 1.15));
+    // At most 5 % above the best known cover up to 30 points, 15 % above up to 49.
+    EXPECT_LE(static_cast<double>(d.size()), MeilleureConnue(v) * (v <= 30 ? 1.05 : 1.15));
   }
   EXPECT_TRUE(DesignGarantie3(5).empty());
   EXPECT_TRUE(DesignGarantie3(50).empty());

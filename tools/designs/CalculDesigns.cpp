@@ -6,21 +6,29 @@
 //   ryx_designs construit DIR                            the two Steiner systems S(3,6,22) (from
 //                                                        the Golay code) and S(3,6,26) (an orbit
 //                                                        of PGL(2,25)), then every v from v + 1
+//   ryx_designs produit DIR VMIN [VMAX]                  v = a + b from Kirkman triple systems on
+//                                                        the two parts (a, b <= 27)
+//   ryx_designs kirkman N                                the Kirkman system of N points, checked
 //   ryx_designs genere DIR FICHIER                       the .inc of the best covers, each checked
 //   ryx_designs orbites DIR VMIN VMAX SECONDES [GRAINE [D]]
 //                                                        covers made of orbits of Z_D (Z_v-f for
-//                                                        f = 0 .. 3 without D)
+//                                                        f = 0 .. 3 without D); D = 1: annealing
+//                                                        on the blocks of the best cover, one less
 //   ryx_designs affines DIR V Q M SECONDES [GRAINE]     covers made of orbits of x -> ax + b on
 //                                                        GF(Q), a of order dividing M
-//   ryx_designs etend DIR PAS VMAX                       v from v-1 or v-2 and a pair covering
+//   ryx_designs etend DIR PAS VMAX [VMIN]                v from v-1 or v-2 and a pair covering
 //   ryx_designs table [DIR]                              our sizes against the best known
 //
 // DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1. RYX_TRACE=1 traces the
-// orbit search; RYX_BRUIT and RYX_TABOU set the noise and tabu tenure of `calcule`.
+// searches; RYX_BRUIT and RYX_TABOU set the noise and tabu tenure of `calcule`. The orbit search
+// anneals (RYX_T0, RYX_TMIN, RYX_REPRISE: the temperatures at the start, at the end, and after
+// each fall; RYX_LONGUEUR: the moves of one fall), or runs a tabu search with RYX_METHODE=tabou
+// (RYX_BRUIT_ORBITES: its random moves per thousand).
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -292,8 +300,8 @@ class Orbites {
 
   int NbOrbites() const { return nbOrbites_; }
 
-  // Tabu search with k base blocks for at most `secondes`; true when every orbit is covered.
-  bool Cherche(int k, double secondes) {
+  // Brings the base to k blocks: the least useful go, random ones come.
+  void Ajuste(int k) {
     while (static_cast<int>(base_.size()) > k) Enleve(MoinsUtile());
     while (static_cast<int>(base_.size()) < k) {
       Bloc b;
@@ -308,11 +316,21 @@ class Orbites {
       base_.push_back(b);
       Change(base_.size() - 1, +1);
     }
+  }
+  static double Reglage(const char* nom, double defaut) {
+    const char* e = std::getenv(nom);
+    return e ? std::atof(e) : defaut;
+  }
+
+  // Tabu search with k base blocks for at most `secondes`; true when every orbit is covered.
+  bool Cherche(int k, double secondes) {
+    Ajuste(k);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                             std::chrono::duration<double>(secondes));
     std::vector<long long> tabou(base_.size() * static_cast<std::size_t>(v_), 0);
     long long pas = 0;
     int meilleur = libres_;
+    const auto bruit = static_cast<std::size_t>(Reglage("RYX_BRUIT_ORBITES", 100));  // random moves, per thousand
     while (libres_ > 0) {
       if ((++pas & 63) == 0 && std::chrono::steady_clock::now() >= fin) return false;
       int dmin = 1 << 20, egaux = 0;
@@ -357,7 +375,7 @@ class Orbites {
           }
         }
       }
-      if (!candidats_.empty() && (egaux == 0 || alea_.Sous(100) < 10)) {
+      if (!candidats_.empty() && (egaux == 0 || alea_.Sous(1000) < bruit)) {
         const auto& c = candidats_[alea_.Sous(candidats_.size())];
         cb = c.b, ci = c.i, cy = c.y, egaux = 1;
       }
@@ -371,6 +389,75 @@ class Orbites {
       meilleur = std::min(meilleur, libres_);
       if (std::getenv("RYX_TRACE") && (pas % 2000) == 0)
         std::fprintf(stderr, "pas %lld libres %d meilleur %d\n", pas, libres_, meilleur);
+    }
+    return true;
+  }
+
+  // Starts from the blocks of a cover (for the group of one element: its blocks are the base).
+  void Depart(const std::vector<Bloc>& d) {
+    for (std::size_t b = base_.size(); b-- > 0;) Enleve(b);
+    for (const Bloc& b : d) {
+      base_.push_back(b);
+      Change(base_.size() - 1, +1);
+    }
+  }
+
+  // RYX_METHODE=tabou for the tabu search, the annealing otherwise.
+  bool Recherche(int k, double secondes) {
+    const char* m = std::getenv("RYX_METHODE");
+    return m && std::string(m) == "tabou" ? Cherche(k, secondes) : Recuit(k, secondes);
+  }
+
+  // Simulated annealing with k base blocks for at most `secondes`: a move puts a random point in
+  // the place of one point of one base block; the cost is the number of uncovered orbits. The
+  // temperature falls from t0 to tmin over `longueur` moves, then rises again, until the cost is 0.
+  bool Recuit(int k, double secondes) {
+    Ajuste(k);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(secondes));
+    const double t0 = Reglage("RYX_T0", 1.0), tmin = Reglage("RYX_TMIN", 0.05);
+    const double longueur = Reglage("RYX_LONGUEUR", 2e7), reprise = Reglage("RYX_REPRISE", t0);
+    const double facteur = std::exp(std::log(tmin / t0) / longueur * 1000.0);
+    std::uint64_t x = alea_.Suivant() | 1;
+    auto hasard = [&x](std::uint32_t n) {
+      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+      return static_cast<std::uint32_t>((x >> 32) * n >> 32);
+    };
+    // exp(-d / t) for d = 1 .. 3, as thresholds on 32 random bits, updated with t.
+    double t = t0;
+    std::array<std::uint64_t, 4> seuil{};
+    auto seuils = [&] {
+      for (int d = 1; d < 4; ++d)
+        seuil[static_cast<std::size_t>(d)] = static_cast<std::uint64_t>(std::exp(-d / t) * 4294967296.0);
+    };
+    seuils();
+    const auto nb = static_cast<std::uint32_t>(base_.size());
+    long long pas = 0;
+    while (libres_ > 0) {
+      if ((++pas & 1023) == 0) {
+        t *= facteur;
+        if (t < tmin) t = reprise;
+        seuils();
+        if ((pas & 0xFFFFF) == 0) {
+          if (std::chrono::steady_clock::now() >= fin) return false;
+          if (std::getenv("RYX_TRACE")) std::fprintf(stderr, "pas %lld t %.3f libres %d\n", pas, t, libres_);
+        }
+      }
+      const std::uint32_t b = hasard(nb);
+      const auto i = static_cast<int>(hasard(6));
+      Bloc& B = base_[b];
+      const auto y = static_cast<std::uint8_t>(hasard(static_cast<std::uint32_t>(v_)));
+      if (std::find(B.begin(), B.end(), y) != B.end()) continue;
+      const int avant = libres_;
+      Sort(b, i, -1);
+      const std::uint8_t ancien = B[static_cast<std::size_t>(i)];
+      B[static_cast<std::size_t>(i)] = y;
+      Sort(b, i, +1);
+      const int d = libres_ - avant;
+      if (d <= 0 || (d < 4 && hasard(0xFFFFFFFFu) < seuil[static_cast<std::size_t>(d)])) continue;
+      Sort(b, i, -1);
+      B[static_cast<std::size_t>(i)] = ancien;
+      Sort(b, i, +1);
     }
     return true;
   }
@@ -569,6 +656,222 @@ std::vector<Bloc> Etend(const std::vector<Bloc>& petit, int v, int m, long long 
   return r;
 }
 
+// Kirkman triple systems: the triples of n points (n = 3 mod 6) in (n - 1) / 2 classes, each
+// class a partition of the points, every pair in exactly one triple. AG(d, 3) for n = 9 and 27
+// (the lines, a class per direction); otherwise found by annealing on swaps of two points
+// between two triples of a class (the cost: the pairs held more than once).
+using Classes = std::vector<std::vector<std::vector<int>>>;
+
+Classes AffineTrois(int d) {
+  int n = 1;
+  for (int i = 0; i < d; ++i) n *= 3;
+  auto plus = [d](int x, int y) {
+    int r = 0, m = 1;
+    for (int i = 0; i < d; ++i, x /= 3, y /= 3, m *= 3) r += (x % 3 + y % 3) % 3 * m;
+    return r;
+  };
+  Classes c;
+  for (int dir = 1; dir < n; ++dir) {
+    int premier = dir;  // one direction per line through 0: its first non-zero digit is 1
+    while (premier % 3 == 0) premier /= 3;
+    if (premier % 3 != 1) continue;
+    std::vector<std::vector<int>> classe;
+    std::vector<bool> vu(static_cast<std::size_t>(n), false);
+    for (int x = 0; x < n; ++x) {
+      if (vu[static_cast<std::size_t>(x)]) continue;
+      const int y = plus(x, dir), z = plus(y, dir);
+      vu[static_cast<std::size_t>(x)] = vu[static_cast<std::size_t>(y)] = vu[static_cast<std::size_t>(z)] = true;
+      classe.push_back({x, y, z});
+    }
+    c.push_back(classe);
+  }
+  return c;
+}
+
+// KTS(21) on GF(7) x {0, 1, 2} (point x + 7j): the seven translates of a base class (the
+// vertical triple of 0, the Fano line {1, 2, 4} on each level, three triples across the levels
+// on the non-squares 3, 5, 6), and three classes {(x, 0), (x + a, 1), (x + b, 2)} for the
+// differences between levels that the base class leaves.
+Classes Kirkman21() {
+  const int base[7][3][2] = {{{0, 0}, {0, 1}, {0, 2}}, {{1, 0}, {2, 0}, {4, 0}}, {{1, 1}, {2, 1}, {4, 1}},
+                             {{1, 2}, {2, 2}, {4, 2}}, {{3, 0}, {5, 1}, {6, 2}}, {{5, 0}, {6, 1}, {3, 2}},
+                             {{6, 0}, {3, 1}, {5, 2}}};
+  Classes c;
+  for (int g = 0; g < 7; ++g) {
+    std::vector<std::vector<int>> classe;
+    for (const auto& t : base) {
+      std::vector<int> part;
+      for (const auto& p : t) part.push_back((p[0] + g) % 7 + 7 * p[1]);
+      classe.push_back(part);
+    }
+    c.push_back(classe);
+  }
+  for (const auto& [da, db] : {std::pair{3, 1}, std::pair{5, 4}, std::pair{6, 2}}) {
+    std::vector<std::vector<int>> classe;
+    for (int x = 0; x < 7; ++x) classe.push_back({x, (x + da) % 7 + 7, (x + db) % 7 + 14});
+    c.push_back(classe);
+  }
+  return c;
+}
+
+Classes Kirkman(int n, std::uint32_t graine);
+
+// One system of each order, found once (the search for 15 takes a moment).
+const Classes& KirkmanUnique(int n) {
+  static std::vector<Classes> faits(64);
+  auto& c = faits[static_cast<std::size_t>(n)];
+  if (c.empty()) c = Kirkman(n, 1);
+  return c;
+}
+
+Classes Kirkman(int n, std::uint32_t graine) {
+  if (n == 3) return {{{0, 1, 2}}};
+  if (n == 21) return Kirkman21();
+  if (n == 9) return AffineTrois(2);
+  if (n == 27) return AffineTrois(3);
+  AleaDesign alea(graine);
+  const int r = (n - 1) / 2, t = n / 3;
+  Classes c(static_cast<std::size_t>(r));
+  std::vector<int> compte(static_cast<std::size_t>(n * n), 0);
+  auto paire = [&](int x, int y) -> int& {
+    return compte[static_cast<std::size_t>(std::min(x, y) * n + std::max(x, y))];
+  };
+  int cout = 0;
+  auto met = [&](int x, int y, int sens) {
+    int& k = paire(x, y);
+    if (sens > 0)
+      cout += k++ >= 1;
+    else
+      cout -= --k >= 1;
+  };
+  for (auto& classe : c) {
+    std::vector<int> p(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = i;
+    for (int i = n - 1; i > 0; --i)
+      std::swap(p[static_cast<std::size_t>(i)], p[alea.Sous(static_cast<std::size_t>(i + 1))]);
+    for (int j = 0; j < t; ++j) {
+      classe.push_back({p[static_cast<std::size_t>(3 * j)], p[static_cast<std::size_t>(3 * j + 1)],
+                        p[static_cast<std::size_t>(3 * j + 2)]});
+      met(classe.back()[0], classe.back()[1], 1), met(classe.back()[0], classe.back()[2], 1),
+          met(classe.back()[1], classe.back()[2], 1);
+    }
+  }
+  double temp = 1.0;
+  for (long long pas = 0; cout > 0; ++pas) {
+    if (pas % 10000 == 0) {
+      temp = std::max(Orbites::Reglage("RYX_TK", 0.3), temp * 0.995);
+      if (std::getenv("RYX_TRACE") && pas % 1000000 == 0)
+        std::fprintf(stderr, "KTS(%d) pas %lld cout %d t %.3f\n", n, pas, cout, temp);
+    }
+    auto& classe = c[alea.Sous(static_cast<std::size_t>(r))];
+    const std::size_t a = alea.Sous(static_cast<std::size_t>(t)), b = alea.Sous(static_cast<std::size_t>(t));
+    if (a == b) continue;
+    const std::size_t i = alea.Sous(3), j = alea.Sous(3);
+    auto& A = classe[a];
+    auto& B = classe[b];
+    const int avant = cout;
+    auto sort = [&](std::vector<int>& T, std::size_t k, int sens) {
+      for (std::size_t m = 0; m < 3; ++m)
+        if (m != k) met(T[k], T[m], sens);
+    };
+    sort(A, i, -1), sort(B, j, -1);
+    std::swap(A[i], B[j]);
+    sort(A, i, 1), sort(B, j, 1);
+    const int delta = cout - avant;
+    if (delta <= 0 || static_cast<double>(alea.Sous(1u << 30)) < std::exp(-delta / temp) * (1u << 30)) continue;
+    sort(A, i, -1), sort(B, j, -1);
+    std::swap(A[i], B[j]);
+    sort(A, i, 1), sort(B, j, 1);
+  }
+  return c;
+}
+
+// The classes of a Kirkman system on its first m points: the points from m on are taken away
+// (a class keeps its parts, smaller, in the same order). The points taken away are made the
+// whole parts of the first class, as far as they go, so that class keeps the fewest parts.
+Classes Restreint(Classes c, int n, int m) {
+  std::vector<int> nom(static_cast<std::size_t>(n), -1);
+  int suivant = n - 1;
+  for (const auto& part : c[0])
+    for (int x : part)
+      if (suivant >= m) nom[static_cast<std::size_t>(x)] = suivant--;
+  int libre = 0;
+  for (int x = 0; x < n; ++x)
+    if (nom[static_cast<std::size_t>(x)] < 0) nom[static_cast<std::size_t>(x)] = libre++;
+  for (auto& classe : c) {
+    std::vector<std::vector<int>> r;
+    for (auto& part : classe) {
+      std::vector<int> q;
+      for (int x : part)
+        if (nom[static_cast<std::size_t>(x)] < m) q.push_back(nom[static_cast<std::size_t>(x)]);
+      if (!q.empty()) r.push_back(q);
+    }
+    classe = r;
+  }
+  return c;
+}
+
+// Blocks that cover nothing alone go, the given order first to last.
+std::vector<Bloc> SansRedondance(std::vector<Bloc> d, int v) {
+  std::vector<int> compte(static_cast<std::size_t>(v * v * v), 0);
+  auto id = [v](int a, int b, int c) { return static_cast<std::size_t>((a * v + b) * v + c); };
+  auto triples = [&](const Bloc& b, auto f) {
+    for (int i = 0; i < 6; ++i)
+      for (int j = i + 1; j < 6; ++j)
+        for (int k = j + 1; k < 6; ++k)
+          f(id(b[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(j)], b[static_cast<std::size_t>(k)]));
+  };
+  for (auto& b : d) {
+    std::sort(b.begin(), b.end());
+    triples(b, [&](std::size_t t) { ++compte[t]; });
+  }
+  std::vector<Bloc> r;
+  for (const auto& b : d) {
+    bool utile = false;
+    triples(b, [&](std::size_t t) { utile |= compte[t] == 1; });
+    if (utile)
+      r.push_back(b);
+    else
+      triples(b, [&](std::size_t t) { --compte[t]; });
+  }
+  return r;
+}
+
+// C(a + b, 6, 3) from Kirkman systems on the two parts A (points 0 .. a-1) and B: class i of A
+// with class i of B (the one with fewer classes taken again from its first), every part of the
+// one with every part of the other, covers each triple with points on both sides; the triples
+// inside a side are covered by the best cover of a (of b) points, less the blocks made useless.
+std::vector<Bloc> Produit(const std::string& dir, int a, int b) {
+  auto ordre = [](int m) {
+    int n = 3;
+    while (n < m) n += 6;
+    return n;
+  };
+  const int na = ordre(a), nb = ordre(b);
+  const Classes A = Restreint(KirkmanUnique(na), na, a), B = Restreint(KirkmanUnique(nb), nb, b);
+  const int v = a + b;
+  std::vector<Bloc> d;
+  for (const Bloc& x : Meilleur(dir, a)) d.push_back(x);
+  for (Bloc x : Meilleur(dir, b)) {
+    for (auto& y : x) y = static_cast<std::uint8_t>(y + a);
+    d.push_back(x);
+  }
+  const std::size_t r = std::max(A.size(), B.size());
+  for (std::size_t i = 0; i < r; ++i)
+    for (const auto& s : A[i % A.size()])
+      for (const auto& t : B[i % B.size()]) {
+        std::vector<int> pts = s;
+        for (int x : t) pts.push_back(x + a);
+        for (int x = 0; static_cast<int>(pts.size()) < 6; ++x)
+          if (std::find(pts.begin(), pts.end(), x) == pts.end()) pts.push_back(x);
+        Bloc bl;
+        for (std::size_t k = 0; k < 6; ++k) bl[k] = static_cast<std::uint8_t>(pts[k]);
+        d.push_back(bl);
+      }
+  if (a < 6 || b < 6) return {};
+  return SansRedondance(d, v);
+}
+
 void Table(const std::string& dir) {
   std::printf(
       "| v | ours | best known | gap %% | Schönheim bound | full shuffle (at most 8000) "
@@ -619,13 +922,14 @@ int main(int argc, char** argv) {
     const int dseul = a.size() > 6 ? std::stoi(a[6]) : 0;
     for (int v = vmin; v <= vmax; ++v)
       for (int f = 0; f <= 3; ++f)
-        for (int d = v - f; d >= 3; --d) {
+        for (int d = v - f; d >= 1; --d) {
           const int n = v - f;
           if (n % d != 0 || (dseul > 0 && d != dseul) || (dseul == 0 && d != n)) continue;
           Orbites o(v, Cyclique(v, n, d), graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d));
           const std::size_t actuel = Meilleur(dir, v).size();
+          if (d == 1) o.Depart(Meilleur(dir, v));
           int k = static_cast<int>(actuel - 1) / d;
-          while (k >= 1 && o.Cherche(k, secondes)) {
+          while (k >= 1 && o.Recherche(k, secondes)) {
             const auto blocs = o.Blocs();
             const bool garde = Garde(dir, v, blocs);
             std::printf("v=%d Z_%d on %d + %d: %d base blocks, %zu blocks (best known %d)%s\n", v, d, n, f, k,
@@ -636,6 +940,47 @@ int main(int argc, char** argv) {
         }
     return 0;
   }
+  if (a.size() == 2 && a[0] == "kirkman") {
+    const int n = std::stoi(a[1]);
+    const auto c = Kirkman(n, 1);
+    std::vector<int> vues(static_cast<std::size_t>(n * n), 0);
+    for (const auto& classe : c) {
+      std::vector<int> pts;
+      for (const auto& t : classe)
+        for (int x : t) pts.push_back(x);
+      std::sort(pts.begin(), pts.end());
+      if (pts.size() != static_cast<std::size_t>(n) || std::adjacent_find(pts.begin(), pts.end()) != pts.end())
+        std::printf("not a partition\n");
+      for (const auto& t : classe)
+        for (std::size_t i = 0; i < 3; ++i)
+          for (std::size_t j = i + 1; j < 3; ++j)
+            ++vues[static_cast<std::size_t>(std::min(t[i], t[j]) * n + std::max(t[i], t[j]))];
+    }
+    for (int x = 0; x < n; ++x)
+      for (int y = x + 1; y < n; ++y)
+        if (vues[static_cast<std::size_t>(x * n + y)] != 1)
+          std::printf("pair %d %d held %d times\n", x, y, vues[static_cast<std::size_t>(x * n + y)]);
+    for (const auto& classe : c) {
+      for (const auto& t : classe) std::printf("%d %d %d | ", t[0], t[1], t[2]);
+      std::printf("\n");
+    }
+    return 0;
+  }
+  if (a.size() >= 3 && a[0] == "produit") {
+    // Every split of v = a + b, a >= b >= 6, for v from VMIN to VMAX.
+    const std::string dir = a[1];
+    const int vmin = std::stoi(a[2]), vmax = a.size() > 3 ? std::stoi(a[3]) : vmin;
+    for (int v = vmin; v <= vmax; ++v)
+      for (int b = std::max(6, v - 27); 2 * b <= v; ++b) {  // Kirkman systems up to 27 points
+        const auto d = Produit(dir, v - b, b);
+        if (d.empty()) continue;
+        const bool garde = Garde(dir, v, d);
+        std::printf("v=%d = %d + %d: %zu blocks (best known %d)%s\n", v, v - b, b, d.size(), MeilleureConnue(v),
+                    garde ? " kept" : "");
+        std::fflush(stdout);
+      }
+    return 0;
+  }
   if (a.size() >= 6 && a[0] == "affines") {
     const std::string dir = a[1];
     const int v = std::stoi(a[2]), q = std::stoi(a[3]), m = std::stoi(a[4]);
@@ -644,7 +989,7 @@ int main(int argc, char** argv) {
     const int ordre = q * m;
     Orbites o(v, Affine(v, q, m), graine);
     int k = static_cast<int>(Meilleur(dir, v).size() - 1) / ordre;
-    while (k >= 1 && o.Cherche(k, secondes)) {
+    while (k >= 1 && o.Recherche(k, secondes)) {
       const auto blocs = o.Blocs();
       const bool garde = Garde(dir, v, blocs);
       std::printf("v=%d AGL q=%d m=%d: %d base blocks, %zu blocks (best known %d)%s\n", v, q, m, k, blocs.size(),
@@ -657,8 +1002,8 @@ int main(int argc, char** argv) {
   if (a.size() >= 4 && a[0] == "etend") {
     const std::string dir = a[1];
     const long long pas = std::stoll(a[2]);
-    const int vmax = std::stoi(a[3]);
-    for (int v = 8; v <= vmax; ++v)
+    const int vmax = std::stoi(a[3]), vmin = a.size() > 4 ? std::stoi(a[4]) : 8;
+    for (int v = vmin; v <= vmax; ++v)
       for (int m = 1; m <= 2; ++m) {
         const auto petit = Meilleur(dir, v - m);
         if (petit.empty()) continue;

@@ -736,13 +736,13 @@ Classes Kirkman(int n, std::uint32_t graine) {
   auto paire = [&](int x, int y) -> int& {
     return compte[static_cast<std::size_t>(std::min(x, y) * n + std::max(x, y))];
   };
-  int cout = 0;
+  int exces = 0;
   auto met = [&](int x, int y, int sens) {
     int& k = paire(x, y);
     if (sens > 0)
-      cout += k++ >= 1;
+      exces += k++ >= 1;
     else
-      cout -= --k >= 1;
+      exces -= --k >= 1;
   };
   for (auto& classe : c) {
     std::vector<int> p(static_cast<std::size_t>(n));
@@ -757,11 +757,12 @@ Classes Kirkman(int n, std::uint32_t graine) {
     }
   }
   double temp = 1.0;
-  for (long long pas = 0; cout > 0; ++pas) {
+  for (long long pas = 0;; ++pas) {
+    if (exces == 0) break;  // every pair held once
     if (pas % 10000 == 0) {
       temp = std::max(Orbites::Reglage("RYX_TK", 0.3), temp * 0.995);
       if (std::getenv("RYX_TRACE") && pas % 1000000 == 0)
-        std::fprintf(stderr, "KTS(%d) pas %lld cout %d t %.3f\n", n, pas, cout, temp);
+        std::fprintf(stderr, "KTS(%d) pas %lld exces %d t %.3f\n", n, pas, exces, temp);
     }
     auto& classe = c[alea.Sous(static_cast<std::size_t>(r))];
     const std::size_t a = alea.Sous(static_cast<std::size_t>(t)), b = alea.Sous(static_cast<std::size_t>(t));
@@ -769,7 +770,7 @@ Classes Kirkman(int n, std::uint32_t graine) {
     const std::size_t i = alea.Sous(3), j = alea.Sous(3);
     auto& A = classe[a];
     auto& B = classe[b];
-    const int avant = cout;
+    const int avant = exces;
     auto sort = [&](std::vector<int>& T, std::size_t k, int sens) {
       for (std::size_t m = 0; m < 3; ++m)
         if (m != k) met(T[k], T[m], sens);
@@ -777,7 +778,7 @@ Classes Kirkman(int n, std::uint32_t graine) {
     sort(A, i, -1), sort(B, j, -1);
     std::swap(A[i], B[j]);
     sort(A, i, 1), sort(B, j, 1);
-    const int delta = cout - avant;
+    const int delta = exces - avant;
     if (delta <= 0 || static_cast<double>(alea.Sous(1u << 30)) < std::exp(-delta / temp) * (1u << 30)) continue;
     sort(A, i, -1), sort(B, j, -1);
     std::swap(A[i], B[j]);

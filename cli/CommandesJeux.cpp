@@ -137,15 +137,25 @@ int SelectionCmd(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+/// The builders' one sequence: the refusal (a French message, or none) comes before the game is
+/// emptied, then the seed, the build, the file and the grids printed; gives what the build gives.
+template <class Construire>
+auto Construit(Contexte& ctx, const Options& o, const char* refus, Construire construire) {
+  if (refus) throw ErreurCommande(refus);
+  ctx.loto.Raz();
+  Amorce(ctx, o);
+  const auto r = construire();
+  Termine(ctx, o.jeu);
+  return r;
+}
+
 int Generer(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "generer");
   Exige(o, "generer", true);
   const games::Sel sel = Selection(ctx, o);
-  if (games::NombresDisponibles(sel, o.favoris) < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
-  ctx.loto.Raz();
-  Amorce(ctx, o);
-  const games::Generation r = games::Generer(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.favoris);
-  Termine(ctx, o.jeu);
+  const games::Generation r =
+      Construit(ctx, o, games::NombresDisponibles(sel, o.favoris) < 6 ? games::kTropPeuDeNumeros : nullptr,
+                [&] { return games::Generer(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.favoris); });
   if (r.etat == games::Generation::Etat::Abandon)
     throw ErreurCommande(std::string(games::kGenerationAbandonnee) + " " + std::to_string(r.grilles) + " grilles sur " +
                          std::to_string(*o.grilles) + " ont été faites.");
@@ -156,11 +166,9 @@ int Brassage(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "brassage");
   Exige(o, "brassage", false);
   const games::Sel sel = Selection(ctx, o);
-  if (sel.NbSel < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
-  ctx.loto.Raz();
-  Amorce(ctx, o);
-  const games::ResultatBrassage r = games::Brassage(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
-  Termine(ctx, o.jeu);
+  const games::ResultatBrassage r = Construit(ctx, o, sel.NbSel < 6 ? games::kTropPeuDeNumeros : nullptr, [&] {
+    return games::Brassage(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
+  });
   if (r.coupe) ctx.err << "Plus de 8000 grilles\n";
   return 0;
 }
@@ -169,11 +177,10 @@ int Flash(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "flash");
   Exige(o, "flash", true);
   const games::Sel sel = Selection(ctx, o);
-  if (o.avecSelection && sel.NbSel < 6) throw ErreurCommande(games::kFlashSelectionCourte);
-  ctx.loto.Raz();
-  Amorce(ctx, o);
-  games::SFlash(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.avecSelection);
-  Termine(ctx, o.jeu);
+  Construit(ctx, o, o.avecSelection && sel.NbSel < 6 ? games::kFlashSelectionCourte : nullptr, [&] {
+    games::SFlash(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.avecSelection);
+    return 0;
+  });
   return 0;
 }
 
@@ -181,11 +188,9 @@ int Reduit(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "reduit");
   Exige(o, "reduit", false);
   const games::Sel sel = Selection(ctx, o);
-  if (sel.NbSel < 6) throw ErreurCommande(games::kTropPeuDeNumeros);
-  ctx.loto.Raz();
-  Amorce(ctx, o);
-  const games::ResultatReduit r = games::BrassageReduitJeu(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
-  Termine(ctx, o.jeu);
+  const games::ResultatReduit r = Construit(ctx, o, sel.NbSel < 6 ? games::kTropPeuDeNumeros : nullptr, [&] {
+    return games::BrassageReduitJeu(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
+  });
   ctx.err << games::MessageReduit(r) << '\n';
   return 0;
 }

@@ -5,28 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "JournalPlein.hpp"
 #include "core/app/Fichiers.hpp"
-#include "core/budget/Journal.hpp"
 
 namespace {
 
-ryx::budget::Journal JournalPlein() {
-  ryx::budget::Journal j;
-  const auto fixe = [](std::string_view s) { return static_cast<int>(s.size()) * 7; };
-  for (int annee = 1977; annee < 2027; ++annee)
-    for (int mois = 1; mois <= 12; ++mois) {
-      j.Annee = annee;
-      j.Mois = mois;
-      j.LitMois();
-      for (int r = 0; r < ryx::budget::kLignesMois; ++r)
-        j.Entre({"05/03/1999", "Grille du samedi soir", "12.5", ""}, fixe);
-      j.EcritMois();
-    }
-  return j;
-}
-
 const ryx::budget::Journal& Plein() {
-  static const ryx::budget::Journal j = JournalPlein();
+  static const ryx::budget::Journal j = ryx::bench::JournalPlein("");
   return j;
 }
 

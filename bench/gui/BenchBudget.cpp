@@ -7,22 +7,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "../JournalPlein.hpp"
 #include "budget/TBudget.hpp"
 
 namespace {
 
 void BM_JournalMoisPlein(benchmark::State& state) {
-  ryx::budget::Journal j;
-  const auto fixe = [](std::string_view s) { return static_cast<int>(s.size()) * 7; };
-  for (int annee = 1977; annee < 2027; ++annee)
-    for (int mois = 1; mois <= 12; ++mois) {
-      j.Annee = annee;
-      j.Mois = mois;
-      j.LitMois();
-      for (int r = 0; r < ryx::budget::kLignesMois; ++r)
-        j.Entre({"05/03/1999", "Grille du samedi soir", "12.5", "3"}, fixe);
-      j.EcritMois();
-    }
+  ryx::budget::Journal j = ryx::bench::JournalPlein("3");
   ryx::budget::TBudget fenetre(j);
   j.Annee = 2000;
   j.Mois = 6;

@@ -16,7 +16,8 @@ inline budget::Journal JournalPlein(const std::string& quatrieme) {
       j.Annee = annee;
       j.Mois = mois;
       j.LitMois();
-      for (int r = 0; r < budget::kLignesMois; ++r) j.Entre({"05/03/1999", "Grille du samedi soir", "12.5", quatrieme}, fixe);
+      for (int r = 0; r < budget::kLignesMois; ++r)
+        j.Entre({"05/03/1999", "Grille du samedi soir", "12.5", quatrieme}, fixe);
       j.EcritMois();
     }
   return j;

@@ -41,6 +41,9 @@ struct Commande {
   std::string nom;
   std::string usage;  // the arguments, as shown in the usage text
   int (*executer)(Contexte&, const Arguments&);
+  /// The command writes a file: it holds the data folder's lock from before it reads the data
+  /// until it ends, so that two copies of the program never undo each other's work.
+  bool ecrit = false;
 };
 
 /// Each command file registers its commands with a static `EnregistreCommande`.

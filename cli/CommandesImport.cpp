@@ -60,8 +60,8 @@ int Exporte(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
-const EnregistreCommande importer{{"importer", "FICHIER [--type csv|fdj|officiel]", Importe}};
-const EnregistreCommande exporter{{"exporter", "FICHIER", Exporte}};
+const EnregistreCommande importer{{"importer", "FICHIER [--type csv|fdj|officiel]", Importe, true}};
+const EnregistreCommande exporter{{"exporter", "FICHIER", Exporte, true}};
 
 }  // namespace
 }  // namespace ryx::cli

@@ -237,12 +237,15 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
 
 const EnregistreCommande selection{{"selection", "", SelectionCmd}};
 const EnregistreCommande generer{
-    {"generer", "--date yyyymmdd --grilles N [--favoris a,b,c] [--selection ...] [--graine S] --jeu FICHIER", Generer}};
+    {"generer", "--date yyyymmdd --grilles N [--favoris a,b,c] [--selection ...] [--graine S] --jeu FICHIER", Generer,
+     true}};
 const EnregistreCommande brassage{
-    {"brassage", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Brassage}};
+    {"brassage", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Brassage, true}};
 const EnregistreCommande flash{
-    {"flash", "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] --jeu FICHIER", Flash}};
-const EnregistreCommande reduit{{"reduit", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Reduit}};
+    {"flash", "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] --jeu FICHIER", Flash,
+     true}};
+const EnregistreCommande reduit{
+    {"reduit", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Reduit, true}};
 const EnregistreCommande garantie{{"garantie", "FICHIER [--selection ...]", Garantie}};
 const EnregistreCommande jeu{{"jeu", "FICHIER", Jeu}};
 const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --historique)", Gagnants}};

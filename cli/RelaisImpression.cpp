@@ -14,10 +14,27 @@
 namespace ryx::cli {
 namespace {
 
-int Relaie(Contexte& ctx, const Arguments&) {
+constexpr const char* kImprimeur = "ryxloto-imprimer";
+
+// Where ryxloto-imprimer is: beside this program's own file, as the system names it; when the
+// system cannot name it, where the installation put it. Never in the current folder, where
+// anybody may have left a program of that name.
+std::filesystem::path Imprimeur() {
   std::error_code ec;
   const auto moi = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const auto imprimeur = (ec ? std::filesystem::path(".") : moi.parent_path()) / "ryxloto-imprimer";
+  if (!ec && moi.is_absolute()) return moi.parent_path() / kImprimeur;
+#ifdef RYX_DOSSIER_INSTALLE
+  return std::filesystem::path(RYX_DOSSIER_INSTALLE) / kImprimeur;
+#else
+  return {};
+#endif
+}
+
+int Relaie(Contexte& ctx, const Arguments&) {
+  const auto imprimeur = Imprimeur();
+  if (imprimeur.empty())
+    throw ErreurCommande("L'impression n'est pas disponible : le programme " + std::string(kImprimeur) +
+                         " est introuvable.");
   ctx.out.flush();
   ctx.err.flush();
   char** argv = ArgumentsProgramme();

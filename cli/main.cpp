@@ -7,6 +7,7 @@
 #include "Cli.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
+#include "core/app/Verrou.hpp"
 
 using namespace ryx;
 using namespace ryx::cli;
@@ -37,8 +38,21 @@ int Lance(const Arguments& args) {
   if (it == commandes.end()) throw ErreurUsage("commande inconnue : " + nom);
 
   std::error_code ec;
-  if (!std::filesystem::is_directory(repertoire, ec))
+  const auto genre = std::filesystem::status(repertoire, ec).type();
+  if (genre == std::filesystem::file_type::not_found)
     throw ErreurCommande("Le répertoire " + repertoire.string() + " n'existe pas");
+  if (genre != std::filesystem::file_type::directory)
+    throw ErreurCommande(repertoire.string() + " n'est pas un répertoire" +
+                         (ec && genre == std::filesystem::file_type::none ? " (" + TexteErreurSysteme(ec.value()) + ")"
+                                                                          : std::string()));
+  // A command that writes holds the folder from before it reads the data until it ends: a
+  // second one waits a moment, then gives up without writing anything.
+  VerrouDossier verrou;
+  if (it->ecrit) {
+    verrou = VerrouDossier::Prend(repertoire, std::chrono::seconds(2));
+    if (verrou.etat() == VerrouDossier::Etat::Occupe)
+      throw ErreurCommande(std::string(kDonneesOccupees) + " : rien n'a été écrit.");
+  }
   // A file that exists but cannot be read ends the command before anything is done: taking it
   // as empty would let a command write over the player's data.
   Loto loto;

@@ -54,7 +54,7 @@ void ImprimePdf(const std::string& pdf, const QString& document, Dessin dessine)
   dessine(travail->canvas());
   QString erreur;
   travail->termine(&erreur);
-  if (!erreur.isEmpty()) throw ErreurCommande(std::string(draws::kErreurEcriture) + " : " + pdf);
+  if (!erreur.isEmpty()) throw ErreurCommande(std::string(draws::kErreurEcriture) + " : " + erreur.toStdString());
 }
 
 int ImprimeTirages(Contexte& ctx, const Arguments& args) {
@@ -137,7 +137,7 @@ int Imprime(Contexte& ctx, const Arguments& args) {
   throw ErreurUsage("imprimer attend ce qu'il faut imprimer : tirages, jeu, budget, notes");
 }
 
-const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime}};
+const EnregistreCommande imprimer{{"imprimer", kUsageImprimer, Imprime, true}};
 
 }  // namespace
 }  // namespace ryx::cli

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <chrono>
 #include <filesystem>
 
 #include "app/Fenetres.hpp"
@@ -247,9 +248,7 @@ void TMainForm::CreeBarreEtat() {
 void TMainForm::PlaceSelection(TLoto* loto) {
   loto_ = loto;
   // The selection window fills the frame, so its caption (the game file) joins the frame's.
-  connect(loto, &QWidget::windowTitleChanged, this, [this](const QString& nom) {
-    setWindowTitle(nom.isEmpty() ? QStringLiteral("Ryx Loto") : QStringLiteral("Ryx Loto - [%1]").arg(nom));
-  });
+  connect(loto, &QWidget::windowTitleChanged, this, [this](const QString&) { MetAJourLegende(); });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
@@ -331,18 +330,45 @@ void TMainForm::FormShow() {
   statusBar()->setToolTip(
       QStringLiteral("Dossier des données : %1").arg(QDir::toNativeSeparators(repertoireProgramme_)));
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
+  // The folder is ours for the whole run: another copy of the program must not undo our saves,
+  // nor we its own.
+  verrou_ = VerrouDossier::Prend(rep, std::chrono::seconds(1));
+  if (verrou_.etat() == VerrouDossier::Etat::Occupe) {
+    if (!ui::Services::messages().okAnnuler(
+            this, QStringLiteral("%1.\n\nOK : les ouvrir en lecture seule ; rien ne sera enregistré à la fermeture.\n"
+                                 "Annuler : quitter Ryx Loto.")
+                      .arg(QString::fromUtf8(kDonneesOccupees)))) {
+      quitte_ = true;
+      QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+      return;
+    }
+    lectureSeule_ = true;
+    MetAJourLegende();
+  }
   if (loto_) {
     QStringList avis;
     // In the program's order (a braced list is evaluated from left to right).
     for (const std::string& m : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
                                  loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!m.empty()) avis << QString::fromStdString(m);
+    if (lectureSeule_) loto_->loto().LectureSeule();
     MetAJourTirages();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
 }
 
+void TMainForm::MetAJourLegende() {
+  const QString jeu = loto_ ? loto_->windowTitle() : QString();
+  QString legende = jeu.isEmpty() ? QStringLiteral("Ryx Loto") : QStringLiteral("Ryx Loto - [%1]").arg(jeu);
+  if (lectureSeule_) legende += QStringLiteral(" (lecture seule)");
+  setWindowTitle(legende);
+}
+
 void TMainForm::closeEvent(QCloseEvent* e) {
+  if (quitte_) {  // the data were another program's: nothing was read, nothing is written
+    e->accept();
+    return;
+  }
   if (loto_ && !loto_->PeutFermer()) {
     e->ignore();
     return;

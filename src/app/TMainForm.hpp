@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "core/app/Verrou.hpp"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -69,6 +71,8 @@ class TMainForm : public QMainWindow {
   void CreeBarreOutils();
   void CreeBarreEtat();
   void FormShow();
+  /// "Ryx Loto - [game]", and "(lecture seule)" when the data are another program's.
+  void MetAJourLegende();
   void Timer1Timer();
 
   // Menu handlers.
@@ -105,6 +109,11 @@ class TMainForm : public QMainWindow {
   QLabel* panneauTirages_ = nullptr;
   QTimer* Timer1 = nullptr;
   QString repertoireProgramme_;
+  /// The data folder's lock, held from the start to the end of the run.
+  VerrouDossier verrou_;
+  /// Another program held the folder: the data were opened read-only, or not at all.
+  bool lectureSeule_ = false;
+  bool quitte_ = false;
   bool montree_ = false;
 };
 

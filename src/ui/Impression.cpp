@@ -1,13 +1,17 @@
 #include "ui/Impression.hpp"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "core/app/Fichiers.hpp"
 #include "ui/QPainterCanvas.hpp"
 
 namespace ryx::ui {
@@ -21,10 +25,7 @@ class TravailQt : public PrintJob {
   TravailQt(const QString& document, const QString& pdf) : printer_(QPrinter::HighResolution), pdf_(pdf) {
     printer_.setDocName(document);
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (!pdf_.isEmpty()) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(pdf_);
-    } else if (defaut.isNull()) {
+    if (pdf_.isEmpty() && defaut.isNull()) {
       pdfAuto_ = true;
       QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
       if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
@@ -33,18 +34,33 @@ class TravailQt : public PrintJob {
       pdf_ = QDir(dossier).filePath(
           QStringLiteral("Ryx Loto - %1 - %2.pdf")
               .arg(nom, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))));
+    }
+    QPaintDevice* support = &printer_;
+    if (!pdf_.isEmpty()) {
+      // A PDF is drawn in memory, on the page the printer would give it, then saved as every
+      // file of the program is: a full disk or a special file never leaves a cut PDF behind.
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(pdf_);
+      octets_.open(QIODevice::WriteOnly);
+      pdfWriter_ = std::make_unique<QPdfWriter>(&octets_);
+      pdfWriter_->setTitle(document);
+      pdfWriter_->setCreator(QStringLiteral("Ryx Loto"));
+      pdfWriter_->setResolution(printer_.resolution());
+      pdfWriter_->setPageLayout(printer_.pageLayout());
+      support = pdfWriter_.get();
     } else {
       printer_.setPrinterName(defaut.printerName());
     }
-    demarre_ = painter_.begin(&printer_);
+    demarre_ = painter_.begin(support);
     const QRect zone = printer_.pageLayout().paintRectPixels(printer_.resolution());
     const QRectF mm = printer_.pageLayout().paintRect(QPageLayout::Millimeter);
     canvas_ = std::make_unique<QPainterCanvas>(painter_, zone.width(), zone.height(), static_cast<int>(mm.width()),
                                                static_cast<int>(mm.height()));
     canvas_->pageSuivante = [this] {
-      if (demarre_) printer_.newPage();
+      if (!demarre_) return;
+      if (pdfWriter_)
+        pdfWriter_->newPage();
+      else
+        printer_.newPage();
     };
   }
 
@@ -55,12 +71,28 @@ class TravailQt : public PrintJob {
       if (erreur) *erreur = QStringLiteral("L'impression n'a pas pu commencer : l'imprimante n'est pas disponible.");
       return {};
     }
-    if (!painter_.end() && erreur) *erreur = QStringLiteral("L'impression a échoué.");
+    if (!painter_.end()) {
+      if (erreur) *erreur = QStringLiteral("L'impression a échoué.");
+      return {};
+    }
+    if (pdfWriter_) {
+      std::string pourquoi;
+      const QByteArray& pdf = octets_.data();
+      if (!EcritDocument(QFile::encodeName(pdf_).toStdString(), std::string_view(pdf.constData(), pdf.size()),
+                         &pourquoi)) {
+        if (erreur)
+          *erreur =
+              QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1").arg(QString::fromStdString(pourquoi));
+        return {};
+      }
+    }
     return pdfAuto_ ? pdf_ : QString();
   }
 
  private:
   QPrinter printer_;
+  QBuffer octets_;
+  std::unique_ptr<QPdfWriter> pdfWriter_;
   QPainter painter_;
   std::unique_ptr<QPainterCanvas> canvas_;
   QString pdf_;

@@ -46,7 +46,7 @@ TEST(Export, AFileThatCannotBeWrittenSaysSo) {
   for (const auto& f : {dir.path() / "absent" / "t.csv", dir.path(), std::filesystem::path()}) {
     const auto r = Exporter(table, f);
     EXPECT_FALSE(r.ecrit);
-    EXPECT_EQ(r.message, "Erreur en écriture");
+    EXPECT_EQ(r.message.rfind("Erreur en écriture", 0), 0u) << r.message;
   }
 }
 

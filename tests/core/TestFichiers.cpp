@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TempDir.hpp"
 #include "core/app/Fichiers.hpp"
@@ -98,19 +105,82 @@ TEST(Fichiers, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(LitFichier(f).value(), "nouveau");
 }
 
-TEST(Fichiers, ALinkIsWrittenThroughAndStaleTemporaryFilesGo) {
+TEST(Fichiers, ALinkToARegularFileIsWrittenThrough) {
   TempDir dir;
   fs::create_directory(dir.path() / "vrai");
   const fs::path cible = dir.path() / "vrai" / "RyxLoto.ini";
   const fs::path lien = dir.path() / "RyxLoto.ini";
   ASSERT_TRUE(EcritFichier(cible, "ancien"));
   fs::create_symlink(fs::path("vrai") / "RyxLoto.ini", lien);
-  // A temporary file left behind by a write that was cut.
-  ASSERT_TRUE(EcritFichier(dir.path() / "vrai" / ".RyxLoto.ini.123456.tmp", "reste"));
   ASSERT_TRUE(EcritFichier(lien, "nouveau"));
   EXPECT_TRUE(fs::is_symlink(lien));
   EXPECT_EQ(LitFichier(cible).value(), "nouveau");
-  EXPECT_FALSE(fs::exists(dir.path() / "vrai" / ".RyxLoto.ini.123456.tmp"));
+}
+
+// Anything but a regular file, met directly or at the end of links, stays what it is.
+TEST(Fichiers, OnlyARegularFileIsReplaced) {
+  TempDir dir;
+  const fs::path d = dir.path();
+  ASSERT_EQ(::mkfifo((d / "tube").c_str(), 0600), 0);
+  fs::create_directory(d / "dossier");
+  const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string cheminPrise = (d / "prise").string();
+  ASSERT_LT(cheminPrise.size(), sizeof adresse.sun_path);
+  std::copy(cheminPrise.begin(), cheminPrise.end(), adresse.sun_path);
+  ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  // A device node of our own (as root); elsewhere the other cases still run.
+  const bool peripherique = ::mknod((d / "peripherique").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  fs::create_symlink("tube", d / "lien-tube");
+  fs::create_symlink("lien-tube", d / "lien-lien-tube");
+  fs::create_symlink("dossier", d / "lien-dossier");
+  fs::create_symlink("boucle-b", d / "boucle-a");
+  fs::create_symlink("boucle-a", d / "boucle-b");
+  struct Cas {
+    const char* nom;
+    const char* dit;
+  };
+  std::vector<Cas> cas = {{"tube", "un tube (FIFO)"},
+                          {"lien-tube", "un tube (FIFO)"},
+                          {"lien-lien-tube", "un tube (FIFO)"},
+                          {"dossier", "un dossier"},
+                          {"lien-dossier", "un dossier"},
+                          {"prise", "une prise (socket)"},
+                          {"boucle-a", "Trop de liens symboliques"}};
+  if (peripherique) cas.push_back({"peripherique", "un périphérique"});
+  for (const auto& [nom, dit] : cas) {
+    std::string erreur;
+    EXPECT_FALSE(EcritFichier(d / nom, "x", &erreur)) << nom;
+    EXPECT_NE(erreur.find((d / nom).string()), std::string::npos) << erreur;
+    EXPECT_NE(erreur.find(dit), std::string::npos) << erreur;
+  }
+  ::close(prise);
+  EXPECT_TRUE(fs::is_fifo(d / "tube"));
+  EXPECT_TRUE(fs::is_directory(d / "dossier") && fs::is_empty(d / "dossier"));
+  EXPECT_TRUE(fs::is_socket(d / "prise"));
+  if (peripherique) {
+    EXPECT_TRUE(fs::is_character_file(d / "peripherique"));
+  }
+  EXPECT_TRUE(fs::is_symlink(d / "lien-tube") && fs::is_symlink(d / "boucle-a"));
+  for (const auto& f : fs::directory_iterator(d))
+    EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << f.path();
+}
+
+TEST(Fichiers, AnExportOrAPdfNeverTakesTheNameOfADataFile) {
+  TempDir dir;
+  const fs::path d = dir.path();
+  ASSERT_TRUE(EcritFichier(d / "Tirages.trg", "tirages"));
+  fs::create_symlink("Tirages.trg", d / "export.csv");
+  for (const char* nom : {"Tirages.trg", "TIRAGES.TRG", "ryxloto.ini", "RyxLoto.NTE", "RyxLoto.bgt", "export.csv"}) {
+    std::string erreur;
+    EXPECT_FALSE(EcritDocument(d / nom, "autre", &erreur)) << nom;
+    EXPECT_NE(erreur.find("fichier de données de Ryx Loto"), std::string::npos) << erreur;
+  }
+  EXPECT_EQ(LitFichier(d / "Tirages.trg").value(), "tirages");
+  EXPECT_FALSE(fs::exists(d / "RyxLoto.bgt"));
+  EXPECT_TRUE(EcritDocument(d / "tirages.csv", "export"));
+  EXPECT_EQ(LitFichier(d / "tirages.csv").value(), "export");
 }
 
 TEST(Fichiers, SystemErrorsAreSaidInFrench) {

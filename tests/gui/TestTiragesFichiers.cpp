@@ -203,7 +203,8 @@ class TestTiragesFichiers : public QObject {
     main().Exportertirages1->trigger();  // cancelled
     QCOMPARE(services_->messages->textes,
              QStringList({QStringLiteral("5 tirages exportés dans le fichier %1").arg(Chemin("sortie.csv")),
-                          QStringLiteral("5 tirages importés"), QStringLiteral("Erreur en écriture")}));
+                          QStringLiteral("5 tirages importés"),
+                          QStringLiteral("Erreur en écriture : Fichier ou dossier introuvable")}));
   }
 
   void aRangeIsPrintedFiftyOneDrawsAPage() {

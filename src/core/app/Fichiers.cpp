@@ -11,6 +11,8 @@
 #include <random>
 #include <system_error>
 
+#include "core/app/Verrou.hpp"
+
 namespace ryx {
 namespace fs = std::filesystem;
 
@@ -41,20 +43,31 @@ void IgnoreLimiteTaille() {
   (void)fait;
 }
 
+// ".<file>.<digits>.tmp": a temporary file of a save of `fichier`, or of any file when it is empty.
 bool EstTemporaireDe(const std::string& nom, const std::string& fichier) {
-  const std::string debut = "." + fichier + ".";
-  if (nom.size() <= debut.size() + 4 || nom.compare(0, debut.size(), debut) != 0) return false;
-  if (nom.compare(nom.size() - 4, 4, ".tmp") != 0) return false;
-  const std::string milieu = nom.substr(debut.size(), nom.size() - debut.size() - 4);
+  if (nom.size() < 8 || nom[0] != '.' || nom.compare(nom.size() - 4, 4, ".tmp") != 0) return false;
+  const std::size_t point = nom.rfind('.', nom.size() - 5);
+  if (point == std::string::npos || point < 2) return false;
+  if (!fichier.empty() && nom.compare(0, point + 1, "." + fichier + ".") != 0) return false;
+  const std::string milieu = nom.substr(point + 1, nom.size() - point - 5);
   return !milieu.empty() && std::all_of(milieu.begin(), milieu.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A temporary file left by a write that was cut (a crash, a power cut) is ours to remove.
-void RetireTemporaires(const fs::path& dossier, const std::string& fichier) {
-  std::error_code ec;
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (EstTemporaireDe(it->path().filename().string(), fichier)) ::unlink(it->path().c_str());
+// Why a save must not replace what stands at `chemin` (the end of any links), or nothing:
+// only a regular file, or nothing yet, may be replaced.
+std::optional<std::string> CibleRefusee(const fs::path& chemin, const fs::path& nomDonne) {
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return "« " + nomDonne.string() + " » : " + Errno(errno);
   }
+  if (S_ISREG(st.st_mode)) return std::nullopt;
+  const char* quoi = S_ISDIR(st.st_mode)                            ? "un dossier"
+                     : S_ISFIFO(st.st_mode)                         ? "un tube (FIFO)"
+                     : S_ISSOCK(st.st_mode)                         ? "une prise (socket)"
+                     : (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) ? "un périphérique"
+                                                                    : "autre chose qu'un fichier";
+  return "« " + nomDonne.string() + " » est " + quoi + ", pas un fichier ordinaire : il n'est pas remplacé";
 }
 
 // A data file that is a symbolic link is written through to its target: the link stays.
@@ -92,6 +105,24 @@ bool EcritTout(int fd, std::string_view contenu, int& e) {
 }
 
 }  // namespace
+
+bool EstFichierDonnees(const fs::path& fichier) {
+  const std::string nom = fichier.filename().string();
+  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget})
+    if (MemeNom(nom, donnees)) return true;
+  return false;
+}
+
+void RetireTemporaires(const fs::path& dossier, const std::string& fichier, fs::file_time_type avant) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (!EstTemporaireDe(it->path().filename().string(), fichier)) continue;
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    const auto quand = fs::last_write_time(it->path(), ec2);
+    if (!ec2 && quand < avant) ::unlink(it->path().c_str());
+  }
+}
 
 fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
   const fs::path exact = repertoire / nom;
@@ -205,14 +236,27 @@ Lecture LitDonnees(const fs::path& chemin, std::size_t maximum) {
 }
 
 void GardeFichier::Note(const Lecture& lecture) {
-  protege_ = lecture.illisible();
-  raison_ = protege_ ? "il n'a pas pu être lu au démarrage (" + lecture.erreur + ") et il est laissé tel quel" : "";
+  protege_ = lecture.illisible() || lectureSeule_;
+  if (lecture.illisible())
+    raison_ = "il n'a pas pu être lu au démarrage (" + lecture.erreur + ") et il est laissé tel quel";
+  else
+    raison_ = lectureSeule_ ? kLectureSeule : "";
+}
+
+void GardeFichier::LectureSeule() {
+  lectureSeule_ = true;
+  protege_ = true;
+  if (raison_.empty()) raison_ = kLectureSeule;
 }
 
 Sauvegarde SauveDonnees(const fs::path& chemin, std::string_view contenu, const GardeFichier& garde) {
   Sauvegarde s;
   s.fichier = chemin.filename().string();
   if (garde.Protege()) {
+    if (garde.EnLectureSeule()) {
+      const Lecture l = LitDonnees(chemin, contenu.size() + 1);
+      if (l.lu() && l.contenu == contenu) return s;  // nothing of ours would change it
+    }
     s.etat = Sauvegarde::Etat::Protege;
     s.raison = garde.Raison();
     return s;
@@ -246,6 +290,15 @@ std::optional<std::string> LitFichier(const fs::path& chemin) {
   return contenu;
 }
 
+bool EcritDocument(const fs::path& chemin, std::string_view contenu, std::string* erreur) {
+  if (EstFichierDonnees(chemin) || EstFichierDonnees(Cible(chemin))) {
+    if (erreur)
+      *erreur = "« " + chemin.string() + " » porte le nom d'un fichier de données de Ryx Loto : il n'est pas remplacé";
+    return false;
+  }
+  return EcritFichier(chemin, contenu, erreur);
+}
+
 bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* erreur) {
   auto echec = [&](const std::string& pourquoi) {
     if (erreur) *erreur = pourquoi;
@@ -253,8 +306,11 @@ bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* e
   };
   IgnoreLimiteTaille();
   const fs::path chemin = Cible(lien);
+  if (const auto refus = CibleRefusee(chemin, lien)) return echec(*refus);
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
-  RetireTemporaires(dossier, chemin.filename().string());
+  // Only while this program holds its data folder's lock can it tell a stale temporary file
+  // from one that another save is writing right now.
+  if (const auto depuis = VerrouDossier::PrisDepuis()) RetireTemporaires(dossier, chemin.filename().string(), *depuis);
   std::random_device alea;
   std::string nomTemp;
   int fd = -1;

@@ -9,6 +9,16 @@
 
 namespace ryx {
 
+inline constexpr const char* kFichierTirages = "Tirages.trg";
+inline constexpr const char* kFichierReglages = "RyxLoto.ini";
+inline constexpr const char* kFichierBlocNotes = "RyxLoto.nte";
+inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
+
+/// True for a file named as one of the program's own data files above (in any case, in any
+/// directory): no game is read from it or written into it, no draws are imported from it, no
+/// export or PDF file takes its name.
+bool EstFichierDonnees(const std::filesystem::path& fichier);
+
 /// The path of a data file of the program's directory. An existing entry whose name matches
 /// `nom` without regard to letter case is that file (an exact match wins); otherwise the file
 /// is new and gets the spelling `nom`.
@@ -49,14 +59,23 @@ class GardeFichier {
  public:
   /// Remembers how the file was read (a later successful read lifts the guard).
   void Note(const Lecture& lecture);
+  /// The data are open read-only, another copy of the program holding them: the file is left
+  /// alone too, and only a change that it would have received is reported.
+  void LectureSeule();
   bool Protege() const { return protege_; }
+  bool EnLectureSeule() const { return lectureSeule_; }
   /// The French reason the file is left alone; empty when it may be written.
   const std::string& Raison() const { return raison_; }
 
  private:
   bool protege_ = false;
+  bool lectureSeule_ = false;
   std::string raison_;
 };
+
+/// Why a read-only file was not written.
+inline constexpr const char* kLectureSeule =
+    "les données sont ouvertes en lecture seule, un autre programme Ryx Loto les utilise";
 
 /// What the close of the program did with one data file.
 struct Sauvegarde {
@@ -69,13 +88,28 @@ struct Sauvegarde {
 };
 
 /// Writes `contenu` into a data file unless its guard forbids it; the outcome is said in
-/// `Sauvegarde`, and a failed write leaves the old file whole.
+/// `Sauvegarde`, and a failed write leaves the old file whole. Under a read-only guard, a file
+/// that already holds `contenu` is `Inchange`: only what is really not saved is reported.
 Sauvegarde SauveDonnees(const std::filesystem::path& chemin, std::string_view contenu, const GardeFichier& garde);
 
 /// Replaces a file by `contenu` in one step: the bytes go to a temporary file of the same
-/// directory, which is flushed to disk and then renamed over the old file. On any failure the
-/// old file is left whole, the temporary file is removed and `erreur` (when given) says why.
+/// directory, which is flushed to disk and then renamed over the old file. Only a regular file
+/// is replaced: a symbolic link is written through to its target, but a target that is a FIFO,
+/// a device, a socket or a directory (directly or behind links) is refused and left as it is.
+/// On any failure the old file is left whole, the temporary file is removed and `erreur` (when
+/// given) says why, in French.
 bool EcritFichier(const std::filesystem::path& chemin, std::string_view contenu, std::string* erreur = nullptr);
+
+/// The same for a file the player names (an export, a PDF): it never takes the name of one of
+/// the program's data files, whatever its letter case.
+bool EcritDocument(const std::filesystem::path& chemin, std::string_view contenu, std::string* erreur = nullptr);
+
+/// Removes the temporary files that cut saves left in `dossier` (named ".<file>.<digits>.tmp")
+/// when they are older than `avant`: those of the file `fichier`, or of any file when it is
+/// empty. A save under way is never younger than the lock its program holds, so only files
+/// older than that are stale.
+void RetireTemporaires(const std::filesystem::path& dossier, const std::string& fichier,
+                       std::filesystem::file_time_type avant);
 
 /// The system calls every save goes through, in their order: write (as many times as needed),
 /// sync to disk, close, rename over the old file. Each sets errno and returns -1 on failure,

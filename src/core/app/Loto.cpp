@@ -1,18 +1,8 @@
 #include "core/app/Loto.hpp"
 
-namespace ryx {
+#include "core/app/DonneesEntieres.hpp"
 
-bool EstFichierDonnees(const std::filesystem::path& fichier) {
-  const auto minuscules = [](std::string t) {
-    for (char& c : t)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return t;
-  };
-  const std::string nom = minuscules(fichier.filename().string());
-  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget})
-    if (nom == minuscules(donnees)) return true;
-  return false;
-}
+namespace ryx {
 
 namespace {
 
@@ -60,20 +50,25 @@ void Loto::RazTirages() {
 
 std::string Loto::ChargeIni(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, kFichierReglages);
-  const Lecture l = LitDonnees(chemin, kTailleMaxReglages);
+  const Lecture l = LitDonneesEntieres(chemin, kTailleMaxReglages);
   gardeReglages.Note(l);
   reglages() = LitReglages(l.lu() ? l.contenu : std::string());
   return l.illisible() ? Illisible(chemin.filename().string(), l) : std::string();
 }
 
 Sauvegarde Loto::SauveReglages(const std::filesystem::path& repertoire) const {
-  return SauveDonnees(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), gardeReglages);
+  return SauveDonneesEntieres(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), gardeReglages,
+                              kTailleMaxReglages);
 }
 
 bool Loto::SauveIni(const std::filesystem::path& repertoire, std::string* erreur) const {
   const Sauvegarde s = SauveReglages(repertoire);
   if (!s.ok() && erreur) *erreur = s.raison;
   return s.ok();
+}
+
+void Loto::LectureSeule() {
+  for (GardeFichier* garde : {&gardeTirages, &gardeReglages, &blocNotes.garde, &journal.garde}) garde->LectureSeule();
 }
 
 std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire) {

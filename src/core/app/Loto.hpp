@@ -15,16 +15,8 @@
 
 namespace ryx {
 
-inline constexpr const char* kFichierTirages = "Tirages.trg";
-inline constexpr const char* kFichierReglages = "RyxLoto.ini";
-inline constexpr const char* kFichierBlocNotes = "RyxLoto.nte";
-inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
-
-/// True for a file named as one of the program's own data files above (in any case, in any
-/// directory): no game is read from it or written into it, no draws are imported from it.
-bool EstFichierDonnees(const std::filesystem::path& fichier);
-
-/// The most a settings file can hold: four short lines. A larger file is read up to here.
+/// The most a settings file can hold: four short lines. A larger file is not read, and is left
+/// alone at close.
 inline constexpr std::size_t kTailleMaxReglages = 4096;
 
 /// What the program knows: the draw table, the settings, the current game, the selection and
@@ -72,6 +64,10 @@ struct Loto : Reglages, games::EtatJeu {
   /// the program writes them.
   Sauvegarde SauveTirages(const std::filesystem::path& repertoire);
   Sauvegarde SauveReglages(const std::filesystem::path& repertoire) const;
+
+  /// Another copy of the program holds the data folder: nothing is written at close, and
+  /// `SauveTout` says which files had changes that stay unsaved.
+  void LectureSeule();
 
   /// Everything the program writes at close, in its order, each file with its outcome.
   std::vector<Sauvegarde> SauveTout(const std::filesystem::path& repertoire);

@@ -25,8 +25,10 @@ std::string MessageExport(const ResultatExport& r, const std::string& chemin) {
 
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier) {
   ResultatExport r;
-  if (fichier.empty() || !EcritFichier(fichier, TexteExport(table))) {
+  std::string erreur;
+  if (fichier.empty() || !EcritDocument(fichier, TexteExport(table), &erreur)) {
     r.message = kErreurEcriture;
+    if (!erreur.empty()) r.message += " : " + erreur;
     return r;
   }
   r.ecrit = true;

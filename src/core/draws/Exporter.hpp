@@ -21,14 +21,15 @@ std::string TexteExport(const Tirages& table);
 struct ResultatExport {
   bool ecrit = false;
   int exportes = 0;     // draws written
-  std::string message;  // "Erreur en écriture" when the file could not be written
+  std::string message;  // "Erreur en écriture : <why>" when the file could not be written
 };
 
 /// What the player is told after an export: "4 858 tirages exportés dans le fichier <chemin>",
 /// or why nothing was written.
 std::string MessageExport(const ResultatExport& r, const std::string& chemin);
 
-/// Writes the export file, replacing any file of that name in one step.
+/// Writes the export file, replacing a regular file of that name in one step; never one of the
+/// program's data files, nor a FIFO, a device or a directory.
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier);
 
 }  // namespace ryx::draws

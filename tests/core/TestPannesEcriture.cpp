@@ -1,5 +1,6 @@
-// Every save of a data file, failed at each byte it writes, at the sync, the close and the
-// rename: the old file stays whole, no temporary file is left, and the reason is French.
+// Every save of a data file (and the export), failed at each byte it writes, at the sync, the
+// close and the rename: the old file stays whole, no temporary file is left, and the reason is
+// French.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include "TempDir.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
+#include "core/draws/Exporter.hpp"
 
 using namespace ryx;
 namespace fs = std::filesystem;
@@ -67,6 +69,18 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
        }},
       {"budget", kFichierBudget, [](Loto& l) { l.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n"); },
        [](Loto& l, const fs::path& d) { return l.journal.Sauve(d, kFichierBudget); }},
+      {"export", "tirages.csv",
+       [](Loto& l) {
+         l.tirages[3].date = 19990620;
+         l.tirages[3].n = {11, 12, 13, 14, 15, 16, 17};
+       },
+       [](Loto& l, const fs::path& d) {
+         const draws::ResultatExport r = draws::Exporter(l.tirages, d / "tirages.csv");
+         // "Erreur en écriture : <why>": the reason is what follows.
+         const std::string debut = std::string(draws::kErreurEcriture) + " : ";
+         const std::string raison = r.message.rfind(debut, 0) == 0 ? r.message.substr(debut.size()) : r.message;
+         return Sauvegarde{"tirages.csv", r.ecrit ? Sauvegarde::Etat::Ecrit : Sauvegarde::Etat::Echec, raison};
+       }},
   };
   return liste;
 }

@@ -21,6 +21,7 @@
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
 #include "core/app/Fichiers.hpp"
+#include "core/app/Verrou.hpp"
 #include "core/draws/Tirages.hpp"
 #include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
@@ -58,13 +59,18 @@ class TestMainForm : public QObject {
 
   // Starts the program in a fresh directory, optionally holding some files first.
   void Demarre(std::function<void(const QString&)> prepare = {}) {
+    Lance(std::move(prepare));
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+  }
+  // The same, the first questions answered with `reponsesOk`, without waiting for the window.
+  void Lance(std::function<void(const QString&)> prepare, QList<bool> reponsesOk = {}) {
     dossier_ = std::make_unique<QTemporaryDir>();
     if (prepare) prepare(dossier_->path());
     QDir::setCurrent(dossier_->path());
     services_ = std::make_unique<test::FakeServices>();
+    for (bool r : reponsesOk) services_->messages->reponsesOk.enqueue(r);
     CreeFenetres();
     main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main()));
   }
 
   // Closes the main window; true when it really closed.
@@ -107,6 +113,43 @@ class TestMainForm : public QObject {
     QVERIFY(!QFile::exists(dossier + "/Tirages.trg"));              // not changed: not written
     QCOMPARE(Lit(dossier + "/RyxLoto.bgt"), std::string(" \r\n"));  // the journal is written every time
     QVERIFY(QDir(ailleurs.path()).isEmpty());
+  }
+
+  // Another copy of the program holds the folder: its saves are never undone.
+  void dataHeldByAnotherProgramOpenReadOnlyOrNotAtAll() {
+    VerrouDossier autre;
+    const auto tient = [&](const QString& d) {
+      EcritTroisTirages(d);
+      autre = VerrouDossier::Prend(d.toStdString(), std::chrono::milliseconds(0));
+      QVERIFY(autre.Pris());
+    };
+    Demarre(tient);  // OK: read-only
+    const QString dossier = dossier_->path();
+    const std::string tirages = Lit(dossier + "/Tirages.trg");
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY(services_->messages->textes[0].startsWith(
+        QStringLiteral("Les données de ce dossier sont utilisées par un autre programme Ryx Loto.")));
+    QVERIFY(services_->messages->textes[0].contains(QStringLiteral("lecture seule")));
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto (lecture seule)"));
+    QCOMPARE(NombreTirages(loto().tirages), 3);
+    loto().RazTirages();
+    QVERIFY(Ferme());
+    QCOMPARE(Lit(dossier + "/Tirages.trg"), tirages);
+    QVERIFY(!QFile::exists(dossier + "/RyxLoto.ini") && !QFile::exists(dossier + "/RyxLoto.bgt"));
+    QVERIFY(services_->messages->textes.last().contains(
+        QStringLiteral("Tirages.trg n'a pas été enregistré : les données sont ouvertes en lecture seule")));
+
+    Lance(tient, {false});  // Annuler: the program ends at once, having read and written nothing
+    QTRY_VERIFY(!main().isVisible());
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QCOMPARE(NombreTirages(loto().tirages), 0);
+    QVERIFY(!QFile::exists(dossier_->path() + "/RyxLoto.ini"));
+    autre = VerrouDossier();
+    DetruitFenetres();
+
+    Demarre();  // alone, it holds the folder until it ends
+    QVERIFY(!VerrouDossier::Prend(dossier_->path().toStdString(), std::chrono::milliseconds(0)).Pris());
+    QVERIFY(Ferme());
   }
 
   void gameCommandsAreEnabledGroupByGroup() {

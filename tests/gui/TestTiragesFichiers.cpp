@@ -1,5 +1,7 @@
 // Import, export and printing of draws as the user reaches them from the menus: the file
 // dialogs and the date dialog answered as a user would, the table saved at close.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/Fenetres.hpp"
 #include "app/TAide.hpp"
@@ -295,6 +298,45 @@ class TestTiragesFichiers : public QObject {
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QVERIFY(pdf.startsWith(maison.path()));
     QVERIFY(QFileInfo(pdf).size() > 0);
+  }
+
+  // A PDF is saved as the data files are: a write that fails anywhere leaves the old PDF whole
+  // and says why; a PDF never replaces a FIFO nor takes a data file's name.
+  void aPdfIsSavedWholeOrNotAtAll() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("tirages.pdf"));
+    const auto imprime = [](const QString& pdf) {
+      auto travail = ui::ImpressionPdf(pdf, QStringLiteral("Tirages"));
+      for (int page = 0; page < 3; ++page) {
+        if (page > 0) travail->canvas().newPage();
+        travail->canvas().text(10, 10, "page " + std::to_string(page));
+      }
+      QString erreur;
+      travail->termine(&erreur);
+      return erreur;
+    };
+    QCOMPARE(imprime(chemin), QString());
+    const std::string avant = Lit(chemin);
+    QVERIFY(avant.rfind("%PDF", 0) == 0);
+    for (int panne = 0; panne < 3; ++panne) {
+      AppelsEcriture appels = AppelsSysteme();
+      const auto echoue = [](auto...) {
+        errno = ENOSPC;
+        return -1;
+      };
+      if (panne == 0) appels.write = [&](int, const char*, std::size_t) -> long { return echoue(); };
+      if (panne == 1) appels.fsync = echoue;
+      if (panne == 2) appels.rename = echoue;
+      PannesEcriture pannes(appels);
+      QCOMPARE(imprime(chemin),
+               QStringLiteral("Le fichier PDF n'a pas pu être enregistré : Plus de place sur le disque"));
+      QCOMPARE(Lit(chemin), avant);
+      QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    QVERIFY(::mkfifo(qPrintable(dossier.filePath(QStringLiteral("tube"))), 0600) == 0);
+    QVERIFY(imprime(dossier.filePath(QStringLiteral("tube"))).contains(QStringLiteral("est un tube (FIFO)")));
+    QVERIFY(imprime(dossier.filePath(QStringLiteral("RYXLOTO.INI"))).contains(QStringLiteral("fichier de données")));
+    QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("RYXLOTO.INI"))));
   }
 
   // The help has a topic for each command, and every link of the help leads to a topic.

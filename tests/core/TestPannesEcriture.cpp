@@ -99,10 +99,10 @@ struct Panne {
   int code = ENOSPC;
 };
 
-AppelsEcriture AppelsEnPanne(Panne p) {
-  AppelsEcriture a = AppelsSysteme();
+AppelsFichiers AppelsEnPanne(Panne p) {
+  AppelsFichiers a = AppelsSysteme();
   auto ecrits = std::make_shared<std::size_t>(0);
-  const AppelsEcriture systeme = AppelsSysteme();
+  const AppelsFichiers systeme = AppelsSysteme();
   if (p.ou == Panne::Ou::Octet) {
     a.write = [=](int fd, const char* o, std::size_t n) -> long {
       if (*ecrits >= p.octet) {
@@ -159,7 +159,7 @@ TEST(PannesEcriture, EverySaveFailedAnywhereKeepsTheOldFileAndSaysWhyInFrench) {
       Loto l = nouveau;
       Sauvegarde s;
       {
-        PannesEcriture pannesEnCours(AppelsEnPanne(p));
+        PannesFichiers pannesEnCours(AppelsEnPanne(p));
         s = essai.sauve(l, dir.path());
       }
       EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
@@ -174,5 +174,77 @@ TEST(PannesEcriture, EverySaveFailedAnywhereKeepsTheOldFileAndSaysWhyInFrench) {
     // Once the disk is back, the same save goes through.
     Loto l = nouveau;
     EXPECT_EQ(essai.sauve(l, dir.path()).etat, Sauvegarde::Etat::Ecrit);
+  }
+}
+
+// A regular file that cannot be opened or read (no right, a disk error part way) is never taken
+// for a missing one: its load names it unreadable, and the next save leaves it whole.
+TEST(PannesEcriture, EveryDataFileThatCannotBeOpenedOrReadIsNamedAndNeverWrittenOver) {
+  struct Chargement {
+    const char* fichier;
+    std::function<std::string(Loto&, const fs::path&)> charge;
+  };
+  const std::vector<Chargement> chargements = {
+      {kFichierTirages, [](Loto& l, const fs::path& d) { return l.Charge(d); }},
+      {kFichierReglages, [](Loto& l, const fs::path& d) { return l.ChargeIni(d); }},
+      {kFichierBlocNotes, [](Loto& l, const fs::path& d) { return l.blocNotes.Charge(d); }},
+      {kFichierBudget, [](Loto& l, const fs::path& d) { return l.journal.Charge(d, kFichierBudget); }},
+      {"Samedi.jeu", [](Loto& l, const fs::path& d) { return l.ChargeJeu((d / "Samedi.jeu").string()).message; }},
+  };
+  enum class Ou { Open, PremiereLecture, Milieu };
+  for (const auto& c : chargements) {
+    for (const auto& [ou, code] : {std::pair{Ou::Open, EACCES}, {Ou::PremiereLecture, EIO}, {Ou::Milieu, EIO}}) {
+      SCOPED_TRACE(std::string(c.fichier) + " panne " + std::to_string(static_cast<int>(ou)));
+      TempDir dir;
+      const fs::path f = dir.path() / c.fichier;
+      Loto ancien = LotoDeTroisTirages();
+      ancien.TiragesModifies = true;
+      ancien.blocNotes.texte = "notes";
+      ancien.blocNotes.modifie = true;
+      ancien.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n");
+      ancien.NomJeu = (dir.path() / "Samedi.jeu").string();
+      ancien.JeuModifie = true;
+      ASSERT_TRUE(ancien.SauveJeu().ok());
+      for (const auto& s : ancien.SauveTout(dir.path())) ASSERT_TRUE(s.ok());
+      const std::string avant = LitFichier(f).value();
+
+      AppelsFichiers appels = AppelsSysteme();
+      const std::string cible = f.string();
+      const AppelsFichiers systeme = AppelsSysteme();
+      auto fdCible = std::make_shared<int>(-1);
+      appels.open = [=](const char* chemin, int drapeaux, unsigned mode) {
+        if (ou == Ou::Open && cible == chemin) {
+          errno = code;
+          return -1;
+        }
+        const int fd = systeme.open(chemin, drapeaux, mode);
+        if (cible == chemin) *fdCible = fd;
+        return fd;
+      };
+      appels.read = [=, lus = std::make_shared<long>(0)](int fd, char* octets, std::size_t taille) -> long {
+        if (fd != *fdCible) return systeme.read(fd, octets, taille);
+        if (ou == Ou::Milieu && *lus == 0) {  // a few bytes, then the disk fails
+          *lus = systeme.read(fd, octets, std::min<std::size_t>(taille, 5));
+          return *lus;
+        }
+        errno = code;
+        return -1;
+      };
+      Loto l;
+      std::string message;
+      {
+        PannesFichiers pannes(appels);
+        message = c.charge(l, dir.path());
+      }
+      EXPECT_NE(message.find(c.fichier), std::string::npos) << message;
+      EXPECT_NE(message.find(TexteErreurSysteme(code)), std::string::npos) << message;
+      // Everything is changed and saved: the unreadable file stays as it was.
+      l.TiragesModifies = true;
+      l.blocNotes.modifie = true;
+      l.journal.LitTexte(" \r\n");
+      for (const auto& s : l.SauveTout(dir.path()))
+        if (s.fichier == c.fichier) EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
+      EXPECT_EQ(LitFichier(f).value(), avant);
+    }
   }
 }

@@ -145,7 +145,8 @@ class TestTiragesFichiers : public QObject {
     QTest::newRow("a number out of range")
         << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
         << QStringLiteral("2 tirages importés\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
-    QTest::newRow("gone before it is read") << 0 << QByteArray() << QString::fromUtf8(kErreurLecture) << 0 << 0;
+    QTest::newRow("gone before it is read")  // %1: the file's path
+        << 0 << QByteArray() << QStringLiteral("Le fichier %1 n'existe pas") << 0 << 0;
   }
   void refusedFilesAndLinesAreSaid() {
     QFETCH(int, filtre);
@@ -153,6 +154,7 @@ class TestTiragesFichiers : public QObject {
     QFETCH(QString, message);
     QFETCH(int, ajoutes);
     QFETCH(int, filtreImport);
+    if (message.contains(QLatin1String("%1"))) message = message.arg(Chemin("in.csv"));
     if (!contenu.isEmpty()) Ecrit(Chemin("in.csv"), contenu);
     Importe(Chemin("in.csv"), filtre);
     QCOMPARE(services_->messages->textes, QStringList(message));
@@ -319,7 +321,7 @@ class TestTiragesFichiers : public QObject {
     const std::string avant = Lit(chemin);
     QVERIFY(avant.rfind("%PDF", 0) == 0);
     for (int panne = 0; panne < 3; ++panne) {
-      AppelsEcriture appels = AppelsSysteme();
+      AppelsFichiers appels = AppelsSysteme();
       const auto echoue = [](auto...) {
         errno = ENOSPC;
         return -1;
@@ -327,7 +329,7 @@ class TestTiragesFichiers : public QObject {
       if (panne == 0) appels.write = [&](int, const char*, std::size_t) -> long { return echoue(); };
       if (panne == 1) appels.fsync = echoue;
       if (panne == 2) appels.rename = echoue;
-      PannesEcriture pannes(appels);
+      PannesFichiers pannes(appels);
       QCOMPARE(imprime(chemin),
                QStringLiteral("Le fichier PDF n'a pas pu être enregistré : Plus de place sur le disque"));
       QCOMPARE(Lit(chemin), avant);

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-AppelsEcriture& Appels() {
-  static AppelsEcriture appels = AppelsSysteme();
+AppelsFichiers& Appels() {
+  static AppelsFichiers appels = AppelsSysteme();
   return appels;
 }
 
@@ -134,16 +134,19 @@ fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
   return exact;
 }
 
-AppelsEcriture AppelsSysteme() {
-  return {[](int fd, const char* octets, std::size_t taille) { return static_cast<long>(::write(fd, octets, taille)); },
-          [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+AppelsFichiers AppelsSysteme() {
+  return {[](const char* chemin, int drapeaux, unsigned mode) { return ::open(chemin, drapeaux, mode); },
+          [](int fd, char* octets, std::size_t taille) { return static_cast<long>(::read(fd, octets, taille)); },
+          [](int fd, const char* octets, std::size_t taille) { return static_cast<long>(::write(fd, octets, taille)); },
+          [](int fd) { return ::fsync(fd); },
+          [](int fd) { return ::close(fd); },
           [](const char* de, const char* vers) { return std::rename(de, vers); }};
 }
 
-PannesEcriture::PannesEcriture(AppelsEcriture appels) {
+PannesFichiers::PannesFichiers(AppelsFichiers appels) {
   Appels() = std::move(appels);
 }
-PannesEcriture::~PannesEcriture() {
+PannesFichiers::~PannesFichiers() {
   Appels() = AppelsSysteme();
 }
 
@@ -209,7 +212,7 @@ Lecture LitDonnees(const fs::path& chemin, std::size_t maximum) {
   }
   if (S_ISDIR(st.st_mode)) return illisible("C'est un dossier, pas un fichier");
   if (!S_ISREG(st.st_mode)) return illisible("Ce n'est pas un fichier ordinaire");
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = Appels().open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) return illisible(Errno(errno));
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -219,7 +222,7 @@ Lecture LitDonnees(const fs::path& chemin, std::size_t maximum) {
   l.contenu.resize(std::min<std::uintmax_t>(l.taille, maximum));
   std::size_t lus = 0;
   while (lus < l.contenu.size()) {
-    const ssize_t n = ::read(fd, l.contenu.data() + lus, l.contenu.size() - lus);
+    const long n = Appels().read(fd, l.contenu.data() + lus, l.contenu.size() - lus);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
@@ -272,12 +275,12 @@ Sauvegarde SauveDonnees(const fs::path& chemin, std::string_view contenu, const 
 }
 
 std::optional<std::string> LitFichier(const fs::path& chemin) {
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = Appels().open(chemin.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
   std::string contenu;
   char bloc[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, bloc, sizeof bloc);
+    const long n = Appels().read(fd, bloc, sizeof bloc);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -316,7 +319,7 @@ bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* e
   int fd = -1;
   for (int essai = 0; essai < 16 && fd < 0; ++essai) {
     nomTemp = (dossier / ("." + chemin.filename().string() + "." + std::to_string(alea() % 1000000) + ".tmp")).string();
-    fd = ::open(nomTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = Appels().open(nomTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return echec(Errno(errno));

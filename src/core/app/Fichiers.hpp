@@ -111,10 +111,12 @@ bool EcritDocument(const std::filesystem::path& chemin, std::string_view contenu
 void RetireTemporaires(const std::filesystem::path& dossier, const std::string& fichier,
                        std::filesystem::file_time_type avant);
 
-/// The system calls every save goes through, in their order: write (as many times as needed),
-/// sync to disk, close, rename over the old file. Each sets errno and returns -1 on failure,
-/// as the system does.
-struct AppelsEcriture {
+/// The system calls every read and every save of a file goes through: open, read; and for a
+/// save, in their order, write (as many times as needed), sync to disk, close, rename over the
+/// old file. Each sets errno and returns -1 on failure, as the system does.
+struct AppelsFichiers {
+  std::function<int(const char* chemin, int drapeaux, unsigned mode)> open;
+  std::function<long(int fd, char* octets, std::size_t taille)> read;
   std::function<long(int fd, const char* octets, std::size_t taille)> write;
   std::function<int(int fd)> fsync;
   std::function<int(int fd)> close;
@@ -122,16 +124,17 @@ struct AppelsEcriture {
 };
 
 /// The system's own calls.
-AppelsEcriture AppelsSysteme();
+AppelsFichiers AppelsSysteme();
 
-/// While it lives, every save goes through `appels` instead of the system's calls: tests make
-/// a save fail at any byte, at the sync, the close or the rename.
-class PannesEcriture {
+/// While it lives, every read and save of a file goes through `appels` instead of the system's
+/// calls: tests make a file fail to open or to read, and a save fail at any byte, at the sync,
+/// the close or the rename.
+class PannesFichiers {
  public:
-  explicit PannesEcriture(AppelsEcriture appels);
-  ~PannesEcriture();
-  PannesEcriture(const PannesEcriture&) = delete;
-  PannesEcriture& operator=(const PannesEcriture&) = delete;
+  explicit PannesFichiers(AppelsFichiers appels);
+  ~PannesFichiers();
+  PannesFichiers(const PannesFichiers&) = delete;
+  PannesFichiers& operator=(const PannesFichiers&) = delete;
 };
 
 }  // namespace ryx

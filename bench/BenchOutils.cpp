@@ -29,10 +29,8 @@ void BM_BlocNotesEcriture8Mo(benchmark::State& state) {
 }
 BENCHMARK(BM_BlocNotesEcriture8Mo)->Unit(benchmark::kMillisecond);
 
-// About 3000 lines, some wider than the page.
-void BM_BlocNotesImpression(benchmark::State& state) {
-  std::string texte = ryx::tools::TexteDepuisFichier(Fichier(200 * 1024));
-  texte += "\n" + std::string(2000, 'x') + " " + std::string(300, 'y');
+// Prints `texte` on an A4 page at 600 dpi, every character 60 units wide.
+void Imprime(benchmark::State& state, const std::string& texte) {
   for (auto _ : state) {
     ryx::RecordingCanvas c(4800, 6814, 203, 288);
     c.largeurCaractere = 60;
@@ -40,6 +38,21 @@ void BM_BlocNotesImpression(benchmark::State& state) {
     benchmark::DoNotOptimize(ryx::tools::Imprimer(c, texte));
   }
 }
+
+// About 3000 lines, some wider than the page.
+void BM_BlocNotesImpression(benchmark::State& state) {
+  std::string texte = ryx::tools::TexteDepuisFichier(Fichier(200 * 1024));
+  texte += "\n" + std::string(2000, 'x') + " " + std::string(300, 'y');
+  Imprime(state, texte);
+}
 BENCHMARK(BM_BlocNotesImpression)->Unit(benchmark::kMillisecond);
+
+// The largest notepad as one line of words: every printed line of it is found in a few measures.
+void BM_BlocNotesImpressionUneLigne8Mo(benchmark::State& state) {
+  std::string texte;
+  for (int i = 0; texte.size() < ryx::tools::kTailleMaxBlocNotes; ++i) texte += "tirage " + std::to_string(i) + " ";
+  Imprime(state, texte);
+}
+BENCHMARK(BM_BlocNotesImpressionUneLigne8Mo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

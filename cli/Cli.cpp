@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/tools/Calendrier.hpp"
+
 namespace ryx::cli {
 
 namespace {
@@ -35,6 +37,9 @@ OptionsGlobales AnalyseOptions(const Arguments& args) {
       const std::string v = ValeurOption(args, i);
       const auto p = ConvertitEntier(v);
       if (!p) throw ErreurUsage("--periode attend un nombre entier : " + v);
+      // The latest draws the statistics look at: one at least. The settings file may hold any
+      // length (a short one is read as 49), and one longer than the table takes it whole.
+      if (*p < 1) throw ErreurUsage("--periode attend un nombre de tirages, 1 au moins : " + v);
       o.periode = *p;
     } else if (a == "-h" || a == "--help" || a == "--aide") {
       o.aide = true;
@@ -68,6 +73,14 @@ char** ArgumentsProgramme() {
 std::string ValeurOption(const Arguments& args, std::size_t& i) {
   if (i + 1 >= args.size()) throw ErreurUsage("l'option " + args[i] + " attend une valeur");
   return args[++i];
+}
+
+std::int32_t DateArgument(const std::string& texte, const std::string& option) {
+  // A date below 1900 marks an empty slot of the draw table: no command takes one.
+  const bool chiffres = texte.size() == 8 && texte.find_first_not_of("0123456789") == std::string::npos;
+  const long long date = chiffres ? std::stoll(texte) : 0;
+  if (date < 19000101 || !tools::DateExiste(date)) throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
+  return static_cast<std::int32_t>(date);
 }
 
 long long EntierArgument(const std::string& texte, const std::string& quoi) {

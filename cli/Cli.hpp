@@ -86,4 +86,8 @@ long long EntierArgument(const std::string& texte, const std::string& quoi);
 /// (ErreurUsage for a malformed month, ErreurCommande for an unreadable file).
 budget::Journal JournalDuMois(Contexte& ctx, const std::string& yyyymm);
 
+/// A date argument yyyymmdd of option `option`: eight digits making a day of the calendar from
+/// 1900 on, or ErreurUsage.
+std::int32_t DateArgument(const std::string& texte, const std::string& option);
+
 }  // namespace ryx::cli

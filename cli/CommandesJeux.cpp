@@ -31,14 +31,6 @@ struct Options {
   bool historique = false;
 };
 
-std::int32_t Date(const std::string& texte) {
-  const long long d = EntierArgument(texte, "--date");
-  const int mois = static_cast<int>(d / 100 % 100), jour = static_cast<int>(d % 100);
-  if (d < 19000101 || d > 99991231 || mois < 1 || mois > 12 || jour < 1 || jour > 31)
-    throw ErreurUsage("--date attend une date yyyymmdd : " + texte);
-  return static_cast<std::int32_t>(d);
-}
-
 /// "a,b,c": numbers 1..49 (0 allowed where `zero` is set), as many as `maximum`.
 std::vector<int> Liste(const std::string& texte, const std::string& option, bool zero, std::size_t maximum) {
   std::vector<int> nombres;
@@ -59,7 +51,7 @@ Options LitOptions(const Arguments& args, const std::string& commande) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--date") {
-      o.date = Date(ValeurOption(args, i));
+      o.date = DateArgument(ValeurOption(args, i), "--date");
     } else if (a == "--grilles") {
       const std::string v = ValeurOption(args, i);
       const long long n = EntierArgument(v, "--grilles");

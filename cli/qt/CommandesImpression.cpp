@@ -11,7 +11,6 @@
 #include "core/draws/ImpTir.hpp"
 #include "core/games/ImpJeux.hpp"
 #include "core/tools/BlocNotes.hpp"
-#include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
 
 namespace ryx::cli {
@@ -38,13 +37,6 @@ class ApplicationQt {
   char* argv_[2] = {nom_, nullptr};
   std::unique_ptr<QGuiApplication> app_;
 };
-
-std::int32_t DateArgument(const std::string& texte, const std::string& option) {
-  const long long date = EntierArgument(texte, option);
-  if (date < 19000101 || date > 99991231 || !ui::VersQDate(static_cast<std::int32_t>(date)).isValid())
-    throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
-  return static_cast<std::int32_t>(date);
-}
 
 /// Begins a PDF job named `document` into `pdf`, lets `dessine` draw on it and ends it.
 template <typename Dessin>

@@ -50,6 +50,18 @@ test_budget_refusals() {
   grep -q "RyxLoto.bgt n'a pas pu être lu" "$D/.err"
 }
 
+test_budget_a_file_of_line_ends_alone_is_refused_in_little_memory() {
+  # 64 Mo of bare line ends: as lines they would take gigabytes, and written back 128 Mo.
+  head -c $((64 << 20)) /dev/zero | tr '\0' '\n' >RyxLoto.bgt
+  # Refused in 400 Mo of address space (a sanitized build reserves far more for itself).
+  local limite=400000
+  if grep -q __asan_init "$CLI"; then limite=unlimited; fi
+  (ulimit -v "$limite" && expect_status 1 "$CLI" budget 199903)
+  expect_eq "$(cat "$D/.err")" "Le fichier RyxLoto.bgt n'a pas pu être lu (Fichier trop gros) : il ne sera pas modifié à \
+la fermeture du programme."
+  expect_eq "$(wc -c <RyxLoto.bgt)" $((64 << 20))
+}
+
 test_imprimer_budget_pages() {
   has_printing || return 0
   local lignes=(" ") i

@@ -6,7 +6,9 @@ test_importer_csv_saves_the_draws_and_the_settings() {
   expect_eq "$(sed -n 3p RyxLoto.ini)" $'1\r'
   # The imported file is only read.
   expect_eq "$(grep -c $'\r$' in.csv)" 0
-  expect_eq "$("$CLI" importer in.csv)" "1 tirages importés"  # the last date held one draw
+  # Its last date holds one draw: the file's line of that date is that very draw.
+  expect_eq "$("$CLI" importer in.csv)" "0 tirages importés"
+  expect_eq "$(wc -c <Tirages.trg)" 24
 }
 
 test_importer_official_history_as_csv_and_zip() {
@@ -33,7 +35,7 @@ test_importer_refusals_write_nothing() {
   expect_status 1 "$CLI" importer in.csv  # kind 2, from the settings
   grep -q "Ce n'est pas un fichier Francaise des jeux" "$D/.err"
   expect_status 1 "$CLI" importer absent.csv
-  grep -q "Erreur en lecture" "$D/.err"
+  expect_eq "$(cat "$D/.err")" "Le fichier absent.csv n'existe pas"
   test ! -e Tirages.trg
   expect_eq "$(sed -n 3p RyxLoto.ini)" $'2\r'
   expect_status 2 "$CLI" importer
@@ -110,4 +112,15 @@ test_importing_a_data_file_of_the_program_is_refused() {
   expect_status 1 "$CLI" importer ailleurs/tirages.trg --type csv
   grep -q "fichier de données de Ryx Loto" "$D/.err"
   cmp Tirages.trg copie.trg
+}
+
+test_a_settings_file_too_large_stops_a_writing_command_and_stays_whole() {
+  # 100 Ko: read cut to its first 4 Ko, it would be written back cut.
+  { printf 'O\r\n30\r\n2\r\n'; head -c 102400 /dev/zero | tr '\0' 'r'; printf '\r\n'; } >RyxLoto.ini
+  cp RyxLoto.ini avant.ini
+  printf '19990612;3;19;22;33;41;45;7\n' >in.csv
+  expect_status 1 "$CLI" importer in.csv
+  grep -q "^Le fichier RyxLoto.ini n'a pas pu être lu (Fichier trop gros)" "$D/.err"
+  cmp RyxLoto.ini avant.ini
+  test ! -e Tirages.trg
 }

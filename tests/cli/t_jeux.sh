@@ -103,3 +103,17 @@ test_reduit_builds_a_complete_guarantee_and_garantie_counts_the_holes() {
   expect_status 2 "$CLI" reduit --selection 1,2,3,4,5,6 --jeu t.jeu
   expect_status 2 "$CLI" garantie
 }
+
+test_a_date_argument_is_a_day_of_the_calendar() {
+  local d
+  # 30 February, 29 February of a common year (1900 is one), no month 13 nor day 0, before
+  # 1900, not eight digits.
+  for d in 20080230 20070229 19000229 20081301 20080100 18991231 2008022 020080229 2008-02-2 ""; do
+    expect_status 2 "$CLI" generer --date "$d" --grilles 1 --graine 1 --jeu x.jeu
+    expect_eq "$(head -1 "$D/.err")" "ryxloto-cli : --date attend une date yyyymmdd : $d"
+  done
+  test ! -e x.jeu
+  for d in 20080229 20000229 19000101 99991231; do
+    expect_eq "$("$CLI" flash --date "$d" --grilles 1 --graine 0 --jeu x.jeu)" "$d;1;2;10;14;33;43"
+  done
+}

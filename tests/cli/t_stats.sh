@@ -78,6 +78,17 @@ test_periods_caption_counts_and_too_long() {
   expect_eq "$("$CLI" --periode 17 periodes | head -1)" "caption;Sorties par périodes [2 - 18]"
 }
 
+test_a_period_is_one_draw_at_least() {
+  three_draws
+  local p
+  for p in 0 -1 -49; do
+    expect_status 2 "$CLI" --periode "$p" periodes
+    expect_eq "$(head -1 "$D/.err")" "ryxloto-cli : --periode attend un nombre de tirages, 1 au moins : $p"
+  done
+  expect_eq "$("$CLI" --periode 1 periodes | head -1)" "caption;Sorties par périodes [3 - 3]"
+  expect_eq "$("$CLI" --periode 2147483647 periodes | head -1)" "caption;Sorties par périodes [1 - 3]"
+}
+
 test_late_numbers_seven_lines() {
   three_draws
   expect_eq "$("$CLI" retards)" "Numéro;19;2

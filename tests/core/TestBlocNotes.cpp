@@ -120,3 +120,84 @@ TEST(BlocNotes, PrintingOneLineALineWrappedAndPaged) {
   EXPECT_EQ(Imprimer(vide, ""), 1);
   EXPECT_TRUE(vide.texts().empty());
 }
+
+namespace {
+
+// Counts what is measured: the wrapping must measure each character of the text a few times at
+// most, not once for every character of its printed line.
+class CanvasCompteur : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  int textWidth(std::string_view utf8) override {
+    mesures += utf8.size();
+    return RecordingCanvas::textWidth(utf8);
+  }
+  std::size_t mesures = 0;
+};
+
+std::size_t Caracteres(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+TEST(BlocNotes, ALongLineIsWrappedBetweenWordsMeasuringEachCharacterAFewTimes) {
+  // Words of every length from 1 to 12 characters, accented ones among them, in a line of
+  // 300 000 bytes; the page holds 100 characters a line and 100 lines.
+  std::vector<std::string> mots;
+  std::string texte;
+  for (int i = 0; texte.size() < 300000; ++i) {
+    std::string mot = std::to_string(i % 1000);
+    mot += std::string(static_cast<std::size_t>(i % 9), i % 5 == 0 ? 'e' : 'x');
+    if (i % 7 == 0) mot += "é";
+    texte += (texte.empty() ? "" : " ") + mot;
+    mots.push_back(std::move(mot));
+  }
+  // The lines expected: as many words as a line takes, a space between two.
+  std::vector<std::string> attendu{""};
+  for (const std::string& mot : mots) {
+    const std::string avec = attendu.back() + (attendu.back().empty() ? "" : " ") + mot;
+    if (Caracteres(avec) <= 100) {
+      attendu.back() = avec;
+    } else {
+      attendu.push_back(mot);
+    }
+  }
+
+  CanvasCompteur c(700, 1300);
+  const int pages = Imprimer(c, texte);
+  std::vector<std::string> lignes;
+  for (const auto& t : c.texts()) lignes.push_back(t.texte);
+  EXPECT_EQ(lignes.size(), attendu.size());
+  EXPECT_TRUE(lignes == attendu);
+  EXPECT_EQ(pages, static_cast<int>((attendu.size() + 99) / 100));
+  EXPECT_EQ(c.texts().back().y1, static_cast<int>((attendu.size() - 1) % 100) * 13);
+  EXPECT_LT(c.mesures, 8 * texte.size());
+}
+
+// Nothing is written that the notepad would refuse at the next start: line ends become CR LF,
+// and 4 Mi empty lines come to 8 Mo and two bytes.
+TEST(BlocNotes, ATextThatWouldNotReadBackIsNotWritten) {
+  TempDir dir;
+  const fs::path f = dir.path() / "RyxLoto.nte";
+  ASSERT_TRUE(EcritFichier(f, "ancien\r\n"));
+  BlocNotes b;
+  ASSERT_EQ(b.Charge(dir.path()), "");
+  b.texte = std::string(kTailleMaxBlocNotes / 2, '\n');
+  b.modifie = true;
+  const Sauvegarde s = b.Sauve(dir.path());
+  EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
+  EXPECT_EQ(s.raison,
+            "il dépasserait 8 Mo, la taille que le programme peut relire, et l'ancien fichier est gardé tel quel");
+  EXPECT_TRUE(b.modifie);
+  EXPECT_TRUE(LitFichier(f) == "ancien\r\n");
+
+  b.texte.pop_back();  // 8 Mo exactly: written, and read back whole
+  EXPECT_EQ(b.Sauve(dir.path()).etat, Sauvegarde::Etat::Ecrit);
+  EXPECT_EQ(fs::file_size(f), kTailleMaxBlocNotes);
+  BlocNotes relu;
+  EXPECT_EQ(relu.Charge(dir.path()), "");
+  EXPECT_EQ(relu.texte.size(), b.texte.size());
+}

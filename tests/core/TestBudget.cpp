@@ -388,3 +388,75 @@ TEST(Journal, AnUnreadableFileIsNamedAndNeverWrittenOver) {
   EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "RyxLoto.bgt"));
 }
+
+// A file the journal could not write back is refused before its lines are built, and left
+// whole: 64 Mo of bare line ends would take gigabytes as lines and come back as 128 Mo.
+TEST(Journal, AFileOverItsLimitIsRefusedAndLeftWhole) {
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+  };
+  const std::vector<Cas> cas{
+      {"64 Mo of line ends", std::string(kTailleMaxBudget, '\n')},
+      {"one byte over 64 Mo", std::string(kTailleMaxBudget + 1, 'x')},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const TempDir dir;
+    const auto f = dir.path() / "RyxLoto.bgt";
+    std::ofstream(f, std::ios::binary) << c.octets;
+    Journal j = Mars1999();
+    EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"),
+              "Le fichier RyxLoto.bgt n'a pas pu être lu (Fichier trop gros) : il ne sera pas modifié à la fermeture "
+              "du programme.");
+    EXPECT_EQ(j.Lignes, std::vector<std::string>{" "});
+    Entre(j, "05/03/1999", "1");
+    EXPECT_EQ(j.Sauve(dir.path(), "RyxLoto.bgt").etat, Sauvegarde::Etat::Protege);
+    EXPECT_EQ(std::filesystem::file_size(f), c.octets.size());
+  }
+}
+
+// Nor does the journal write a file it would refuse: the old one stays whole.
+TEST(Journal, AJournalOverItsLimitIsNotWritten) {
+  const TempDir dir;
+  const auto f = dir.path() / "RyxLoto.bgt";
+  ASSERT_TRUE(EcritFichier(f, " \r\n"));
+  Journal j;
+  ASSERT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"), "");
+  j.Lignes.push_back(std::string(kTailleMaxBudget - 4, 'x'));  // with both CR LF: one byte over
+  const Sauvegarde s = j.Sauve(dir.path(), "RyxLoto.bgt");
+  EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
+  EXPECT_EQ(s.raison,
+            "il dépasserait 64 Mo, la taille que le programme peut relire, et l'ancien fichier est gardé tel quel");
+  EXPECT_TRUE(LitFichier(f) == " \r\n");
+}
+
+// The rule of the two limits, on a limit of 120 bytes: ten month lines of 12 bytes.
+TEST(Journal, TheFileTheJournalTakesIsOneItCanWriteBack) {
+  struct Cas {
+    const char* quoi;
+    std::string texte;
+    bool relisible;
+  };
+  const auto fois = [](int n, const std::string& ligne) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += ligne;
+    return t;
+  };
+  const std::vector<Cas> cas{
+      {"nothing", "", true},
+      {"ten month lines", fois(10, "1999030001\r\n"), true},
+      {"eleven month lines", fois(11, "1999030001\r\n"), false},
+      {"ten empty lines", fois(10, "\r\n"), true},
+      {"eleven empty lines, in 22 bytes", fois(11, "\r\n"), false},
+      {"eleven line ends alone", fois(11, "\n"), false},
+      {"two lines that CR LF bring to 120 bytes", fois(2, std::string(58, 'x') + "\n"), true},
+      {"two lines that CR LF bring over 120 bytes", fois(2, std::string(59, 'x') + "\n"), false},
+      {"a last line without its end, 120 bytes written", std::string(118, 'x'), true},
+      {"a last line without its end, 121 bytes written", std::string(119, 'x'), false},
+      {"old Mac line ends, 120 bytes written", fois(5, std::string(22, 'x') + "\r"), true},
+      {"old Mac line ends, 125 bytes written", fois(5, std::string(23, 'x') + "\r"), false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TexteRelisible(c.texte, 120), c.relisible) << c.quoi;
+  EXPECT_EQ(kLignesMaxBudget, kTailleMaxBudget / 12);
+}

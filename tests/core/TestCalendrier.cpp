@@ -23,6 +23,16 @@ TEST(Calendrier, MonthSteppingKeepsTheDayWithinTheTargetMonth) {
   }
 }
 
+TEST(Calendrier, ADateIsADayOfTheCalendar) {
+  for (long long jour : {20080229LL, 20000229LL, 20080131LL, 20081231LL, 19000101LL, 99991231LL, 10101LL})
+    EXPECT_TRUE(DateExiste(jour)) << jour;
+  // 30 February, 29 February of common years (a century unless it divides by 400), 31 April,
+  // month 0 and 13, day 0 and 32, year 0, and numbers of more than eight digits.
+  for (long long faux : {20080230LL, 20070229LL, 19000229LL, 20080431LL, 20080001LL, 20081301LL, 20080100LL, 20080132LL,
+                         101LL, 0LL, -20080101LL, 120080101LL, 2008022900LL})
+    EXPECT_FALSE(DateExiste(faux)) << faux;
+}
+
 TEST(Calendrier, FrenchTitleAndSundayFirstGrid) {
   EXPECT_EQ(TitreMois({2024, 3, 31}), "mars  2024");
   EXPECT_EQ(TitreMois({2025, 1, 1}), "janvier  2025");

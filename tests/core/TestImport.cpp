@@ -104,13 +104,39 @@ TEST(Import, ImportingTwice) {
   const auto r = ImporteOctets(loto, TypeImport::Csv, deuxLeDernierJour);
   EXPECT_EQ(r.ajoutes, 0);
   EXPECT_FALSE(loto.TiragesModifies);
+}
 
-  // When the last date holds one draw, its line comes in once more as that date's second draw.
-  const std::string unLeDernierJour = "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n";
-  Loto autre;
-  ImporteOctets(autre, TypeImport::Csv, unLeDernierJour);
-  EXPECT_EQ(ImporteOctets(autre, TypeImport::Csv, unLeDernierJour).ajoutes, 1);
-  EXPECT_EQ(Dates(autre.tirages), (std::vector<std::int32_t>{19990612, 19990616, 19990616}));
+// The table's last date holds one draw: the file's first line of that date is that draw, its
+// second line the draw the table lacks, whatever the numbers of the first.
+TEST(Import, TheLastDateOfTheTableKeepsItsDrawsAndTakesOnlyTheOneItLacks) {
+  const std::string a = "19990612;3;19;22;33;41;45;7\r\n", premier = "19990616;1;2;3;4;5;6;49\r\n",
+                    second = "19990616;7;8;9;10;11;12;13\r\n", mauvais = "19990616;1;1;3;4;5;6;49\r\n",
+                    apres = "19990619;5;6;7;8;9;10;11\r\n";
+  struct Cas {
+    const char* quoi;
+    std::string fichier;
+    std::vector<std::string> lignes;  // the table afterwards, as export lines
+    int rejetes;
+  };
+  const auto l = [](const std::string& ligne) { return ligne.substr(0, ligne.size() - 2); };
+  const std::vector<Cas> cas{
+      {"the same file again", a + premier, {l(a), l(premier)}, 0},
+      {"the file has the second draw too", a + premier + second, {l(a), l(premier), l(second)}, 0},
+      {"and a later date", premier + second + apres, {l(a), l(premier), l(second), l(apres)}, 0},
+      {"only one draw that date, then a later one", premier + apres, {l(a), l(premier), l(apres)}, 0},
+      {"a bad first line still stands for the draw held", mauvais + second, {l(a), l(premier), l(second)}, 0},
+      {"a bad second line is the one left out", premier + mauvais + apres, {l(a), l(premier), l(apres)}, 1},
+  };
+  for (const auto& c : cas) {
+    Loto loto;
+    ASSERT_EQ(ImporteOctets(loto, TypeImport::Csv, a + premier).ajoutes, 2);
+    const auto r = ImporteOctets(loto, TypeImport::Csv, c.fichier);
+    std::vector<std::string> lignes;
+    for (int i = 0; i < NombreTirages(loto.tirages); ++i) lignes.push_back(LigneTirage(loto.tirages[i]));
+    EXPECT_EQ(lignes, c.lignes) << c.quoi;
+    EXPECT_EQ(r.ajoutes, static_cast<int>(c.lignes.size()) - 2) << c.quoi;
+    EXPECT_EQ(r.rejetes, c.rejetes) << c.quoi;
+  }
 }
 
 TEST(Import, SecondKindDropsEightCharactersAndTheTwoAfterTheDate) {
@@ -211,13 +237,20 @@ TEST(ImportFichier, BadInput) {
   for (int i = 0; i < 4096; ++i) binaire += static_cast<char>((i * 7919) % 256);
   std::string grosseLigne = std::string(1 << 20, '7') + ";1;2;3;4;5;6;7";
 
-  {  // A missing file, or a folder: "Erreur en lecture", nothing changes.
+  {  // A missing file is named; a folder or a device cannot be read. Nothing changes.
     Loto loto;
     loto.FiltreImport = 2;
-    for (const auto& f : {dir.path() / "absent.csv", dir.path()}) {
+    const auto absent = dir.path() / "absent.csv";
+    const std::vector<std::pair<std::filesystem::path, std::string>> cas{
+        {absent, "Le fichier " + absent.string() + " n'existe pas"},
+        {dir.path(), "Erreur en lecture : C'est un dossier, pas un fichier"},
+        {"/dev/zero", "Erreur en lecture : Ce n'est pas un fichier ordinaire"},
+    };
+    for (const auto& [f, message] : cas) {
       const auto r = Importer(loto, TypeImport::Csv, f);
       EXPECT_FALSE(r.lu);
-      EXPECT_EQ(r.message, "Erreur en lecture");
+      EXPECT_EQ(r.message, message);
+      EXPECT_EQ(MessageImport(r), message);
     }
     EXPECT_EQ(loto.FiltreImport, 2);
   }

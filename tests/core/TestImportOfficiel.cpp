@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
 #include "core/app/Loto.hpp"
+#include "core/draws/Exporter.hpp"
 #include "core/draws/FichierOfficiel.hpp"
 #include "core/draws/Importer.hpp"
 
@@ -46,7 +49,59 @@ void ExpectHistoireComplete(const Loto& loto, const ResultatImport& r) {
   EXPECT_EQ(loto.tirages[4857], Tirage(20081004, {33, 32, 42, 16, 15, 49, 37}));
 }
 
+// The draws of a table as a file of the operator's former kind: a header naming the balls, then
+// eight characters, the date and two more before the numbers.
+std::string TexteAncienFormat(const Tirages& table) {
+  std::string texte = "NUMERO;JOUR;DATE;BOULE 1;BOULE 2;BOULE 3;BOULE 4;BOULE 5;BOULE 6;COMPLEMENTAIRE\r\n";
+  for (int i = 0; i < NombreTirages(table); ++i) {
+    const std::string ligne = LigneTirage(table[static_cast<std::size_t>(i)]);
+    texte += "1978016S" + ligne.substr(0, 8) + "ME" + ligne.substr(8) + "\r\n";
+  }
+  return texte;
+}
+
+// The first slot where two tables differ, or -1.
+int PremiereDifference(const Tirages& a, const Tirages& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin());
+  return ia == a.end() ? -1 : static_cast<int>(ia - a.begin());
+}
+
 }  // namespace
+
+// A table holding the start of the history gets the rest of it, each draw once, from the whole
+// history file of any kind: a draw of the table's last date is the one the file gives at the
+// same place that date (the first or the second draw).
+TEST(ImportOfficiel, TheWholeHistoryOverItsOwnStartAddsOnlyTheDrawsTheTableLacks) {
+  const std::string officiel = LitFichier(kLoto).value();
+  Loto histoire;
+  ASSERT_EQ(ImporteOctets(histoire, TypeImport::Officiel, officiel).ajoutes, 4858);
+  const Tirages& h = histoire.tirages;
+  // 19/04/1978 holds one draw; the first date with two draws is cut after each of them.
+  ASSERT_EQ(h[99].date, 19780419);
+  ASSERT_TRUE(h[98].date != 19780419 && h[100].date != 19780419);
+  int deux = 1;
+  while (h[static_cast<std::size_t>(deux)].date != h[static_cast<std::size_t>(deux - 1)].date) ++deux;
+  ASSERT_NE(h[static_cast<std::size_t>(deux - 1)].n, h[static_cast<std::size_t>(deux)].n);
+
+  const std::vector<std::pair<TypeImport, std::string>> fichiers{
+      {TypeImport::Officiel, officiel},
+      {TypeImport::Csv, TexteExport(h)},
+      {TypeImport::Fdj, TexteAncienFormat(h)},
+  };
+  for (const int dernier : {99, deux - 1, deux}) {
+    for (const auto& [type, texte] : fichiers) {
+      SCOPED_TRACE("table cut after " + DateTexte(h[static_cast<std::size_t>(dernier)].date) + " (slot " +
+                   std::to_string(dernier) + "), kind " + std::to_string(static_cast<int>(type)));
+      Loto loto;
+      std::copy_n(h.begin(), dernier + 1, loto.tirages.begin());
+      const auto r = ImporteOctets(loto, type, texte);
+      EXPECT_EQ(r.ajoutes, 4858 - (dernier + 1));
+      EXPECT_EQ(r.rejetes, 0);
+      EXPECT_EQ(NombreTirages(loto.tirages), 4858);
+      EXPECT_EQ(PremiereDifference(loto.tirages, h), -1);
+    }
+  }
+}
 
 TEST(ImportOfficiel, TheOperatorsHistoryImportsWholeInDateOrderAndOnlyOnce) {
   const auto avant = LitFichier(kLoto).value();

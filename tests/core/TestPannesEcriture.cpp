@@ -242,8 +242,11 @@ TEST(PannesEcriture, EveryDataFileThatCannotBeOpenedOrReadIsNamedAndNeverWritten
       l.TiragesModifies = true;
       l.blocNotes.modifie = true;
       l.journal.LitTexte(" \r\n");
-      for (const auto& s : l.SauveTout(dir.path()))
-        if (s.fichier == c.fichier) EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
+      for (const auto& s : l.SauveTout(dir.path())) {
+        if (s.fichier == c.fichier) {
+          EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
+        }
+      }
       EXPECT_EQ(LitFichier(f).value(), avant);
     }
   }

@@ -77,3 +77,54 @@ TEST(Reglages, ConvertsTypedIntegers) {
     EXPECT_FALSE(ConvertitEntier(faux).has_value()) << faux;
   }
 }
+
+// A settings file is read whole or not at all: one over 4 Ko, read cut short, would be written
+// back cut at close.
+TEST(Reglages, AFileOverItsLimitIsLeftWholeAndGivesTheValuesOfNoFile) {
+  struct Cas {
+    std::size_t taille;
+    bool lu;
+  };
+  for (const Cas c : {Cas{kTailleMaxReglages, true}, Cas{kTailleMaxReglages + 1, false}, Cas{100 * 1024, false}}) {
+    SCOPED_TRACE(c.taille);
+    TempDir dir;
+    const auto ini = dir.path() / "RyxLoto.ini";
+    // "O", 30, 2, then a fourth line that brings the file to its size.
+    std::string octets = "O\r\n30\r\n2\r\n";
+    octets += std::string(c.taille - octets.size() - 2, 'r') + "\r\n";
+    ASSERT_TRUE(EcritFichier(ini, octets));
+    Loto loto;
+    const std::string message = loto.ChargeIni(dir.path());
+    if (c.lu) {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(loto.Periode, 30);
+      EXPECT_EQ(loto.TexteReserve.size(), c.taille - 12);
+      EXPECT_EQ(loto.SauveReglages(dir.path()).etat, Sauvegarde::Etat::Ecrit);
+    } else {
+      EXPECT_EQ(message,
+                "Le fichier RyxLoto.ini n'a pas pu être lu (Fichier trop gros) : il ne sera pas modifié à la "
+                "fermeture du programme.");
+      EXPECT_EQ(loto.reglages(), LitReglages(""));
+      EXPECT_EQ(loto.SauveReglages(dir.path()).etat, Sauvegarde::Etat::Protege);
+    }
+    EXPECT_EQ(LitFichier(ini).value(), octets);
+  }
+}
+
+// Read with LF line ends, a file at the limit would pass it once written with CR LF: the program
+// would refuse it at the next start, so it is not written.
+TEST(Reglages, SettingsThatWouldNotReadBackAreNotWritten) {
+  TempDir dir;
+  const auto ini = dir.path() / "RyxLoto.ini";
+  std::string octets = "O\n30\n2\n";
+  octets += std::string(kTailleMaxReglages - octets.size() - 1, 'r') + "\n";
+  ASSERT_TRUE(EcritFichier(ini, octets));
+  Loto loto;
+  EXPECT_EQ(loto.ChargeIni(dir.path()), "");
+  const Sauvegarde s = loto.SauveReglages(dir.path());
+  EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
+  EXPECT_EQ(MessagesSauvegarde({s}), std::vector<std::string>{"RyxLoto.ini n'a pas pu être enregistré : il dépasserait "
+                                                              "4 Ko, la taille que le programme peut relire, et "
+                                                              "l'ancien fichier est gardé tel quel."});
+  EXPECT_EQ(LitFichier(ini).value(), octets);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/Cp1252.hpp"
+#include "core/app/DonneesEntieres.hpp"
 #include "core/draws/Champ.hpp"
 
 namespace ryx::budget {
@@ -40,6 +41,17 @@ std::string UneLigne(std::string s) {
 }
 
 }  // namespace
+
+bool TexteRelisible(std::string_view contenu, std::size_t maximum) {
+  const std::size_t lignesMax = maximum / kOctetsLigneMois;
+  std::size_t lignes = 0, octets = 0;
+  draws::LecteurLignes lecteur(contenu);
+  for (std::string_view l; lecteur.Suivante(l);) {
+    octets += l.size() + 2;
+    if (++lignes > lignesMax || octets > maximum) return false;
+  }
+  return true;
+}
 
 std::string_view NomMois(int mois) {
   return mois >= 1 && mois <= 12 ? kNomsMois[static_cast<std::size_t>(mois - 1)] : std::string_view();
@@ -199,19 +211,19 @@ std::string Journal::Texte() const {
 }
 
 void Journal::LitTexte(std::string_view contenu) {
-  Lignes.clear();
-  draws::LecteurLignes lecteur(contenu);
   std::string_view l;
-  while (lecteur.Suivante(l)) Lignes.emplace_back(l);
+  std::size_t n = 0;
+  for (draws::LecteurLignes compte(contenu); compte.Suivante(l);) ++n;
+  std::vector<std::string> lignes;
+  lignes.reserve(n);  // a list of millions of lines gets no room to spare
+  for (draws::LecteurLignes lecteur(contenu); lecteur.Suivante(l);) lignes.emplace_back(l);
+  Lignes = std::move(lignes);
 }
 
 std::string Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
   const auto chemin = FichierDonnees(repertoire, NomFichierBudget(nom));
-  Lecture l = LitDonnees(chemin, kTailleMaxBudget);
-  if (l.lu() && l.taille > kTailleMaxBudget) {
-    l.etat = Lecture::Etat::Illisible;
-    l.erreur = "Fichier trop gros";
-  }
+  Lecture l = LitDonneesEntieres(chemin, kTailleMaxBudget);
+  if (l.lu() && !TexteRelisible(l.contenu)) RefuseTropGros(l);
   garde.Note(l);
   if (l.illisible())
     return "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
@@ -222,7 +234,9 @@ std::string Journal::Charge(const std::filesystem::path& repertoire, std::string
 
 Sauvegarde Journal::Sauve(const std::filesystem::path& repertoire, std::string_view nom) {
   EcritMois();
-  return SauveDonnees(FichierDonnees(repertoire, NomFichierBudget(nom)), Texte(), garde);
+  const std::string texte = Texte();
+  return SauveDonneesEntieres(FichierDonnees(repertoire, NomFichierBudget(nom)), texte, garde, kTailleMaxBudget,
+                              TexteRelisible(texte));
 }
 
 }  // namespace ryx::budget

@@ -19,6 +19,10 @@ inline constexpr int kColonnes = 4;
 inline constexpr std::size_t kLongueurCellule = 251;
 /// The most the budget file is read: a larger one is left alone.
 inline constexpr std::size_t kTailleMaxBudget = std::size_t{64} << 20;
+/// A month line is ten characters at least (key, row, column), and CR LF.
+inline constexpr std::size_t kOctetsLigneMois = 12;
+/// The most lines the budget file holds: as many month lines as its largest size takes.
+inline constexpr std::size_t kLignesMaxBudget = kTailleMaxBudget / kOctetsLigneMois;
 /// The years the journal shows: the month key keeps four digits.
 inline constexpr int kPremiereAnnee = 1000, kDerniereAnnee = 9999;
 /// Width in pixels of the amount columns and of the total boxes.
@@ -41,6 +45,12 @@ struct Totaux {
   /// The message of the first amount cell that is no number (it is left out of the sums).
   std::string erreur;
 };
+
+/// Whether the journal takes a file's content: written back with CR LF after every line it
+/// stays within `maximum` bytes, and it holds no more lines than `maximum` takes of month lines.
+/// Counted in one pass, before a line is built, so that a file of line ends alone is refused at
+/// once; the journal never writes a text that fails it.
+bool TexteRelisible(std::string_view contenu, std::size_t maximum = kTailleMaxBudget);
 
 /// The budget journal: the whole file as a list of lines, and the displayed month as a grid.
 /// Each month line of the file is a month key, the row on three digits, the column digit and
@@ -105,10 +115,11 @@ struct Journal {
   /// Replaces the lines by those of a file's content (CR, LF or both end a line).
   void LitTexte(std::string_view contenu);
   /// Loads the budget file of `repertoire` (named by the ".bgt" rule). A missing file leaves
-  /// the lines as they are; an unreadable or oversized one too, and it is guarded. Returns what
-  /// the player must be told, or nothing.
+  /// the lines as they are; an unreadable one too, or one `TexteRelisible` refuses, and it is
+  /// guarded. Returns what the player must be told, or nothing.
   std::string Charge(const std::filesystem::path& repertoire, std::string_view nom);
-  /// Writes the displayed month back, then the whole list into the file, every time.
+  /// Writes the displayed month back, then the whole list into the file, every time; never a
+  /// text that `TexteRelisible` refuses (the old file then stays whole).
   Sauvegarde Sauve(const std::filesystem::path& repertoire, std::string_view nom);
 
  private:

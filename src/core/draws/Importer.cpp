@@ -1,7 +1,6 @@
 #include "core/draws/Importer.hpp"
 
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "core/app/Fichiers.hpp"
@@ -17,14 +16,25 @@ namespace {
 
 // Appends draws after the last one held, under the rules every kind shares: nothing older
 // than the last draw, at most two draws a date, seven good numbers, no slot past the table.
+// A file holding what the table holds already (the same history imported again) adds only
+// what comes after: a draw is known by its date and its place that date, the first or the
+// second draw, so the lines of the table's last date that the table has already are skipped.
 class Ajouteur {
  public:
-  Ajouteur(Tirages& table, ResultatImport& r) : table_(table), r_(r) { r_.dernierTirage = NombreTirages(table) - 1; }
+  Ajouteur(Tirages& table, ResultatImport& r) : table_(table), r_(r) {
+    r_.dernierTirage = NombreTirages(table) - 1;
+    if (r_.dernierTirage < 0) return;
+    derniereDate_ = Slot(r_.dernierTirage).date;
+    for (std::int32_t i = r_.dernierTirage; i >= 0 && Slot(i).date == derniereDate_; --i) ++tenus_;
+  }
 
   /// False when the table is full and the import must end.
   bool Ajoute(std::int32_t date, const std::optional<Numeros7>& numeros) {
     std::int32_t& d = r_.dernierTirage;
     if (d >= 0 && date < Slot(d).date) return true;
+    // The lines of that date count in file order, bad ones too: the first stands for the
+    // table's first draw that date, the second for its second.
+    if (date == derniereDate_ && lus_++ < tenus_) return true;
     if (d >= 1 && date == Slot(d).date && date == Slot(d - 1).date) return true;
     if (!numeros) {
       ++r_.rejetes;
@@ -46,6 +56,9 @@ class Ajouteur {
 
   Tirages& table_;
   ResultatImport& r_;
+  std::int32_t derniereDate_ = 0;  // the table's last date before the import (0: an empty table)
+  int tenus_ = 0;                  // the draws the table held that date
+  int lus_ = 0;                    // the file's lines of that date read so far
 };
 
 // Kinds 1 and 2: every line (after the header of kind 2) is a draw line.
@@ -71,25 +84,22 @@ void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) 
   }
 }
 
-ResultatImport Refus(const Loto& loto, const char* message) {
+ResultatImport Refus(const Loto& loto, std::string message) {
   ResultatImport r;
   r.dernierTirage = NombreTirages(loto.tirages) - 1;
-  r.message = message;
+  r.message = std::move(message);
   return r;
 }
 
-// Reads an import file whole; nullptr, or the reason it cannot be read.
-const char* LitImport(const fs::path& fichier, std::string& contenu) {
-  std::error_code ec;
-  // Only a plain file: a device or a pipe would never end.
-  if (!fs::is_regular_file(fichier, ec)) return kErreurLecture;
-  const auto taille = fs::file_size(fichier, ec);
-  if (ec) return kErreurLecture;
-  if (taille > kTailleImportMax) return kFichierTropGros;
-  auto lu = LitFichier(fichier);
-  if (!lu || lu->size() > kTailleImportMax) return lu ? kFichierTropGros : kErreurLecture;
-  contenu = std::move(*lu);
-  return nullptr;
+// Reads an import file whole; the reason it cannot be, or nothing. Only a plain file is read (a
+// device or a pipe would never end), and no more of it than an import takes.
+std::optional<std::string> LitImport(const fs::path& fichier, std::string& contenu) {
+  Lecture l = LitDonnees(fichier, kTailleImportMax);
+  if (l.absent()) return "Le fichier " + fichier.string() + " n'existe pas";
+  if (l.illisible()) return std::string(kErreurLecture) + " : " + l.erreur;
+  if (l.taille > kTailleImportMax) return kFichierTropGros;
+  contenu = std::move(l.contenu);
+  return std::nullopt;
 }
 
 // The csv of a kind-3 file, taken out of its zip when it is one; nullptr or why it cannot be.
@@ -199,7 +209,7 @@ bool EstFichierDuProgramme(const fs::path& fichier) {
 ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier) {
   if (EstFichierDuProgramme(fichier)) return Refus(loto, kFichierDuProgramme);
   std::string contenu;
-  if (const char* m = LitImport(fichier, contenu)) return Refus(loto, m);
+  if (auto m = LitImport(fichier, contenu)) return Refus(loto, std::move(*m));
   return ImporteOctets(loto, type, contenu);
 }
 

@@ -1,6 +1,9 @@
 #include "core/tools/BlocNotes.hpp"
 
+#include <algorithm>
+
 #include "core/app/Cp1252.hpp"
+#include "core/app/DonneesEntieres.hpp"
 #include "core/app/Loto.hpp"
 
 namespace ryx::tools {
@@ -14,16 +17,67 @@ std::size_t Suivant(std::string_view s, std::size_t i) {
   return i;
 }
 
-// The longest start of `reste` that fits `largeur`, cut after a space when there is one, and at
-// least one character so that the printing always moves on.
-std::size_t Coupe(Canvas& c, std::string_view reste, int largeur) {
-  // A short line is measured whole; a very long one only as far as the page reaches.
-  if (reste.size() < 4096 && c.textWidth(reste) <= largeur) return reste.size();
-  std::size_t tient = Suivant(reste, 0);
-  for (std::size_t i = tient; i < reste.size(); i = Suivant(reste, i)) {
-    if (c.textWidth(reste.substr(0, Suivant(reste, i))) > largeur) break;
-    tient = Suivant(reste, i);
+// The start of the UTF-8 character that byte `i` belongs to.
+std::size_t Debut(std::string_view s, std::size_t i) {
+  while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+// The longest start of `reste`, in whole characters, whose width fits `largeur` (0 when not even
+// the first character fits). A text is never narrower than its start, so that length is
+// searched for rather than walked to: from `essai`, by steps that double until one length fits
+// and a longer one does not, then by halving the gap. The printed lines of a text are about as
+// long as each other, so from the length of the one before a few measures find the next: the
+// characters of a line of megabytes are measured a few times each, not once per character of
+// their printed line.
+std::size_t LongueurQuiTient(Canvas& c, std::string_view reste, int largeur, std::size_t essai) {
+  if (reste.empty()) return 0;
+  const auto tient = [&](std::size_t n) { return c.textWidth(reste.substr(0, n)) <= largeur; };
+  std::size_t oui = 0, non = reste.size() + 1;  // a length that fits, one that does not
+  std::size_t n = Debut(reste, std::min(essai, reste.size()));
+  if (n == 0) n = Suivant(reste, 0);
+  if (tient(n)) {
+    oui = n;
+    for (std::size_t pas = 1; oui < reste.size(); pas *= 2) {
+      n = std::max(Suivant(reste, oui), Debut(reste, std::min(oui + pas, reste.size())));
+      if (!tient(n)) {
+        non = n;
+        break;
+      }
+      oui = n;
+    }
+  } else {
+    non = n;
+    for (std::size_t pas = 1; non > pas; pas *= 2) {
+      n = Debut(reste, non - pas);
+      if (n == 0) break;
+      if (tient(n)) {
+        oui = n;
+        break;
+      }
+      non = n;
+    }
   }
+  for (;;) {
+    n = Debut(reste, oui + (non - oui) / 2);
+    if (n <= oui) n = Suivant(reste, oui);
+    if (n >= non) return oui;
+    if (tient(n)) {
+      oui = n;
+    } else {
+      non = n;
+    }
+  }
+}
+
+// The start of `reste` printed on one line: the longest that fits `largeur`, cut after a space
+// when there is one, and at least one character so that the printing always moves on. `essai`
+// is the length that fitted the line before; it becomes this one's.
+std::size_t Coupe(Canvas& c, std::string_view reste, int largeur, std::size_t& essai) {
+  std::size_t tient = LongueurQuiTient(c, reste, largeur, essai);
+  if (tient == reste.size()) return tient;
+  if (tient == 0) tient = Suivant(reste, 0);
+  essai = tient;
   if (reste[tient] == ' ') return tient + 1;  // the line breaks on a space: the whole word fits
   const std::size_t espace = reste.substr(0, tient).find_last_of(' ');
   if (espace != std::string_view::npos && espace > 0) return espace + 1;
@@ -55,7 +109,8 @@ std::string BlocNotes::Charge(const std::filesystem::path& repertoire) {
 Sauvegarde BlocNotes::Sauve(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, kFichierBlocNotes);
   if (!modifie) return Sauvegarde{chemin.filename().string(), Sauvegarde::Etat::Inchange, {}};
-  Sauvegarde s = SauveDonnees(chemin, FichierDepuisTexte(texte), garde);
+  // Never more than the notepad reads back at the next start.
+  Sauvegarde s = SauveDonneesEntieres(chemin, FichierDepuisTexte(texte), garde, kTailleMaxBlocNotes);
   if (s.etat == Sauvegarde::Etat::Ecrit) modifie = false;
   return s;
 }
@@ -120,10 +175,11 @@ int Imprimer(Canvas& c, std::string_view texte, std::string_view police, int poi
   const int largeur = c.pageWidth();
   const int bas = c.pageHeight();
   int pages = 1, y = 0;
+  std::size_t essai = 256;  // bytes: about a printed line, until one is measured
   for (const std::string& ligne : Lignes(texte)) {
     std::string_view reste = ligne;
     do {
-      const std::size_t n = Coupe(c, reste, largeur);
+      const std::size_t n = Coupe(c, reste, largeur, essai);
       std::string_view morceau = reste.substr(0, n);
       if (n < reste.size())
         while (!morceau.empty() && morceau.back() == ' ') morceau.remove_suffix(1);

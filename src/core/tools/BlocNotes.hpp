@@ -31,7 +31,8 @@ struct BlocNotes {
   /// Reads the notepad of `repertoire` (any spelling of the name). A missing file leaves the
   /// text as it is. Returns what the player must be told, in French, or nothing.
   std::string Charge(const std::filesystem::path& repertoire);
-  /// Writes the text when it was changed, and clears the flag once it is written.
+  /// Writes the text when it was changed, and clears the flag once it is written. A text over
+  /// the notepad's limit once written is not (Echec): it could not be read back.
   Sauvegarde Sauve(const std::filesystem::path& repertoire);
 };
 

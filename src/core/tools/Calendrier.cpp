@@ -14,6 +14,13 @@ int JoursDuMois(int annee, int mois) {
   return mois == 2 && Bissextile(annee) ? 29 : kJours[mois - 1];
 }
 
+bool DateExiste(long long yyyymmdd) {
+  if (yyyymmdd < 10101 || yyyymmdd > 99991231) return false;
+  const int annee = static_cast<int>(yyyymmdd / 10000), mois = static_cast<int>(yyyymmdd / 100 % 100),
+            jour = static_cast<int>(yyyymmdd % 100);
+  return jour >= 1 && jour <= JoursDuMois(annee, mois);
+}
+
 int JourSemaine(const Jour& j) {
   // Zeller's congruence on the Gregorian calendar, January and February counted in the year
   // before.

@@ -13,6 +13,9 @@ struct Jour {
 
 bool Bissextile(int annee);
 int JoursDuMois(int annee, int mois);
+/// Whether a date written yyyymmdd is a day of the calendar: a year from 1 on, a month from 1
+/// to 12 and a day that month has (20080230 is none, 20080229 is one).
+bool DateExiste(long long yyyymmdd);
 /// 0 for Sunday to 6 for Saturday.
 int JourSemaine(const Jour& j);
 

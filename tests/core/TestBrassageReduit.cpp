@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -76,6 +77,100 @@ TEST(BrassageReduit, SameSeedSameGameOtherSeedOtherMapping) {
   EXPECT_EQ(BrassageReduit(sel, 42), BrassageReduit(sel, 42));
   EXPECT_NE(BrassageReduit(sel, 42), BrassageReduit(sel, 43));
   EXPECT_EQ(BrassageReduit({1, 2, 3, 4, 5, 6}, 9), (std::vector<Bloc>{{1, 2, 3, 4, 5, 6}}));
+}
+
+// Eleven numbers given in no order, and one seed: the design of 11 points laid on them in the
+// order 12, 29, 7, 41, 44, 35, 20, 3, 48, 23, 16 (its first block, points 0 1 2 4 5 10, gives
+// 7 12 16 29 35 44).
+TEST(BrassageReduit, OneSelectionAndSeedGiveTheseGrids) {
+  const std::vector<int> sel{41, 7, 23, 3, 48, 16, 35, 12, 29, 44, 20};
+  const std::vector<Bloc> attendu{
+      {3, 7, 12, 20, 29, 48},  {3, 7, 16, 23, 29, 41},   {3, 7, 23, 35, 44, 48},   {3, 12, 16, 20, 23, 44},
+      {3, 12, 16, 35, 41, 48}, {3, 20, 29, 35, 41, 44},  {7, 12, 16, 29, 35, 44},  {7, 12, 20, 23, 35, 41},
+      {7, 16, 20, 41, 44, 48}, {12, 23, 29, 41, 44, 48}, {16, 20, 23, 29, 35, 48},
+  };
+  EXPECT_EQ(BrassageReduit(sel, 20261212), attendu);
+  // The game does not depend on the order in which the selection is given.
+  std::vector<int> croissante = sel;
+  std::sort(croissante.begin(), croissante.end());
+  EXPECT_EQ(BrassageReduit(croissante, 20261212), attendu);
+}
+
+namespace {
+
+// The order step by step, as written down: the selected numbers ascending, then from the last
+// place down to the second, each place exchanged with a place drawn at or below it.
+std::vector<int> OrdreTire(std::vector<int> sel, std::uint32_t graine) {
+  std::sort(sel.begin(), sel.end());
+  AleaDesign alea(graine);
+  for (std::size_t place = sel.size() - 1; place >= 1; --place) {
+    const std::size_t tiree = alea.Sous(place + 1);
+    std::swap(sel[place], sel[tiree]);
+  }
+  return sel;
+}
+
+// Point p of the design becomes the p-th number of the order; grids and game sorted.
+std::vector<Bloc> Pose(const std::vector<Bloc>& design, const std::vector<int>& ordre) {
+  std::vector<Bloc> jeu;
+  for (const Bloc& b : design) {
+    Bloc g;
+    for (std::size_t i = 0; i < 6; ++i) g[i] = static_cast<std::uint8_t>(ordre[b[i]]);
+    std::sort(g.begin(), g.end());
+    jeu.push_back(g);
+  }
+  std::sort(jeu.begin(), jeu.end());
+  return jeu;
+}
+
+}  // namespace
+
+// Over many seeds, the game is the design laid in the order drawn step by step, and that order
+// puts every number on every point about equally often: the drawing is neither stuck nor leaning.
+TEST(BrassageReduit, TheDesignIsLaidInTheOrderDrawnStepByStep) {
+  for (int v : {7, 11, 12, 24, 49}) {
+    SCOPED_TRACE(v);
+    // Enough seeds to judge every number on every point of the small designs.
+    const int graines = v <= 11 ? 700 : 100;
+    const auto sel = Selection(v);
+    const auto design = DesignGarantie3(v);
+    std::vector<std::vector<int>> fois(50, std::vector<int>(static_cast<std::size_t>(v)));
+    for (int graine = 0; graine < graines; ++graine) {
+      const auto ordre = OrdreTire(sel, static_cast<std::uint32_t>(graine));
+      ASSERT_EQ(BrassageReduit(sel, static_cast<std::uint32_t>(graine)), Pose(design, ordre)) << graine;
+      for (std::size_t point = 0; point < ordre.size(); ++point) ++fois[static_cast<std::size_t>(ordre[point])][point];
+    }
+    if (v > 11) continue;
+    for (int n : sel)
+      for (int point = 0; point < v; ++point) {
+        const int f = fois[static_cast<std::size_t>(n)][static_cast<std::size_t>(point)];
+        EXPECT_GE(f * 2 * v, graines) << n << " on point " << point;
+        EXPECT_LE(f * v, graines * 2) << n << " on point " << point;
+      }
+  }
+}
+
+// Seven numbers: the design's four grids share its points 0, 1 and 2, so a game shows which three
+// numbers the order put there. Over 700 seeds every one of the 35 possible threes turns up, none
+// less than half or more than twice as often as its even share of 20.
+TEST(BrassageReduit, EveryThreeOfSevenNumbersCanBeInAllTheGrids) {
+  const std::vector<int> sel{4, 9, 15, 22, 30, 38, 45};
+  std::map<std::vector<int>, int> fois;
+  for (std::uint32_t graine = 0; graine < 700; ++graine) {
+    const auto jeu = BrassageReduit(sel, graine);
+    ASSERT_EQ(jeu.size(), 4u);
+    std::vector<int> partout;
+    for (int n : sel)
+      if (std::all_of(jeu.begin(), jeu.end(), [n](const Bloc& g) { return std::count(g.begin(), g.end(), n) == 1; }))
+        partout.push_back(n);
+    ASSERT_EQ(partout.size(), 3u) << graine;
+    ++fois[partout];
+  }
+  EXPECT_EQ(fois.size(), 35u);
+  for (const auto& [trois, f] : fois) {
+    EXPECT_GE(f, 10) << trois[0] << " " << trois[1] << " " << trois[2];
+    EXPECT_LE(f, 40) << trois[0] << " " << trois[1] << " " << trois[2];
+  }
 }
 
 TEST(BrassageReduit, RefusesShortOrFaultySelections) {

@@ -49,3 +49,21 @@ TEST(Reduit, TheGuaranteeOfAnyGameCountsItsHoles) {
             "Garantie 3 incomplète : 15 triplets de la sélection ne sont dans aucune grille du jeu (15 trous).");
   EXPECT_EQ(MessageGarantie(0, 2), "La sélection compte moins de trois numéros : il n'y a pas de triplet à garantir.");
 }
+
+// The game is the reduced shuffle of the selection, in the order the player made it, for the one
+// seed the generator draws: from the state 12345, 1655067933.
+TEST(Reduit, TheGameIsTheShuffleOfTheSeedDrawnOnce) {
+  Sel sel;
+  for (int n : {41, 7, 23, 3, 48, 16, 35, 12, 29, 44, 20}) sel.Ajoute(n);
+  auto jeu = std::make_unique<TableJeu>();
+  Hasard h;
+  h.etat = 12345;
+  ASSERT_EQ(BrassageReduitJeu(*jeu, sel, h, 20261212).grilles, 11);
+  const std::vector<Bloc> attendu = BrassageReduit({41, 7, 23, 3, 48, 16, 35, 12, 29, 44, 20}, 1655067933u);
+  ASSERT_EQ(attendu.size(), 11u);
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ((*jeu)[i].n, attendu[i]) << i;
+    EXPECT_EQ((*jeu)[i].date, 20261212);
+  }
+  EXPECT_TRUE((*jeu)[11].vide());
+}

@@ -147,7 +147,14 @@ class TestMainForm : public QObject {
     autre = VerrouDossier();
     DetruitFenetres();
 
-    Demarre();  // alone, it holds the folder until it ends
+    // Alone, it holds the folder until it ends, and the temporary files that a cut save left
+    // there go at its start.
+    Demarre([](const QString& d) {
+      const std::filesystem::path reste = (d + "/.Tirages.trg.123456.tmp").toStdString();
+      QVERIFY(EcritFichier(reste, "reste"));
+      std::filesystem::last_write_time(reste, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    });
+    QVERIFY(!QFile::exists(dossier_->path() + "/.Tirages.trg.123456.tmp"));
     QVERIFY(!VerrouDossier::Prend(dossier_->path().toStdString(), std::chrono::milliseconds(0)).Pris());
     QVERIFY(Ferme());
   }

@@ -9,7 +9,7 @@ seconds="${1:?usage: fuzz.sh SECONDS [TARGET...]}"
 shift
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYX_GUI=OFF -DRYX_TESTS=OFF \
-  -DRYX_BENCH=OFF -DRYX_FUZZ=ON >/dev/null
+  -DRYX_BENCH=OFF -DRYX_FUZZ=ON ${RYX_WERROR:+-DRYX_WERROR=$RYX_WERROR} >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev libzip-dev
   fonts-liberation2 fontconfig
-  perl zip clang-format clang libclang-rt-14-dev
+  perl zip clang-format clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

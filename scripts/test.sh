@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/format.sh" --check
+# Every build of the test command treats compiler warnings as errors.
+export RYX_WERROR=ON
 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
@@ -14,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer) =="
 # One build with the windows: the core tests, the window tests and the command-line tests run
 # there. The suppressions name leaks of Qt, fontconfig and the system libraries only.
-cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DRYX_GUI=ON -DRYX_BENCH=OFF -DRYX_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DRYX_GUI=ON -DRYX_BENCH=OFF -DRYX_SANITIZE=ON -DRYX_WERROR=ON >/dev/null
 cmake --build "$root/build-asan" -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

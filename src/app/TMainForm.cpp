@@ -116,7 +116,7 @@ void TMainForm::CreeMenus() {
                             [this] { loto_->Sorties(); });
   Retards1 =
       Item(m, QStringLiteral("&Retards"), QStringLiteral("Numéros en retard"), [this] { loto_->Retardataires(); });
-  Dviations1 = Item(m, QStringLiteral("Dé&viations"), QStringLiteral("Déviaitons par rapport à la moyenne"),
+  Dviations1 = Item(m, QStringLiteral("Dé&viations"), QStringLiteral("Déviations par rapport à la moyenne"),
                     [this] { loto_->Deviation(); });
 
   m = Menu(QStringLiteral("&Jeux"), 6);
@@ -159,7 +159,7 @@ void TMainForm::CreeMenus() {
   Calculatrice1 =
       Item(m, QStringLiteral("C&alculatrice"), QStringLiteral("Calculatrice"), [] { fenetres().Pocket->exec(); });
   Hotloge1 = Item(m, QStringLiteral("&Horloge"), QStringLiteral("Horloge"), [] { fenetres().Horloge->exec(); });
-  Euroconversion1 = Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Covertisseur euro"),
+  Euroconversion1 = Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Convertisseur euro"),
                          [] { fenetres().Eurof->exec(); });
   Blocnotes1 =
       Item(m, QStringLiteral("&Bloc-notes"), QStringLiteral("Bloc-notes"), [] { fenetres().Blocnotes->exec(); });

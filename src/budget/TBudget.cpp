@@ -103,7 +103,7 @@ TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(
   QStyle* style = QApplication::style();
   SpeedButton1 = BoutonPlat(bande, 28, style->standardIcon(QStyle::SP_MediaSeekBackward), "Mois précédent");
   SpeedButton2 = BoutonPlat(bande, 60, style->standardIcon(QStyle::SP_MediaSeekForward), "Mois suivant");
-  SpeedButton3 = BoutonPlat(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriteure");
+  SpeedButton3 = BoutonPlat(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriture");
   BoutonImprimer = Bouton(bande, QStringLiteral("Imprimer"), QRect(434, 2, 89, 28));
   BoutonImprimer->setIcon(ui::Icone(ui::Image::ImprimerJeu));
   BoutonImprimer->setToolTip(QStringLiteral("Imprimer le journal"));

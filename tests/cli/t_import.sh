@@ -33,7 +33,7 @@ test_importer_refusals_write_nothing() {
   printf '19990612;3;19;22;33;41;45;7\r\n' >in.csv
   printf 'N\r\n49\r\n2\r\ncsv\r\n' >RyxLoto.ini
   expect_status 1 "$CLI" importer in.csv  # kind 2, from the settings
-  grep -q "Ce n'est pas un fichier Francaise des jeux" "$D/.err"
+  grep -q "Ce n'est pas un fichier Française des jeux" "$D/.err"
   expect_status 1 "$CLI" importer absent.csv
   expect_eq "$(cat "$D/.err")" "Le fichier absent.csv n'existe pas"
   test ! -e Tirages.trg

@@ -161,7 +161,7 @@ TEST(Import, SecondKindWithoutBouleIsRefusedAndChangesNothing) {
     loto.FiltreImport = 1;
     const auto r = ImporteOctets(loto, TypeImport::Fdj, texte);
     EXPECT_FALSE(r.lu);
-    EXPECT_EQ(r.message, "Ce n'est pas un fichier Francaise des jeux");
+    EXPECT_EQ(r.message, "Ce n'est pas un fichier Française des jeux");
     EXPECT_EQ(NombreTirages(loto.tirages), 0);
     EXPECT_EQ(loto.FiltreImport, 1);
     EXPECT_FALSE(loto.TiragesModifies);

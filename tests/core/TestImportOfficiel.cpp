@@ -163,8 +163,8 @@ TEST(ImportOfficiel, FilesOfAnotherGameAreRefused) {
       {"annee_numero_de_tirage;jour_de_tirage;date_de_tirage;date_de_forclusion;boule_1;boule_2;boule_3;boule_4;"
        "boule_5;numero_chance;\n2019001;LU;20190101;20190301;1;2;3;4;5;6;\n",
        "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49"},
-      {"19990612;3;19;22;33;41;45;7\r\n", "Ce n'est pas un fichier Francaise des jeux"},
-      {"", "Ce n'est pas un fichier Francaise des jeux"},
+      {"19990612;3;19;22;33;41;45;7\r\n", "Ce n'est pas un fichier Française des jeux"},
+      {"", "Ce n'est pas un fichier Française des jeux"},
   };
   for (const auto& c : cas) {
     Loto loto;

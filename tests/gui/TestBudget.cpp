@@ -302,7 +302,7 @@ class TestBudget : public QObject {
     for (const auto& r : aide.rubriques()) ancres << r.ancre;
     for (const char* ancre : {"budget-journal", "budget-imprimer", "budget-fichier"})
       QVERIFY2(ancres.contains(QLatin1String(ancre)), ancre);
-    QVERIFY(aide.Trouve(QStringLiteral("ecriteure")).contains(ancres.indexOf("budget-journal")));
+    QVERIFY(aide.Trouve(QStringLiteral("Supprimer écriture")).contains(ancres.indexOf("budget-journal")));
     QVERIFY(main.close());
     app::DetruitFenetres();
     QDir::setCurrent(ancien);

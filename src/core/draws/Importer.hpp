@@ -35,7 +35,7 @@ inline constexpr std::array<FiltreFichier, 3> kFiltresImport{{
 // Texts the windows show.
 inline constexpr const char* kImporte = "Importe...";  // status panel 0 while the import runs
 inline constexpr const char* kErreurLecture = "Erreur en lecture";
-inline constexpr const char* kPasFichierFdj = "Ce n'est pas un fichier Francaise des jeux";
+inline constexpr const char* kPasFichierFdj = "Ce n'est pas un fichier Française des jeux";
 inline constexpr const char* kNouveauLoto =
     "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49";
 inline constexpr const char* kZipSansCsv = "Ce fichier zip ne contient aucun fichier .csv";

@@ -47,7 +47,7 @@ void TLoto::Importer() {
 void TLoto::Exporter() {
   QString fichier = ui::Services::fichiers().enregistrer(this, QStringLiteral("Exporter tirages"),
                                                          {QString::fromUtf8(draws::kFiltreExport)},
-                                                         QString::fromUtf8(draws::kMotifExport));
+                                                         QString::fromUtf8(draws::kNomExportPropose));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
   if (QFileInfo(fichier).suffix().isEmpty())

@@ -20,7 +20,7 @@ class MessageService {
   virtual ~MessageService() = default;
   /// A plain message with the button OK.
   virtual void information(QWidget* parent, const QString& texte) = 0;
-  /// A question with the buttons OK and "Annuler"; true for OK.
+  /// A question with the buttons OK and "Annuler"; true for OK. "Annuler" is the default answer.
   virtual bool okAnnuler(QWidget* parent, const QString& texte) = 0;
   /// A question with the buttons "Oui", "Non" and "Annuler".
   virtual Reponse ouiNonAnnuler(QWidget* parent, const QString& texte) = 0;

@@ -59,8 +59,10 @@ void MessagesQt::information(QWidget* parent, const QString& texte) {
 bool MessagesQt::okAnnuler(QWidget* parent, const QString& texte) {
   QMessageBox box(QMessageBox::Question, Titre(), texte, QMessageBox::NoButton, parent);
   auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  box.setDefaultButton(ok);
+  // These questions erase or replace: Entrée keeps everything as it is.
+  auto* annuler = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  box.setDefaultButton(annuler);
+  box.setEscapeButton(annuler);
   box.exec();
   return box.clickedButton() == ok;
 }

@@ -147,7 +147,9 @@ TEST(Fichiers, OnlyARegularFileIsReplaced) {
                           {"dossier", "un dossier"},
                           {"lien-dossier", "un dossier"},
                           {"prise", "une prise (socket)"},
-                          {"boucle-a", "Trop de liens symboliques"}};
+                          {"boucle-a", "Trop de liens symboliques"},
+                          {"*.csv", "ni * ni ?"},
+                          {"jeu?.jeu", "ni * ni ?"}};
   if (peripherique) cas.push_back({"peripherique", "un périphérique"});
   for (const auto& [nom, dit] : cas) {
     std::string erreur;
@@ -163,6 +165,7 @@ TEST(Fichiers, OnlyARegularFileIsReplaced) {
     EXPECT_TRUE(fs::is_character_file(d / "peripherique"));
   }
   EXPECT_TRUE(fs::is_symlink(d / "lien-tube") && fs::is_symlink(d / "boucle-a"));
+  EXPECT_FALSE(fs::exists(d / "*.csv") || fs::exists(d / "jeu?.jeu"));
   for (const auto& f : fs::directory_iterator(d))
     EXPECT_EQ(f.path().filename().string().find(".tmp"), std::string::npos) << f.path();
 }

@@ -349,6 +349,21 @@ class TestMainForm : public QObject {
     QCOMPARE(titre, QStringLiteral("Ryx Loto"));
   }
 
+  // A question that would erase or replace answers Entrée and Échap with "Annuler": Entrée
+  // pressed on "Supprimer tous les tirages ?" keeps every draw.
+  void enterOnAQuestionKeepsEverything() {
+    Demarre();
+    for (int touche : {Qt::Key_Return, Qt::Key_Escape}) {
+      test::QuandModal([touche](QWidget* w) { QTest::keyClick(w, static_cast<Qt::Key>(touche)); });
+      QVERIFY(!ui::MessagesQt().okAnnuler(&main(), QStringLiteral("Supprimer tous les tirages ?")));
+    }
+    test::QuandModal([](QWidget* w) {
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("OK")) b->click();
+    });
+    QVERIFY(ui::MessagesQt().okAnnuler(&main(), QStringLiteral("Supprimer tous les tirages ?")));
+  }
+
   // F1 opens the topic of the window that has the keyboard, over a modal dialog too; the help's
   // commands open on their own tabs, and its contents list shows its titles whole.
   void f1OpensTheTopicOfTheWindowInUse() {

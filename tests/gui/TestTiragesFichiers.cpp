@@ -387,6 +387,33 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(QFileInfo(choisi).fileName(), QStringLiteral("loto"));
     QCOMPARE(filtre, 1);
   }
+
+  // The real export dialog proposes a name, not a pattern: Entrée writes "tirages.csv". A pattern
+  // that comes back as a name writes nothing, and says why.
+  void theExportDialogProposesANameNotAPattern() {
+    Remplit(loto().tirages, 2);
+    services_->fichiers->enregistrements.enqueue(Chemin("*.csv"));
+    main().Exportertirages1->trigger();
+    QVERIFY(!QFileInfo::exists(Chemin("*.csv")));
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY2(services_->messages->textes[0].contains(QStringLiteral("ni * ni ?")),
+             qPrintable(services_->messages->textes[0]));
+
+    services_->fichiers = nullptr;
+    ui::Services::installe(std::unique_ptr<ui::FileDialogService>(std::make_unique<ui::FichiersQt>()));
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      const auto ferme = qScopeGuard([d] {
+        if (d->isVisible()) d->reject();
+      });
+      auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QCOMPARE(nom->text(), QStringLiteral("tirages.csv"));
+      QTest::keyClick(nom, Qt::Key_Return);
+    });
+    main().Exportertirages1->trigger();
+    QVERIFY(QFileInfo(Chemin("tirages.csv")).isFile());
+  }
 };
 
 QTEST_MAIN(TestTiragesFichiers)

@@ -308,6 +308,10 @@ bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* e
     return false;
   };
   IgnoreLimiteTaille();
+  // A pattern typed in a file dialog ("*.csv") is not a name the player meant to create.
+  if (lien.filename().string().find_first_of("*?") != std::string::npos)
+    return echec("« " + lien.string() +
+                 " » n'est pas un nom de fichier (il ne peut contenir ni * ni ?) : rien n'a été écrit");
   const fs::path chemin = Cible(lien);
   if (const auto refus = CibleRefusee(chemin, lien)) return echec(*refus);
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");

@@ -9,9 +9,9 @@ namespace ryx::draws {
 
 inline constexpr const char* kErreurEcriture = "Erreur en écriture";
 
-// The export's save dialog.
+// The export's save dialog, and the name it proposes.
 inline constexpr const char* kFiltreExport = "Texte + point virgule (*.csv)";
-inline constexpr const char* kMotifExport = "*.csv";
+inline constexpr const char* kNomExportPropose = "tirages.csv";
 inline constexpr const char* kExtensionExport = "csv";
 
 /// The export file: one line "yyyymmdd;N1;N2;N3;N4;N5;N6;N7" a draw, in table order, each ended

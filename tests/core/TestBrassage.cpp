@@ -100,3 +100,21 @@ TEST(Flash, EightThousandGridsFillTheTableAndAShortSelectionIsRefused) {
   EXPECT_FALSE(SFlash(*rien, Premiers(5), h, 20240106, 3, true));
   EXPECT_EQ(NombreGrilles(*rien), 0);
 }
+
+// A grid already in the game is drawn again (up to eleven tries): the 84 triples of nine numbers
+// could all land in the same few grids, and a player would pay twice for each of them.
+TEST(Brassage, AGridAlreadyInTheGameIsDrawnAgain) {
+  int doubles = 0;
+  for (std::uint32_t graine = 1; graine <= 20; ++graine) {
+    auto jeu = std::make_unique<TableJeu>();
+    Hasard h;
+    h.etat = graine;
+    ASSERT_EQ(Brassage(*jeu, Premiers(9), h, 20240106).grilles, 84);
+    std::set<std::array<std::uint8_t, 6>> distinctes;
+    for (int i = 0; i < 84; ++i) distinctes.insert((*jeu)[static_cast<std::size_t>(i)].n);
+    doubles += 84 - static_cast<int>(distinctes.size());
+  }
+  // The exact count of these twenty games: one try a triple would leave 599, ten or twelve
+  // another count.
+  EXPECT_EQ(doubles, 129);
+}

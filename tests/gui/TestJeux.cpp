@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -254,7 +255,11 @@ class TestJeux : public QObject {
       QCOMPARE(t->champDate()->date(), 19991225);
       t->SpeedButton4->click();
       QCOMPARE(t->editeur().selection(), 2);
+      // The rows from the deleted grid down are redrawn: the deleted grid leaves the screen.
+      QSignalSpy redessine(t->grille()->model(), &QAbstractItemModel::dataChanged);
       t->Button3->click();
+      QVERIFY(!redessine.isEmpty());
+      QCOMPARE(redessine.first().at(0).toModelIndex().row(), 1);
       t->Button1->click();
     });
     main().Editerjeu1->trigger();

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/Fenetres.hpp"
 #include "app/TAboutBox.hpp"
@@ -56,142 +59,139 @@ TMainForm::TMainForm() {
   // F1 anywhere in the program is read here.
   QApplication::instance()->installEventFilter(this);
 
-  Timer1 = new QTimer(this);
-  connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-  Timer1->start(1000);
-  Timer1Timer();
-}
-
-QMenu* TMainForm::Menu(const QString& titre, int sujetAide) {
-  QMenu* m = menuBar()->addMenu(titre);
-  m->setProperty(kSujetAide, sujetAide);
-  return m;
-}
-
-QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint, void (TMainForm::*handler)()) {
-  QAction* a = menu->addAction(texte);
-  a->setStatusTip(hint);
-  connect(a, &QAction::triggered, this, handler);
-  return a;
+  minuterieHorloge_ = new QTimer(this);
+  connect(minuterieHorloge_, &QTimer::timeout, this, &TMainForm::AfficheHeure);
+  minuterieHorloge_->start(1000);
+  AfficheHeure();
 }
 
 void TMainForm::CreeMenus() {
-  QMenu* m = Menu(QStringLiteral("&Fichier"), 3);
-  Nouveaujeu1 = Item(m, QStringLiteral("&Nouveau jeu"), QStringLiteral("Nouveau jeu"), &TMainForm::Nouveaujeu1Click);
-  m->addSeparator();
-  OpenItem = Item(m, QStringLiteral("&Ouvrir..."), QStringLiteral("Ouvrir un jeu"), &TMainForm::OpenItemClick);
-  SaveItem =
-      Item(m, QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer le jeu en cours"), &TMainForm::SaveItemClick);
-  Enregistrersous1 = Item(m, QStringLiteral("Enregistrer &sous..."), QStringLiteral("Enregistrer sous un autre nom"),
-                          &TMainForm::Enregistrersous1Click);
-  m->addSeparator();
-  ExitItem = Item(m, QStringLiteral("&Quitter"), QStringLiteral("Quitter l'application"), &TMainForm::ExitItemClick);
-  ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-
-  m = Menu(QStringLiteral("&Tirages"), 4);
-  Editertirages1 = Item(m, QStringLiteral("&Consulter tirages..."), QStringLiteral("Consulter et modifier les tirages"),
-                        &TMainForm::Editertirages1Click);
-  Imprimertirages1 = Item(m, QStringLiteral("&Imprimer tirages..."), QStringLiteral("Imprimer les tirages"),
-                          &TMainForm::Imprimertirages1Click);
-  m->addSeparator();
-  Importertirages1 = Item(m, QStringLiteral("I&mporter tirages..."), QStringLiteral("importer tirages"),
-                          &TMainForm::Importertirages1Click);
-  Exportertirages1 = Item(m, QStringLiteral("E&xporter tirages..."), QStringLiteral("Exporter tirages"),
-                          &TMainForm::Exportertirages1Click);
-  Supprimertout1 = Item(m, QStringLiteral("&Supprimer tout"), QStringLiteral("Supprimer tous les tirages"),
-                        &TMainForm::Supprimertout1Click);
-
-  m = Menu(QStringLiteral("&Stats"), 5);
-  Numro1 = Item(m, QStringLiteral("&Numéro"), QStringLiteral("Fréquences par numéro"), [this] { loto_->Numero(); });
-  Dizaines1 =
-      Item(m, QStringLiteral("&Dizaines"), QStringLiteral("Fréquences par dizaines"), [this] { loto_->Dizaine(); });
-  Septaines1 =
-      Item(m, QStringLiteral("&Septaines"), QStringLiteral("Fréquences par septaines"), [this] { loto_->Septaine(); });
-  Finales1 = Item(m, QStringLiteral("&Finales"), QStringLiteral("Fréquences par finales"), [this] { loto_->Finale(); });
-  Portraitdunnumro1 = Item(m, QStringLiteral("&Portrait d'un numéro"), QStringLiteral("Graphe d'un numéro"),
-                           [this] { loto_->PortraitN(); });
-  Ecarts1 = Item(m, QStringLiteral("&Ecarts"), QStringLiteral("Ecarts"), [this] { loto_->Ecart(); });
-  Groupes1 = Item(m, QStringLiteral("&Groupes"), QStringLiteral("Stats par groupes"), [this] { loto_->Groupe(); });
-  Sortiesparpriodes1 = Item(m, QStringLiteral("S&orties par,périodes"), QStringLiteral("Stats par périodes"),
-                            [this] { loto_->Sorties(); });
-  Retards1 =
-      Item(m, QStringLiteral("&Retards"), QStringLiteral("Numéros en retard"), [this] { loto_->Retardataires(); });
-  Dviations1 = Item(m, QStringLiteral("Dé&viations"), QStringLiteral("Déviations par rapport à la moyenne"),
-                    [this] { loto_->Deviation(); });
-
-  m = Menu(QStringLiteral("&Jeux"), 6);
-  Editerjeu1 = Item(m, QStringLiteral("&Consulter jeu..."), QStringLiteral("Consulter et modifier un jeu"),
-                    &TMainForm::Editerjeu1Click);
-  m->addSeparator();
-  Imprimerjeux1 =
-      Item(m, QStringLiteral("&Imprimer jeux..."), QStringLiteral("Imprimer le jeu"), &TMainForm::Imprimerjeux1Click);
-  Grillesgagnates1 = Item(m, QStringLiteral("&Grilles gagnantes"), QStringLiteral("Indiquer les grilles gagnantes"),
-                          &TMainForm::Grillesgagnates1Click);
-  Slectionnerjeu1 = Item(m, QStringLiteral("&Sélectionner numéros"), QStringLiteral("Sélectionner un jeu"),
-                         &TMainForm::Slectionnerjeu1Click);
-  Gnrergrilles1 = Item(m, QStringLiteral("Gé&nérer grilles"), QStringLiteral("Générer les grilles"),
-                       &TMainForm::Gnrergrilles1Click);
-  Brassagesdesnumros1 = Item(m, QStringLiteral("&Brassages à garantie 3"), QStringLiteral("Brassage avec garantie 3"),
-                             &TMainForm::Brassagesdesnumros1Click);
-  // The same guarantee with far fewer grids: covering designs mapped onto the selection.
-  Brassagereduit1 =
-      Item(m, QStringLiteral("Brassage ré&duit à garantie 3"),
-           QStringLiteral("Brassage avec garantie 3, en peu de grilles"), &TMainForm::Brassagereduit1Click);
-  Systmeflash1 =
-      Item(m, QStringLiteral("Système &flash"), QStringLiteral("Système flash"), &TMainForm::Systmeflash1Click);
-  Garantiejeu1 = Item(m, QStringLiteral("&Vérifier la garantie 3"),
-                      QStringLiteral("Compter les triplets de la sélection qu'aucune grille du jeu ne contient"),
-                      [this] { loto_->VerifieGarantie(); });
-
-  m = Menu(QStringLiteral("&Gestion"), 7);
-  Journal1 =
-      Item(m, QStringLiteral("&Journal"), QStringLiteral("Journal des recettes/dépenses"), &TMainForm::Journal1Click);
-  Imrpimer1 =
-      Item(m, QStringLiteral("&Imprimer journal"), QStringLiteral("Imprimer le journal"), &TMainForm::Imrpimer1Click);
-
-  m = Menu(QStringLiteral("&Options"), 8);
-  Fixerlesoptions1 = Item(m, QStringLiteral("&Fixer les options..."), QStringLiteral("Fixer les options"),
-                          &TMainForm::Fixerlesoptions1Click);
-
-  m = Menu(QStringLiteral("&Utilitaires"), 9);
-  Calendrier1 =
-      Item(m, QStringLiteral("&Calendrier"), QStringLiteral("Calendrier"), [] { fenetres().Calendrier->exec(); });
-  Calculatrice1 =
-      Item(m, QStringLiteral("C&alculatrice"), QStringLiteral("Calculatrice"), [] { fenetres().Pocket->exec(); });
-  Hotloge1 = Item(m, QStringLiteral("&Horloge"), QStringLiteral("Horloge"), [] { fenetres().Horloge->exec(); });
-  Euroconversion1 = Item(m, QStringLiteral("&Euro conversion"), QStringLiteral("Convertisseur euro"),
-                         [] { fenetres().Eurof->exec(); });
-  Blocnotes1 =
-      Item(m, QStringLiteral("&Bloc-notes"), QStringLiteral("Bloc-notes"), [] { fenetres().Blocnotes->exec(); });
-
-  m = Menu(QStringLiteral("&Aide"), 10);
-  HContents = Item(m, QStringLiteral("&Index"), QStringLiteral("Sommaire de l'aide"), &TMainForm::HContentsClick);
-  HSearch = Item(m, QStringLiteral("&Rechercher..."), QStringLiteral("Rechercher"), &TMainForm::HSearchClick);
-  HowToUse = Item(m, QStringLiteral("&Utiliser l'aide"), QStringLiteral("Utiliser l'aide"), &TMainForm::HowToUseClick);
-  m->addSeparator();
-  About1 = Item(m, QStringLiteral("&A propos"), QStringLiteral("Informations sur le programme, la version"),
-                &TMainForm::About1Click);
-
-  // The game commands wait for a game.
-  for (QAction* a : {Editerjeu1, Imprimerjeux1, Grillesgagnates1, Garantiejeu1, SaveItem, Enregistrersous1,
-                     Gnrergrilles1, Brassagesdesnumros1, Brassagereduit1})
-    a->setEnabled(false);
-}
-
-QAction* TMainForm::Item(QMenu* menu, const QString& texte, const QString& hint, std::function<void()> action) {
-  QAction* a = menu->addAction(texte);
-  a->setStatusTip(hint);
-  connect(a, &QAction::triggered, this, std::move(action));
-  return a;
-}
-
-QToolButton* TMainForm::Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
-                               void (TMainForm::*handler)()) {
-  QToolButton* b = ui::BoutonOutil(panneau, gauche, icone, hint);
-  b->setIconSize(QSize(20, 20));
-  b->setStatusTip(hint);
-  connect(b, &QToolButton::clicked, this, handler);
-  return b;
+  // What a command does; true when it did it, so that the game commands it opens are enabled.
+  using Fait = std::function<bool()>;
+  const auto fait = [](std::function<void()> f) -> Fait {
+    return [f = std::move(f)] {
+      f();
+      return true;
+    };
+  };
+  struct Article {
+    Commande commande;
+    const char* texte;
+    const char* indication;  // the status bar's hint
+    Fait action;
+    Groupe groupe = Groupe::Toujours;
+    std::optional<ActivationJeu> ensuite = std::nullopt;  // what it enables once done
+    bool separateurAvant = false;
+    QKeySequence raccourci = {};
+  };
+  struct Menu {
+    const char* titre;
+    int sujetAide;  // the help topic F1 opens on the open menu
+    std::vector<Article> articles;
+  };
+  using enum Commande;
+  using A = ActivationJeu;
+  const std::vector<Menu> menus = {
+      {"&Fichier",
+       3,
+       {{NouveauJeu, "&Nouveau jeu", "Nouveau jeu", [this] { return loto_->NouveauJeu(); }, Groupe::Toujours,
+         A::Toutes},
+        {OuvrirJeu, "&Ouvrir...", "Ouvrir un jeu", [this] { return loto_->Ouvrir(); }, Groupe::Toujours, A::Toutes,
+         true},
+        {EnregistrerJeu, "&Enregistrer", "Enregistrer le jeu en cours", fait([this] { loto_->SauveJeu(); }),
+         Groupe::Enregistrement},
+        {EnregistrerJeuSous, "Enregistrer &sous...", "Enregistrer sous un autre nom",
+         fait([this] { loto_->EnregistrerSous(); }), Groupe::Enregistrement},
+        {Quitter, "&Quitter", "Quitter l'application", fait([this] { close(); }), Groupe::Toujours, std::nullopt, true,
+         QKeySequence(Qt::ALT | Qt::Key_X)}}},
+      {"&Tirages",
+       4,
+       {{ConsulterTirages, "&Consulter tirages...", "Consulter et modifier les tirages", fait([this] {
+           loto_->Consulter();
+           MetAJourTirages();
+         })},
+        {ImprimerTirages, "&Imprimer tirages...", "Imprimer les tirages", fait([this] { loto_->ImpTir(); })},
+        {ImporterTirages, "I&mporter tirages...", "importer tirages", fait([this] {
+           loto_->Importer();
+           MetAJourTirages();
+         }),
+         Groupe::Toujours, std::nullopt, true},
+        {ExporterTirages, "E&xporter tirages...", "Exporter tirages", fait([this] { loto_->Exporter(); })},
+        {SupprimerTirages, "&Supprimer tout", "Supprimer tous les tirages", fait([this] {
+           loto_->SupprimerTout();
+           MetAJourTirages();
+         })}}},
+      {"&Stats",
+       5,
+       {{FrequencesNumeros, "&Numéro", "Fréquences par numéro", fait([this] { loto_->Numero(); })},
+        {FrequencesDizaines, "&Dizaines", "Fréquences par dizaines", fait([this] { loto_->Dizaine(); })},
+        {FrequencesSeptaines, "&Septaines", "Fréquences par septaines", fait([this] { loto_->Septaine(); })},
+        {FrequencesFinales, "&Finales", "Fréquences par finales", fait([this] { loto_->Finale(); })},
+        {PortraitNumero, "&Portrait d'un numéro", "Graphe d'un numéro", fait([this] { loto_->PortraitN(); })},
+        {Ecarts, "&Ecarts", "Ecarts", fait([this] { loto_->Ecart(); })},
+        {Groupes, "&Groupes", "Stats par groupes", fait([this] { loto_->Groupe(); })},
+        {SortiesParPeriodes, "S&orties par,périodes", "Stats par périodes", fait([this] { loto_->Sorties(); })},
+        {Retards, "&Retards", "Numéros en retard", fait([this] { loto_->Retardataires(); })},
+        {Deviations, "Dé&viations", "Déviations par rapport à la moyenne", fait([this] { loto_->Deviation(); })}}},
+      {"&Jeux",
+       6,
+       {{ConsulterJeu, "&Consulter jeu...", "Consulter et modifier un jeu", fait([this] { loto_->ConsultJeux(); }),
+         Groupe::Jeu, A::Enregistrer},
+        {ImprimerJeu, "&Imprimer jeux...", "Imprimer le jeu", fait([this] { loto_->ImpJeux(); }), Groupe::Jeu,
+         std::nullopt, true},
+        {GrillesGagnantes, "&Grilles gagnantes", "Indiquer les grilles gagnantes",
+         fait([this] { loto_->GrGagnants(); }), Groupe::Jeu},
+        {SelectionnerNumeros, "&Sélectionner numéros", "Sélectionner un jeu",
+         fait([this] { loto_->SelectionNumeros(); }), Groupe::Toujours, A::Construire},
+        {GenererGrilles, "Gé&nérer grilles", "Générer les grilles", [this] { return loto_->Generer(); },
+         Groupe::Construction, A::SaufBoutons},
+        {Brassage, "&Brassages à garantie 3", "Brassage avec garantie 3", [this] { return loto_->Brassage(); },
+         Groupe::Construction, A::SaufBoutons},
+        // The same guarantee with far fewer grids: covering designs mapped onto the selection.
+        {BrassageReduit, "Brassage ré&duit à garantie 3", "Brassage avec garantie 3, en peu de grilles",
+         [this] { return loto_->BrassageReduit(); }, Groupe::Construction, A::SaufBoutons},
+        {SystemeFlash, "Système &flash", "Système flash", [this] { return loto_->SFlash(); }, Groupe::Toujours,
+         A::Toutes},
+        {VerifierGarantie, "&Vérifier la garantie 3",
+         "Compter les triplets de la sélection qu'aucune grille du jeu ne contient",
+         fait([this] { loto_->VerifieGarantie(); }), Groupe::Jeu}}},
+      {"&Gestion",
+       7,
+       {{Journal, "&Journal", "Journal des recettes/dépenses", fait([] { fenetres().Budget->exec(); })},
+        {ImprimerJournal, "&Imprimer journal", "Imprimer le journal", fait([] { fenetres().Budget->Imprimer(); })}}},
+      {"&Options", 8, {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })}}},
+      {"&Utilitaires",
+       9,
+       {{Calendrier, "&Calendrier", "Calendrier", fait([] { fenetres().Calendrier->exec(); })},
+        {Calculatrice, "C&alculatrice", "Calculatrice", fait([] { fenetres().Pocket->exec(); })},
+        {Horloge, "&Horloge", "Horloge", fait([] { fenetres().Horloge->exec(); })},
+        {ConvertisseurEuro, "&Euro conversion", "Convertisseur euro", fait([] { fenetres().Eurof->exec(); })},
+        {BlocNotes, "&Bloc-notes", "Bloc-notes", fait([] { fenetres().Blocnotes->exec(); })}}},
+      {"&Aide",
+       10,
+       {{AideSommaire, "&Index", "Sommaire de l'aide", fait([] { fenetres().Aide->Sommaire(); })},
+        {AideRechercher, "&Rechercher...", "Rechercher", fait([] { fenetres().Aide->Rechercher(QString()); })},
+        {AideUtiliser, "&Utiliser l'aide", "Utiliser l'aide", fait([] { fenetres().Aide->UtiliserAide(); })},
+        {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().AboutBox->exec(); }),
+         Groupe::Toujours, std::nullopt, true}}},
+  };
+  for (const Menu& m : menus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.titre));
+    menu->setProperty(kSujetAide, m.sujetAide);
+    for (const Article& a : m.articles) {
+      if (a.separateurAvant) menu->addSeparator();
+      QAction* action = menu->addAction(QString::fromUtf8(a.texte));
+      action->setStatusTip(QString::fromUtf8(a.indication));
+      if (!a.raccourci.isEmpty()) action->setShortcut(a.raccourci);
+      action->setEnabled(a.groupe == Groupe::Toujours);
+      connect(action, &QAction::triggered, this, [this, faire = a.action, ensuite = a.ensuite] {
+        if (faire() && ensuite) ActiveCommandesJeu(*ensuite);
+      });
+      const auto c = static_cast<std::size_t>(a.commande);
+      actions_[c] = action;
+      groupesActions_[c] = a.groupe;
+    }
+  }
 }
 
 void TMainForm::CreeBarreOutils() {
@@ -200,22 +200,39 @@ void TMainForm::CreeBarreOutils() {
   panneau->setFixedHeight(33);
   panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
   using ui::Image;
-  BtnNouveau =
-      Bouton(panneau, 8, ui::Icone(Image::NouveauJeu), QStringLiteral("Nouveau jeu"), &TMainForm::Nouveaujeu1Click);
-  BtnOuvrir = Bouton(panneau, 33, ui::Icone(Image::OuvrirJeu), QStringLiteral("Ouvrir jeu"), &TMainForm::OpenItemClick);
-  BtnEnregistrer = Bouton(panneau, 58, ui::Icone(Image::EnregistrerJeu), QStringLiteral("Enregistrer jeu"),
-                          &TMainForm::SaveItemClick);
-  BtnImprimer = Bouton(panneau, 82, ui::Icone(Image::ImprimerJeu), QStringLiteral("Imprimer jeu"),
-                       &TMainForm::Imprimerjeux1Click);
+  struct Bouton {
+    Commande commande;
+    int gauche;
+    Image image;
+    const char* indication;
+    Groupe groupe;
+  };
+  // The print and winning-grid buttons wait for a whole game: a builder alone enables only
+  // their menu items.
+  static constexpr Bouton kBoutons[] = {
+      {Commande::NouveauJeu, 8, Image::NouveauJeu, "Nouveau jeu", Groupe::Toujours},
+      {Commande::OuvrirJeu, 33, Image::OuvrirJeu, "Ouvrir jeu", Groupe::Toujours},
+      {Commande::EnregistrerJeu, 58, Image::EnregistrerJeu, "Enregistrer jeu", Groupe::Enregistrement},
+      {Commande::ImprimerJeu, 82, Image::ImprimerJeu, "Imprimer jeu", Groupe::BoutonsJeu},
+      {Commande::ConsulterTirages, 115, Image::ConsulterTirages, "Consulter tirages", Groupe::Toujours},
+      {Commande::GrillesGagnantes, 146, Image::GrillesGagnantes, "Grilles gagnantes", Groupe::BoutonsJeu},
+      {Commande::Journal, 176, Image::Budget, "Budget", Groupe::Toujours},
+  };
+  for (const Bouton& b : kBoutons) {
+    const QString indication = QString::fromUtf8(b.indication);
+    QToolButton* bouton = ui::BoutonOutil(panneau, b.gauche, ui::Icone(b.image), indication);
+    bouton->setIconSize(QSize(20, 20));
+    bouton->setStatusTip(indication);
+    bouton->setEnabled(b.groupe == Groupe::Toujours);
+    QAction* action = this->action(b.commande);
+    connect(bouton, &QToolButton::clicked, action, &QAction::trigger);
+    const auto c = static_cast<std::size_t>(b.commande);
+    boutons_[c] = bouton;
+    groupesBoutons_[c] = b.groupe;
+  }
   auto* separateur = new QFrame(panneau);
   separateur->setFrameStyle(QFrame::VLine | QFrame::Sunken);
   separateur->setGeometry(110, 4, 2, 25);
-  BtnTirages = Bouton(panneau, 115, ui::Icone(Image::ConsulterTirages), QStringLiteral("Consulter tirages"),
-                      &TMainForm::Editertirages1Click);
-  BtnGagnants = Bouton(panneau, 146, ui::Icone(Image::GrillesGagnantes), QStringLiteral("Grilles gagnantes"),
-                       &TMainForm::Grillesgagnates1Click);
-  BtnBudget = Bouton(panneau, 176, ui::Icone(Image::Budget), QStringLiteral("Budget"), &TMainForm::Journal1Click);
-  for (QToolButton* b : {BtnEnregistrer, BtnImprimer, BtnGagnants}) b->setEnabled(false);
   client_->layout()->addWidget(panneau);
 }
 
@@ -225,23 +242,24 @@ void TMainForm::CreeBarreEtat() {
   statusBar()->setFont(f);
   statusBar()->setFixedHeight(24);
   statusBar()->setSizeGripEnabled(false);
-  panneau0_ = new QLabel(statusBar());
-  panneau0_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panneau0_->setFont(f);
-  panneau1_ = new QLabel(statusBar());
-  panneau1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panneau1_->setAlignment(Qt::AlignCenter);
-  panneau1_->setFont(f);
-  panneau1_->setMinimumWidth(qMax(50, panneau1_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 10));
+  panneauStatut_ = new QLabel(statusBar());
+  panneauStatut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauStatut_->setFont(f);
+  panneauHorloge_ = new QLabel(statusBar());
+  panneauHorloge_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauHorloge_->setAlignment(Qt::AlignCenter);
+  panneauHorloge_->setFont(f);
+  panneauHorloge_->setMinimumWidth(
+      qMax(50, panneauHorloge_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 10));
   panneauTirages_ = new QLabel(statusBar());
   panneauTirages_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panneauTirages_->setFont(f);
   // The hints take the room the draws and the clock leave, so that the clock is never pushed
   // out of the window.
-  panneau0_->setMinimumWidth(0);
-  statusBar()->addWidget(panneau0_, 1);
+  panneauStatut_->setMinimumWidth(0);
+  statusBar()->addWidget(panneauStatut_, 1);
   statusBar()->addPermanentWidget(panneauTirages_);
-  statusBar()->addPermanentWidget(panneau1_);
+  statusBar()->addPermanentWidget(panneauHorloge_);
   MetAJourTirages();
 }
 
@@ -256,13 +274,13 @@ void TMainForm::PlaceSelection(TLoto* loto) {
 }
 
 void TMainForm::Statut(const QString& texte) {
-  panneau0_->setText(texte);
+  panneauStatut_->setText(texte);
 }
 QString TMainForm::statut() const {
-  return panneau0_->text();
+  return panneauStatut_->text();
 }
 QString TMainForm::horloge() const {
-  return panneau1_->text();
+  return panneauHorloge_->text();
 }
 
 bool TMainForm::event(QEvent* e) {
@@ -303,8 +321,8 @@ void TMainForm::MetAJourTirages() {
                                    2 * panneauTirages_->frameWidth() + 8);
 }
 
-void TMainForm::Timer1Timer() {
-  panneau1_->setText(ui::Services::horloge().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
+void TMainForm::AfficheHeure() {
+  panneauHorloge_->setText(ui::Services::horloge().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
@@ -395,109 +413,23 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
-  switch (quoi) {
-    case ActivationJeu::Toutes:
-      BtnImprimer->setEnabled(true);
-      BtnGagnants->setEnabled(true);
-      [[fallthrough]];
-    case ActivationJeu::SaufBoutons:
-      Editerjeu1->setEnabled(true);
-      Imprimerjeux1->setEnabled(true);
-      Grillesgagnates1->setEnabled(true);
-      Garantiejeu1->setEnabled(true);
-      [[fallthrough]];
-    case ActivationJeu::Enregistrer:
-      SaveItem->setEnabled(true);
-      Enregistrersous1->setEnabled(true);
-      BtnEnregistrer->setEnabled(true);
-      break;
-    case ActivationJeu::Construire:
-      Gnrergrilles1->setEnabled(true);
-      Brassagesdesnumros1->setEnabled(true);
-      Brassagereduit1->setEnabled(true);
-      break;
+  const auto ouvre = [quoi](Groupe g) {
+    switch (quoi) {
+      case ActivationJeu::Toutes:
+        return g == Groupe::BoutonsJeu || g == Groupe::Jeu || g == Groupe::Enregistrement;
+      case ActivationJeu::SaufBoutons:
+        return g == Groupe::Jeu || g == Groupe::Enregistrement;
+      case ActivationJeu::Enregistrer:
+        return g == Groupe::Enregistrement;
+      case ActivationJeu::Construire:
+        return g == Groupe::Construction;
+    }
+    return false;
+  };
+  for (std::size_t c = 0; c < actions_.size(); ++c) {
+    if (ouvre(groupesActions_[c])) actions_[c]->setEnabled(true);
+    if (boutons_[c] && ouvre(groupesBoutons_[c])) boutons_[c]->setEnabled(true);
   }
-}
-
-void TMainForm::Nouveaujeu1Click() {
-  if (loto_->NouveauJeu()) ActiveCommandesJeu(ActivationJeu::Toutes);
-}
-void TMainForm::OpenItemClick() {
-  if (loto_->Ouvrir()) ActiveCommandesJeu(ActivationJeu::Toutes);
-}
-void TMainForm::SaveItemClick() {
-  loto_->SauveJeu();
-}
-void TMainForm::Enregistrersous1Click() {
-  loto_->EnregistrerSous();
-}
-void TMainForm::ExitItemClick() {
-  close();
-}
-void TMainForm::Editertirages1Click() {
-  loto_->Consulter();
-  MetAJourTirages();
-}
-void TMainForm::Imprimertirages1Click() {
-  loto_->ImpTir();
-}
-void TMainForm::Importertirages1Click() {
-  loto_->Importer();
-  MetAJourTirages();
-}
-void TMainForm::Exportertirages1Click() {
-  loto_->Exporter();
-}
-void TMainForm::Supprimertout1Click() {
-  loto_->SupprimerTout();
-  MetAJourTirages();
-}
-void TMainForm::Editerjeu1Click() {
-  loto_->ConsultJeux();
-  ActiveCommandesJeu(ActivationJeu::Enregistrer);
-}
-void TMainForm::Imprimerjeux1Click() {
-  loto_->ImpJeux();
-}
-void TMainForm::Grillesgagnates1Click() {
-  loto_->GrGagnants();
-}
-void TMainForm::Slectionnerjeu1Click() {
-  loto_->SelectionNumeros();
-  ActiveCommandesJeu(ActivationJeu::Construire);
-}
-void TMainForm::Gnrergrilles1Click() {
-  if (loto_->Generer()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
-}
-void TMainForm::Brassagereduit1Click() {
-  if (loto_->BrassageReduit()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
-}
-void TMainForm::Brassagesdesnumros1Click() {
-  if (loto_->Brassage()) ActiveCommandesJeu(ActivationJeu::SaufBoutons);
-}
-void TMainForm::Systmeflash1Click() {
-  if (loto_->SFlash()) ActiveCommandesJeu(ActivationJeu::Toutes);
-}
-void TMainForm::Journal1Click() {
-  fenetres().Budget->exec();
-}
-void TMainForm::Imrpimer1Click() {
-  fenetres().Budget->Imprimer();
-}
-void TMainForm::Fixerlesoptions1Click() {
-  loto_->Fixer();
-}
-void TMainForm::HContentsClick() {
-  fenetres().Aide->Sommaire();
-}
-void TMainForm::HSearchClick() {
-  fenetres().Aide->Rechercher(QString());
-}
-void TMainForm::HowToUseClick() {
-  fenetres().Aide->UtiliserAide();
-}
-void TMainForm::About1Click() {
-  fenetres().AboutBox->exec();
 }
 
 }  // namespace ryx::app

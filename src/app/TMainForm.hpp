@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
+#include <array>
 
 #include "core/app/Verrou.hpp"
 
@@ -14,6 +14,52 @@ class QToolButton;
 namespace ryx::app {
 
 class TLoto;
+
+/// The program's commands: one menu item each, some with a tool button too.
+enum class Commande {
+  NouveauJeu,
+  OuvrirJeu,
+  EnregistrerJeu,
+  EnregistrerJeuSous,
+  Quitter,
+  ConsulterTirages,
+  ImprimerTirages,
+  ImporterTirages,
+  ExporterTirages,
+  SupprimerTirages,
+  FrequencesNumeros,
+  FrequencesDizaines,
+  FrequencesSeptaines,
+  FrequencesFinales,
+  PortraitNumero,
+  Ecarts,
+  Groupes,
+  SortiesParPeriodes,
+  Retards,
+  Deviations,
+  ConsulterJeu,
+  ImprimerJeu,
+  GrillesGagnantes,
+  SelectionnerNumeros,
+  GenererGrilles,
+  Brassage,
+  BrassageReduit,
+  SystemeFlash,
+  VerifierGarantie,
+  Journal,
+  ImprimerJournal,
+  FixerOptions,
+  Calendrier,
+  Calculatrice,
+  Horloge,
+  ConvertisseurEuro,
+  BlocNotes,
+  AideSommaire,
+  AideRechercher,
+  AideUtiliser,
+  APropos,
+};
+inline constexpr int kNombreCommandes = static_cast<int>(Commande::APropos) + 1;
 
 /// The main window "Ryx Loto": menus, tool bar, status bar with its clock, and the
 /// number-selection window filling the rest. It loads the data files when first shown and
@@ -33,7 +79,7 @@ class TMainForm : public QMainWindow {
   QString horloge() const;
   /// The status panel of the draws: how many, and the date of the latest.
   QLabel* panneauTirages() const { return panneauTirages_; }
-  QLabel* panneauHorloge() const { return panneau1_; }
+  QLabel* panneauHorloge() const { return panneauHorloge_; }
   /// Shows what the draw table holds now; every command that changes it calls this.
   void MetAJourTirages();
 
@@ -41,19 +87,9 @@ class TMainForm : public QMainWindow {
   enum class ActivationJeu { Toutes, SaufBoutons, Enregistrer, Construire };
   void ActiveCommandesJeu(ActivationJeu quoi);
 
-  // The menu items, named as in the menus; the tool buttons likewise.
-  QAction *Nouveaujeu1, *OpenItem, *SaveItem, *Enregistrersous1, *ExitItem;
-  QAction *Editertirages1, *Imprimertirages1, *Importertirages1, *Exportertirages1, *Supprimertout1;
-  QAction *Numro1, *Dizaines1, *Septaines1, *Finales1, *Portraitdunnumro1, *Ecarts1, *Groupes1, *Sortiesparpriodes1,
-      *Retards1, *Dviations1;
-  QAction *Brassagereduit1, *Garantiejeu1;
-  QAction *Editerjeu1, *Imprimerjeux1, *Grillesgagnates1, *Slectionnerjeu1, *Gnrergrilles1, *Brassagesdesnumros1,
-      *Systmeflash1;
-  QAction *Journal1, *Imrpimer1;
-  QAction* Fixerlesoptions1;
-  QAction *Calendrier1, *Calculatrice1, *Hotloge1, *Euroconversion1, *Blocnotes1;
-  QAction *HContents, *HSearch, *HowToUse, *About1;
-  QToolButton *BtnNouveau, *BtnOuvrir, *BtnEnregistrer, *BtnImprimer, *BtnTirages, *BtnGagnants, *BtnBudget;
+  /// The menu item of a command, and its tool button (nullptr for a command without one).
+  QAction* action(Commande c) const { return actions_[static_cast<std::size_t>(c)]; }
+  QToolButton* bouton(Commande c) const { return boutons_[static_cast<std::size_t>(c)]; }
 
  protected:
   bool event(QEvent* e) override;
@@ -62,52 +98,26 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  QMenu* Menu(const QString& titre, int sujetAide);
-  QAction* Item(QMenu* menu, const QString& texte, const QString& hint, void (TMainForm::*handler)());
-  QAction* Item(QMenu* menu, const QString& texte, const QString& hint, std::function<void()> action);
-  QToolButton* Bouton(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint,
-                      void (TMainForm::*handler)());
+  /// When a command can be used: from the start, or once a game command enabled its group.
+  enum class Groupe { Toujours, Jeu, Enregistrement, Construction, BoutonsJeu };
   void CreeMenus();
   void CreeBarreOutils();
   void CreeBarreEtat();
   void FormShow();
   /// "Ryx Loto - [game]", and "(lecture seule)" when the data are another program's.
   void MetAJourLegende();
-  void Timer1Timer();
-
-  // Menu handlers.
-  void Nouveaujeu1Click();
-  void OpenItemClick();
-  void SaveItemClick();
-  void Enregistrersous1Click();
-  void ExitItemClick();
-  void Editertirages1Click();
-  void Imprimertirages1Click();
-  void Importertirages1Click();
-  void Exportertirages1Click();
-  void Supprimertout1Click();
-  void Editerjeu1Click();
-  void Imprimerjeux1Click();
-  void Grillesgagnates1Click();
-  void Slectionnerjeu1Click();
-  void Gnrergrilles1Click();
-  void Brassagesdesnumros1Click();
-  void Brassagereduit1Click();
-  void Systmeflash1Click();
-  void Journal1Click();
-  void Imrpimer1Click();
-  void Fixerlesoptions1Click();
-  void HContentsClick();
-  void HSearchClick();
-  void HowToUseClick();
-  void About1Click();
+  void AfficheHeure();
 
   TLoto* loto_ = nullptr;
   QWidget* client_ = nullptr;
-  QLabel* panneau0_ = nullptr;
-  QLabel* panneau1_ = nullptr;
+  QLabel* panneauStatut_ = nullptr;
+  QLabel* panneauHorloge_ = nullptr;
   QLabel* panneauTirages_ = nullptr;
-  QTimer* Timer1 = nullptr;
+  QTimer* minuterieHorloge_ = nullptr;
+  std::array<QAction*, kNombreCommandes> actions_{};
+  std::array<QToolButton*, kNombreCommandes> boutons_{};
+  /// The group of each menu item and of each tool button.
+  std::array<Groupe, kNombreCommandes> groupesActions_{}, groupesBoutons_{};
   QString repertoireProgramme_;
   /// The data folder's lock, held from the start to the end of the run.
   VerrouDossier verrou_;

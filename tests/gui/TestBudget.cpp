@@ -277,7 +277,7 @@ class TestBudget : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     // Printed before the window was ever shown: the current month is read first.
-    main.Imrpimer1->trigger();
+    main.action(app::Commande::ImprimerJournal)->trigger();
     QCOMPARE(services_->imprimante->pages.size(), 1);
     const RecordingCanvas& page = services_->imprimante->pages[0];
     QVERIFY(page.findText("Journal de Mars 1999"));
@@ -293,7 +293,7 @@ class TestBudget : public QObject {
       Tape(*b, "20031999", "Café", "3");
       b->Button1->click();
     });
-    main.BtnBudget->click();
+    main.bouton(app::Commande::Journal)->click();
     QVERIFY(vu);
 
     // The help tells of the journal, its print and its file.

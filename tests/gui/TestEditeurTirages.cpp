@@ -77,7 +77,7 @@ class TestEditeurTirages : public QObject {
       t->Button1->click();  // "Fermer"
     });
     loto().TiragesModifies = false;
-    fenetres().MainForm->Editertirages1->trigger();
+    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QVERIFY(loto().TiragesModifies);
     QCOMPARE(NombreTirages(loto().tirages), 3);
     QCOMPARE(loto().tirages[1].date, 20260103);
@@ -108,7 +108,7 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(modele->rowCount(), 2 + 3);
       t->Button1->click();
     });
-    fenetres().MainForm->Editertirages1->trigger();
+    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 2);
     QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("2 tirages, dernier le 12/12/2026"));
 
@@ -119,7 +119,7 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(t->grille()->model()->rowCount(), 3);
       t->Button1->click();
     });
-    fenetres().MainForm->Editertirages1->trigger();
+    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
   }
 
@@ -165,7 +165,7 @@ class TestEditeurTirages : public QObject {
       QVERIFY(t->champDate()->hasFocus());
       t->Button1->click();
     });
-    fenetres().MainForm->Editertirages1->trigger();
+    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 6);
     QCOMPARE(loto().tirages[5].date, 20080106);
   }
@@ -177,7 +177,7 @@ class TestEditeurTirages : public QObject {
       t->Button3->click();
       t->close();
     });
-    fenetres().MainForm->BtnTirages->click();
+    fenetres().MainForm->bouton(app::Commande::ConsulterTirages)->click();
     QCOMPARE(NombreTirages(loto().tirages), 2);
   }
 };

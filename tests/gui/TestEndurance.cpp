@@ -180,7 +180,7 @@ class TestEndurance : public QObject {
       for (QAction* a : titre->menu()->actions()) {
         if (a->isSeparator() || a->menu()) continue;
         const QString nom = SansEsperluette(titre->text()) + " > " + SansEsperluette(a->text());
-        if (a == main().ExitItem)
+        if (a == main().action(app::Commande::Quitter))
           commandes_.append({nom, [] { return true; }, [this] { Quitte(); }, fois.value(nom)});
         else
           commandes_.append({nom, [a] { return a->isEnabled(); }, [a] { a->trigger(); }, fois.value(nom)});
@@ -199,7 +199,7 @@ class TestEndurance : public QObject {
     const int grilles = games::NombreGrilles(loto().Jeu);
     const std::string nomJeu = loto().NomJeu;
     const bool jeuModifie = loto().JeuModifie;
-    main().ExitItem->trigger();
+    main().action(app::Commande::Quitter)->trigger();
     if (main().isVisible()) return;  // the player cancelled at the question about the game
     DetruitFenetres();
     Demarre();
@@ -218,7 +218,7 @@ class TestEndurance : public QObject {
     // The soak goes on with the full game.
     services_->fichiers->ouvertures.clear();
     services_->fichiers->ouvertures << jeu_;
-    main().OpenItem->trigger();
+    main().action(app::Commande::OuvrirJeu)->trigger();
   }
 
   // The answers to the modal windows: the poll only schedules one, so that an answer that opens
@@ -419,7 +419,7 @@ class TestEndurance : public QObject {
           pas);
     // The game is loaded first, so that the game commands see 8000 grids from the start.
     services_->fichiers->ouvertures << jeu_;
-    main().OpenItem->trigger();
+    main().action(app::Commande::OuvrirJeu)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), kNombreGrilles);
 
     for (int i = 0; i < pas; ++i) {

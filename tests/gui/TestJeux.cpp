@@ -141,13 +141,14 @@ class TestJeux : public QObject {
 
   void selectCommandComputesShowsAndEnablesTheBuilders() {
     CinqTirages();
-    QVERIFY(!main().Gnrergrilles1->isEnabled());
-    main().Slectionnerjeu1->trigger();
+    QVERIFY(!main().action(app::Commande::GenererGrilles)->isEnabled());
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
     QCOMPARE(loto().sel.NbSel, 25);
     QCOMPARE(loto().sel.n[0], 41);
     QVERIFY(tloto().etiquette(41)->choisi());
     QVERIFY(!tloto().etiquette(22)->choisi());
-    QVERIFY(main().Gnrergrilles1->isEnabled() && main().Brassagesdesnumros1->isEnabled());
+    QVERIFY(main().action(app::Commande::GenererGrilles)->isEnabled() &&
+            main().action(app::Commande::Brassage)->isEnabled());
     QCOMPARE(main().statut(), QString());
     Clique(7);  // before 41, the first listed number greater than 7
     QCOMPARE(loto().sel.n[0], 7);
@@ -169,15 +170,17 @@ class TestJeux : public QObject {
       t->Button4->click();
       t->Button1->click();
     });
-    main().Nouveaujeu1->trigger();
+    main().action(app::Commande::NouveauJeu)->trigger();
     QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques")});
     QVERIFY(loto().JeuModifie);
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
     QCOMPARE(loto().Jeu[0].date, 20261212);  // "Ajouter" put today in the date field
-    QVERIFY(main().BtnImprimer->isEnabled() && main().BtnGagnants->isEnabled() && main().SaveItem->isEnabled());
+    QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled() &&
+            main().bouton(app::Commande::GrillesGagnantes)->isEnabled() &&
+            main().action(app::Commande::EnregistrerJeu)->isEnabled());
 
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("premier"));
-    main().BtnEnregistrer->click();
+    main().bouton(app::Commande::EnregistrerJeu)->click();
     QCOMPARE(QFileInfo(dossier_->filePath(QStringLiteral("premier.jeu"))).size(), 12);
     QVERIFY(!loto().JeuModifie);
     QCOMPARE(tloto().windowTitle(), QStringLiteral("premier.jeu"));
@@ -188,7 +191,7 @@ class TestJeux : public QObject {
 
   void cancelInTheSaveQuestionAtExitKeepsTheProgramOpen() {
     FermeEditeur();
-    main().Nouveaujeu1->trigger();
+    main().action(app::Commande::NouveauJeu)->trigger();
     QVERIFY(loto().JeuModifie);
     services_->messages->reponsesOui << Reponse::Annuler;
     QVERIFY(!main().close());
@@ -206,9 +209,9 @@ class TestJeux : public QObject {
 
   void aSaveThatFailsSaysSoAndKeepsTheGameChanged() {
     FermeEditeur();
-    main().Nouveaujeu1->trigger();
+    main().action(app::Commande::NouveauJeu)->trigger();
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("absent/jeu"));
-    main().SaveItem->trigger();
+    main().action(app::Commande::EnregistrerJeu)->trigger();
     QCOMPARE(services_->messages->textes.size(), 1);
     QVERIFY(services_->messages->textes[0].startsWith(QStringLiteral("Le jeu n'a pas pu être enregistré dans ")));
     QVERIFY(loto().JeuModifie);
@@ -228,22 +231,23 @@ class TestJeux : public QObject {
     QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("a.jeu")).toStdString(), games::OctetsJeu(jeu)));
     QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("mauvais.jeu")).toStdString(), std::string(13, '\x01')));
     services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("a.jeu"));
-    main().BtnOuvrir->click();
+    main().bouton(app::Commande::OuvrirJeu)->click();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
     QCOMPARE(loto().DernierJeu, 1);
     QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
-    QVERIFY(main().Editerjeu1->isEnabled() && main().BtnGagnants->isEnabled());
+    QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
+            main().bouton(app::Commande::GrillesGagnantes)->isEnabled());
     // "Enregistrer sous" writes the loaded game under its new name at once.
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("copie"));
-    main().Enregistrersous1->trigger();
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
     QCOMPARE(Lit(dossier_->filePath(QStringLiteral("copie.jeu"))), Lit(dossier_->filePath(QStringLiteral("a.jeu"))));
     QVERIFY(!loto().JeuModifie);
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("a.jeu"));
-    main().Enregistrersous1->trigger();
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
     QCOMPARE(tloto().windowTitle(), QStringLiteral("a.jeu"));
 
     services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("mauvais.jeu"));
-    main().OpenItem->trigger();
+    main().action(app::Commande::OuvrirJeu)->trigger();
     QCOMPARE(services_->messages->textes.size(), 1);
     QVERIFY(services_->messages->textes[0].contains(QStringLiteral("mauvais.jeu")));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
@@ -262,10 +266,10 @@ class TestJeux : public QObject {
       QCOMPARE(redessine.first().at(0).toModelIndex().row(), 1);
       t->Button1->click();
     });
-    main().Editerjeu1->trigger();
+    main().action(app::Commande::ConsulterJeu)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
     services_->messages->reponsesOui << Reponse::Annuler;
-    main().Nouveaujeu1->trigger();
+    main().action(app::Commande::NouveauJeu)->trigger();
     QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu ") + dossier_->filePath("a.jeu"));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);  // untouched
     QVERIFY(loto().JeuModifie);
@@ -290,7 +294,7 @@ class TestJeux : public QObject {
         test::TapeDate(t->champDate(), frappe);
         t->Button1->click();
       });
-      main().Nouveaujeu1->trigger();
+      main().action(app::Commande::NouveauJeu)->trigger();
       QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
       QCOMPARE(loto().Jeu[0].date, date);
       QCOMPARE(loto().Jeu[1].date, date);
@@ -311,7 +315,7 @@ class TestJeux : public QObject {
       QCOMPARE(t->champDate()->texte(), QStringLiteral("05/10/2008"));
       t->Button1->click();
     });
-    main().Editerjeu1->trigger();
+    main().action(app::Commande::ConsulterJeu)->trigger();
     QCOMPARE(loto().Jeu[0].date, 20081005);
   }
 
@@ -332,10 +336,10 @@ class TestJeux : public QObject {
     QFETCH(QString, frappe);
     QFETCH(int, date);
     CinqTirages();
-    main().Slectionnerjeu1->trigger();
-    QAction* commande = dialogue == "TGrilles"  ? main().Gnrergrilles1
-                        : dialogue == "TBrasse" ? main().Brassagesdesnumros1
-                                                : main().Systmeflash1;
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
+    QAction* commande = dialogue == "TGrilles"  ? main().action(app::Commande::GenererGrilles)
+                        : dialogue == "TBrasse" ? main().action(app::Commande::Brassage)
+                                                : main().action(app::Commande::SystemeFlash);
     test::QuandModal([this, frappe](QWidget* w) {
       auto* d = qobject_cast<games::DialogueJeu*>(w);
       QVERIFY(d);
@@ -359,7 +363,7 @@ class TestJeux : public QObject {
 
   void generateFromTheDialogWithAFavourite() {
     CinqTirages();
-    main().Slectionnerjeu1->trigger();
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TGrilles*>(w);
       QVERIFY(d);
@@ -370,7 +374,7 @@ class TestJeux : public QObject {
       FermeEditeur();
       QTest::keyClick(d->champFavori(1), Qt::Key_Return);  // Enter in a field is "Ok"
     });
-    main().Gnrergrilles1->trigger();
+    main().action(app::Commande::GenererGrilles)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 12);
     for (int i = 0; i < 12; ++i) {
       const auto& n = loto().Jeu[static_cast<std::size_t>(i)].n;
@@ -378,11 +382,12 @@ class TestJeux : public QObject {
       QCOMPARE(loto().Jeu[static_cast<std::size_t>(i)].date, 20261212);
     }
     QVERIFY(loto().JeuModifie);
-    QVERIFY(main().Editerjeu1->isEnabled() && !main().BtnImprimer->isEnabled());
+    QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
+            !main().bouton(app::Commande::ImprimerJeu)->isEnabled());
 
     // Cancelled: nothing asked, nothing changed.
     test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonAnnuler()->click(); });
-    main().Gnrergrilles1->trigger();
+    main().action(app::Commande::GenererGrilles)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 12);
     QVERIFY(services_->messages->textes.isEmpty());
   }
@@ -391,16 +396,16 @@ class TestJeux : public QObject {
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     for (int n : {1, 2, 3}) Clique(n);
     test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonOk()->click(); });
-    main().Gnrergrilles1->trigger();
+    main().action(app::Commande::GenererGrilles)->trigger();
     test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
-    main().Brassagesdesnumros1->trigger();
+    main().action(app::Commande::Brassage)->trigger();
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TFlash*>(w);
       QVERIFY(d->caseSelection()->isEnabled());
       d->caseSelection()->setChecked(true);
       d->boutonOk()->click();
     });
-    main().Systmeflash1->trigger();
+    main().action(app::Commande::SystemeFlash)->trigger();
     QCOMPARE(services_->messages->textes.size(), 3);
     QCOMPARE(services_->messages->textes[0], QString::fromUtf8(games::kTropPeuDeNumeros));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
@@ -416,7 +421,7 @@ class TestJeux : public QObject {
       FermeEditeur();
       d->boutonOk()->click();
     });
-    main().Brassagesdesnumros1->trigger();
+    main().action(app::Commande::Brassage)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 35);
 
     services_->messages->reponsesOui << Reponse::Non;
@@ -427,24 +432,24 @@ class TestJeux : public QObject {
       FermeEditeur();
       d->boutonOk()->click();
     });
-    main().Systmeflash1->trigger();
+    main().action(app::Commande::SystemeFlash)->trigger();
     QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Enregistrer le jeu ")});
     QCOMPARE(games::NombreGrilles(loto().Jeu), 40);
-    QVERIFY(main().BtnImprimer->isEnabled());
+    QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled());
   }
 
   void reducedShuffleSaysHowManyGridsAndAnyGameItsGuarantee() {
     for (int n = 1; n <= 12; ++n) Clique(n);
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
-    QVERIFY(main().Brassagereduit1->isEnabled());
-    QVERIFY(!main().Garantiejeu1->isEnabled());
+    QVERIFY(main().action(app::Commande::BrassageReduit)->isEnabled());
+    QVERIFY(!main().action(app::Commande::VerifierGarantie)->isEnabled());
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
       QVERIFY(d);
       FermeEditeur();
       d->boutonOk()->click();
     });
-    main().Brassagereduit1->trigger();
+    main().action(app::Commande::BrassageReduit)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 15);
     QVERIFY(loto().JeuModifie);
     QCOMPARE(services_->messages->textes.size(), 1);
@@ -452,9 +457,9 @@ class TestJeux : public QObject {
         services_->messages->textes[0].startsWith(QStringLiteral("15 grilles au lieu de 220\nGarantie 3 complète")));
 
     // The check works on any game and any selection: a thirteenth number opens 66 holes.
-    QVERIFY(main().Garantiejeu1->isEnabled());
+    QVERIFY(main().action(app::Commande::VerifierGarantie)->isEnabled());
     Clique(13);
-    main().Garantiejeu1->trigger();
+    main().action(app::Commande::VerifierGarantie)->trigger();
     QVERIFY(services_->messages->textes.last().contains(QStringLiteral("66 triplets")));
     QVERIFY(services_->messages->textes.last().contains(QStringLiteral("(66 trous)")));
   }
@@ -482,7 +487,7 @@ class TestJeux : public QObject {
       });
       DoubleClic(g->grille(), g->grille()->model()->index(1, 1));
     });
-    main().BtnGagnants->click();
+    main().bouton(app::Commande::GrillesGagnantes)->click();
     QCOMPARE(main().statut(), QString());
     QCOMPARE(services_->messages->textes.size(), 1);
     QVERIFY(services_->messages->textes[0].contains(QStringLiteral("5 : 1 fois")));
@@ -503,14 +508,14 @@ class TestJeux : public QObject {
       });
       QTest::keyClick(g->grille(), Qt::Key_Return);
     });
-    main().Grillesgagnates1->trigger();
+    main().action(app::Commande::GrillesGagnantes)->trigger();
   }
 
   void printingAGameGoesToThePrinter() {
     loto().Jeu[0].date = 19991225;
     loto().Jeu[0].n = {3, 8, 12, 25, 31, 40};
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
-    main().BtnImprimer->click();
+    main().bouton(app::Commande::ImprimerJeu)->click();
     QCOMPARE(services_->imprimante->documents, QStringList{QStringLiteral("Jeu")});
     QCOMPARE(services_->imprimante->pages.size(), 1);
     QVERIFY(services_->imprimante->pages[0].findText("Jeu du 25/12/1999"));

@@ -95,14 +95,20 @@ class TestMainForm : public QObject {
     QCOMPARE(loto().Periode, 49);
     QVERIFY(!loto().Complementaire);
 
-    for (QAction* a : {main().Editerjeu1, main().Imprimerjeux1, main().Grillesgagnates1, main().SaveItem,
-                       main().Enregistrersous1, main().Gnrergrilles1, main().Brassagesdesnumros1})
+    for (QAction* a : {main().action(app::Commande::ConsulterJeu), main().action(app::Commande::ImprimerJeu),
+                       main().action(app::Commande::GrillesGagnantes), main().action(app::Commande::EnregistrerJeu),
+                       main().action(app::Commande::EnregistrerJeuSous), main().action(app::Commande::GenererGrilles),
+                       main().action(app::Commande::Brassage)})
       QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-    for (QToolButton* b : {main().BtnEnregistrer, main().BtnImprimer, main().BtnGagnants}) QVERIFY(!b->isEnabled());
-    for (QToolButton* b : {main().BtnNouveau, main().BtnOuvrir, main().BtnTirages, main().BtnBudget})
+    for (QToolButton* b : {main().bouton(app::Commande::EnregistrerJeu), main().bouton(app::Commande::ImprimerJeu),
+                           main().bouton(app::Commande::GrillesGagnantes)})
+      QVERIFY(!b->isEnabled());
+    for (QToolButton* b : {main().bouton(app::Commande::NouveauJeu), main().bouton(app::Commande::OuvrirJeu),
+                           main().bouton(app::Commande::ConsulterTirages), main().bouton(app::Commande::Journal)})
       QVERIFY(b->isEnabled());
-    QVERIFY(main().Imrpimer1->isVisible() && main().Imrpimer1->isEnabled());
-    QCOMPARE(main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QVERIFY(main().action(app::Commande::ImprimerJournal)->isVisible() &&
+            main().action(app::Commande::ImprimerJournal)->isEnabled());
+    QCOMPARE(main().action(app::Commande::Quitter)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 
     // A file dialog moved the current directory: the files still go to the program's directory.
     QTemporaryDir ailleurs;
@@ -162,21 +168,26 @@ class TestMainForm : public QObject {
   void gameCommandsAreEnabledGroupByGroup() {
     Demarre();
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::SaufBoutons);
-    QVERIFY(main().Editerjeu1->isEnabled() && main().SaveItem->isEnabled() && main().BtnEnregistrer->isEnabled());
-    QVERIFY(!main().BtnImprimer->isEnabled() && !main().BtnGagnants->isEnabled());
-    QVERIFY(!main().Gnrergrilles1->isEnabled());
+    QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
+            main().action(app::Commande::EnregistrerJeu)->isEnabled() &&
+            main().bouton(app::Commande::EnregistrerJeu)->isEnabled());
+    QVERIFY(!main().bouton(app::Commande::ImprimerJeu)->isEnabled() &&
+            !main().bouton(app::Commande::GrillesGagnantes)->isEnabled());
+    QVERIFY(!main().action(app::Commande::GenererGrilles)->isEnabled());
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
-    QVERIFY(main().Gnrergrilles1->isEnabled() && main().Brassagesdesnumros1->isEnabled());
+    QVERIFY(main().action(app::Commande::GenererGrilles)->isEnabled() &&
+            main().action(app::Commande::Brassage)->isEnabled());
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
-    QVERIFY(main().BtnImprimer->isEnabled() && main().BtnGagnants->isEnabled());
+    QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled() &&
+            main().bouton(app::Commande::GrillesGagnantes)->isEnabled());
   }
 
   void hintsAndProgressShareStatusPanelZeroAndTheClockTicks() {
     Demarre();
-    main().Supprimertout1->showStatusText(&main());
+    main().action(app::Commande::SupprimerTirages)->showStatusText(&main());
     QCOMPARE(main().statut(), QStringLiteral("Supprimer tous les tirages"));
-    QStatusTipEvent survol(main().BtnTirages->statusTip());
-    QApplication::sendEvent(main().BtnTirages, &survol);
+    QStatusTipEvent survol(main().bouton(app::Commande::ConsulterTirages)->statusTip());
+    QApplication::sendEvent(main().bouton(app::Commande::ConsulterTirages), &survol);
     QCOMPARE(main().statut(), QStringLiteral("Consulter tirages"));
     ui::Services::statut(QStringLiteral("Importe..."));
     QCOMPARE(main().statut(), QStringLiteral("Importe..."));
@@ -193,11 +204,11 @@ class TestMainForm : public QObject {
     QCOMPARE(loto().DernierTirage, 2);
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
     services_->messages->reponsesOk.enqueue(false);
-    main().Supprimertout1->trigger();
+    main().action(app::Commande::SupprimerTirages)->trigger();
     QCOMPARE(services_->messages->textes.last(), QStringLiteral("Supprimer tous les tirages ?"));
     QCOMPARE(NombreTirages(loto().tirages), 3);
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
-    main().Supprimertout1->trigger();  // OK this time
+    main().action(app::Commande::SupprimerTirages)->trigger();  // OK this time
     QCOMPARE(NombreTirages(loto().tirages), 0);
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
     const QString dossier = dossier_->path();
@@ -232,7 +243,7 @@ class TestMainForm : public QObject {
         (c.ok ? o->boutonOk() : o->boutonAnnuler())->click();
       });
       services_->messages->textes.clear();
-      main().Fixerlesoptions1->trigger();
+      main().action(app::Commande::FixerOptions)->trigger();
       QCOMPARE(loto().Complementaire, c.complementaire);
       QCOMPARE(loto().Periode, c.periodeAttendue);
       QCOMPARE(services_->messages->textes.value(0), c.message);
@@ -245,7 +256,7 @@ class TestMainForm : public QObject {
       QCOMPARE(o->edit()->text(), QString());
       o->boutonOk()->click();
     });
-    main().Fixerlesoptions1->trigger();
+    main().action(app::Commande::FixerOptions)->trigger();
     QCOMPARE(loto().Periode, 120);
   }
 
@@ -292,7 +303,7 @@ class TestMainForm : public QObject {
   void helpShowsContentsSearchAndItsOwnUse() {
     Demarre();
     TAide& aide = *fenetres().Aide;
-    main().HSearch->trigger();
+    main().action(app::Commande::AideRechercher)->trigger();
     QVERIFY(aide.isVisible());
     QCOMPARE(aide.champRecherche()->text(), QString());
     QCOMPARE(aide.resultats()->count(), aide.rubriques().size());  // an empty keyword lists all
@@ -304,8 +315,8 @@ class TestMainForm : public QObject {
       return -1;
     }()));
     QVERIFY(aide.Trouve(QStringLiteral("zzzz introuvable")).isEmpty());
-    main().HowToUse->trigger();
-    main().HContents->trigger();
+    main().action(app::Commande::AideUtiliser)->trigger();
+    main().action(app::Commande::AideSommaire)->trigger();
     QVERIFY(aide.rubriques().size() >= 10);
     // Everything is built: no topic says it is still to come.
     for (const auto& r : aide.rubriques()) QVERIFY2(!r.texte.contains(QStringLiteral("à venir")), qPrintable(r.ancre));
@@ -383,7 +394,7 @@ class TestMainForm : public QObject {
       aide.close();
       w->close();
     });
-    main().Editertirages1->trigger();
+    main().action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(vue, QStringLiteral("tirages-editeur"));
     QVERIFY(modale);  // the help takes the keyboard over the editor
 
@@ -393,15 +404,15 @@ class TestMainForm : public QObject {
       aide.close();
       w->close();
     });
-    main().Sortiesparpriodes1->trigger();
+    main().action(app::Commande::SortiesParPeriodes)->trigger();
     QCOMPARE(vue, QStringLiteral("stats-periodes"));
 
-    main().HSearch->trigger();
+    main().action(app::Commande::AideRechercher)->trigger();
     QCOMPARE(aide.onglets()->currentIndex(), 1);
-    main().HowToUse->trigger();
+    main().action(app::Commande::AideUtiliser)->trigger();
     QCOMPARE(aide.onglets()->tabText(aide.onglets()->currentIndex()), QStringLiteral("&Utiliser l'aide"));
     QCOMPARE(aide.rubriqueCourante(), QStringLiteral("utiliser-aide"));
-    main().HContents->trigger();
+    main().action(app::Commande::AideSommaire)->trigger();
     QCOMPARE(aide.onglets()->currentIndex(), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&aide));
     for (int i = 0; i < aide.sommaire()->count(); ++i) {
@@ -421,7 +432,7 @@ class TestMainForm : public QObject {
       for (auto* b : w->findChildren<QPushButton*>())
         if (b->text() == "OK") b->click();
     });
-    main().About1->trigger();
+    main().action(app::Commande::APropos)->trigger();
     QVERIFY(!fenetres().AboutBox->isVisible());
   }
 };

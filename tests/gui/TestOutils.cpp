@@ -144,7 +144,7 @@ class TestOutils : public QObject {
 
   void calendarStepsMonthsWithItsKeysAndKeepsTheDay() {
     Demarre(QDateTime(QDate(2024, 3, 31), QTime(9, 0)));
-    QVERIFY(Ouvre<tools::TCalendrier>(main().Calendrier1, [](tools::TCalendrier* c) {
+    QVERIFY(Ouvre<tools::TCalendrier>(main().action(app::Commande::Calendrier), [](tools::TCalendrier* c) {
       QCOMPARE(c->titre(), QStringLiteral("mars  2024"));
       QCOMPARE(c->textes().value(0), QStringLiteral("dim. lun. mar. mer. jeu. ven. sam."));
       QCOMPARE(c->textes().value(6), QStringLiteral("31      "));  // 31 March 2024 is a Sunday
@@ -182,7 +182,7 @@ class TestOutils : public QObject {
       QVERIFY(!c->isVisible());
     }));
     // Opened again, it shows the month it showed last.
-    QVERIFY(Ouvre<tools::TCalendrier>(main().Calendrier1, [](tools::TCalendrier* c) {
+    QVERIFY(Ouvre<tools::TCalendrier>(main().action(app::Commande::Calendrier), [](tools::TCalendrier* c) {
       QCOMPARE(c->titre(), QStringLiteral("novembre  2024"));
       QCOMPARE(c->selection(), (tools::Jour{2024, 11, 12}));
       c->Button3->click();
@@ -192,7 +192,7 @@ class TestOutils : public QObject {
 
   void calculatorKeysWorkWhicheverButtonHasTheFocus() {
     Demarre();
-    QVERIFY(Ouvre<tools::TPocket>(main().Calculatrice1, [this](tools::TPocket* p) {
+    QVERIFY(Ouvre<tools::TPocket>(main().action(app::Commande::Calculatrice), [this](tools::TPocket* p) {
       QCOMPARE(p->focusWidget(), p->bouton("="));
       struct Cas {
         QString touches, affiche;
@@ -240,7 +240,7 @@ class TestOutils : public QObject {
       QVERIFY(!p->isVisible());
     }));
     // Fermer closes it; each showing starts empty.
-    QVERIFY(Ouvre<tools::TPocket>(main().Calculatrice1, [](tools::TPocket* p) {
+    QVERIFY(Ouvre<tools::TPocket>(main().action(app::Commande::Calculatrice), [](tools::TPocket* p) {
       QCOMPARE(p->affichage(), QString());
       p->bouton("Fermer")->click();
       QVERIFY(!p->isVisible());
@@ -249,7 +249,7 @@ class TestOutils : public QObject {
 
   void euroConverterKeysAndRate() {
     Demarre();
-    QVERIFY(Ouvre<tools::TEurof>(main().Euroconversion1, [](tools::TEurof* e) {
+    QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
       QCOMPARE(e->focusWidget(), e->Button1);
       QCOMPARE(e->taux(), QStringLiteral("6,55957"));
       QVERIFY(e->RadioButton1->isChecked());
@@ -285,7 +285,7 @@ class TestOutils : public QObject {
       QVERIFY(!e->isVisible());
     }));
     // The rate and the direction stay for the run; the amount goes on after a return.
-    QVERIFY(Ouvre<tools::TEurof>(main().Euroconversion1, [](tools::TEurof* e) {
+    QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
       QVERIFY(e->RadioButton2->isChecked());
       e->Button2->click();
@@ -301,7 +301,7 @@ class TestOutils : public QObject {
     Demarre(QDateTime(QDate(1999, 1, 15), QTime(14, 30, 0)));
     std::vector<std::time_t> demandes;
     fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&demandes));
-    QVERIFY(Ouvre<tools::THorloge>(main().Hotloge1, [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QCOMPARE(h->heure(), QStringLiteral("14:30:00"));
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
       services_->horloge->instant = services_->horloge->instant.addSecs(1);
@@ -338,7 +338,7 @@ class TestOutils : public QObject {
 
     // A refusal of the system is said. Leaving while setting forgets the adjustments.
     fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&demandes, "Permission refusée"));
-    QVERIFY(Ouvre<tools::THorloge>(main().Hotloge1, [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QVERIFY(!h->reglage());
       h->Button1->click();
       h->Button1->click();
@@ -350,7 +350,7 @@ class TestOutils : public QObject {
       QCOMPARE(h->date(), QStringLiteral("15/01/2000"));
       h->Button2->click();
     }));
-    QVERIFY(Ouvre<tools::THorloge>(main().Hotloge1, [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QVERIFY(!h->reglage());
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
     }));
@@ -367,7 +367,7 @@ class TestOutils : public QObject {
     const std::string octets = "Num\xE9ros \xE0 jouer\r\nD\xE9j\xE0 mis\xE9 : 20 \x80\r\n";
     Demarre({}, [&](const QString& d) { QVERIFY(EcritFichier((d + "/ryxloto.nte").toStdString(), octets)); });
     const QString fichier = dossier_->path() + "/ryxloto.nte";
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().Blocnotes1, [this](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [this](tools::TBlocnotes* b) {
       QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Numéros à jouer\nDéjà misé : 20 €"));
       QCOMPARE(b->focusWidget(), b->Memo1);
       b->Memo1->moveCursor(QTextCursor::End);
@@ -383,7 +383,7 @@ class TestOutils : public QObject {
     }));
     // Written at the program's close, not at the window's.
     QCOMPARE(LitFichier(fichier.toStdString()).value(), octets);
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().Blocnotes1, [](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
       QVERIFY(b->Memo1->toPlainText().endsWith(QStringLiteral("Gagné : 3 numéros")));
     }));
     QVERIFY(main().close());
@@ -394,7 +394,8 @@ class TestOutils : public QObject {
 
   void anUnchangedNotepadIsNotWritten() {
     Demarre();
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().Blocnotes1, [](tools::TBlocnotes* b) { b->Button1->click(); }));
+    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes),
+                                     [](tools::TBlocnotes* b) { b->Button1->click(); }));
     QVERIFY(main().close());
     DetruitFenetres();
     QVERIFY(!QFile::exists(dossier_->path() + "/RyxLoto.nte"));
@@ -403,7 +404,7 @@ class TestOutils : public QObject {
 
   void charactersTheFileCannotHoldAreNamedWhenTheNotepadCloses() {
     Demarre();
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().Blocnotes1, [](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
       TapeTexte(b->Memo1, QStringLiteral("Chance ☺"));
       b->Button1->click();
     }));

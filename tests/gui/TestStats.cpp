@@ -125,7 +125,7 @@ class TestStats : public QObject {
       for (int k = 1; k <= kMaxNumero; ++k) t << f->Case(k)->text();
       return t;
     };
-    QVERIFY(Ouvre<stats::TNumeros>(main().Numro1, [&](stats::TNumeros* f) {
+    QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [&](stats::TNumeros* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Numeros"));
       QCOMPARE(f->Case(3)->text(), QStringLiteral("3  3"));
       QCOMPARE(f->Case(45)->text(), QStringLiteral("45  1"));
@@ -141,7 +141,7 @@ class TestStats : public QObject {
     // The next opening counts the table and the setting as they are now, in number order.
     loto().Complementaire = true;
     Ajoute({7, 8, 9, 10, 11, 12, 3});
-    QVERIFY(Ouvre<stats::TNumeros>(main().Numro1, [&](stats::TNumeros* f) {
+    QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [&](stats::TNumeros* f) {
       QVERIFY(!f->parFrequence());
       QCOMPARE(f->Case(3)->text(), QStringLiteral("3  4"));
       QCOMPARE(f->Case(49)->text(), QStringLiteral("49  1"));
@@ -163,9 +163,10 @@ class TestStats : public QObject {
       const char* caption;
       Presences (*calcul)(const Tirages&, const Reglages&);
     };
-    const Cas cas = fenetre == "dizaines"    ? Cas{main().Dizaines1, "Les dizaines", &Dizaine}
-                    : fenetre == "septaines" ? Cas{main().Septaines1, "Les septaines", &Septaine}
-                                             : Cas{main().Finales1, "Les finales", &Finale};
+    const Cas cas =
+        fenetre == "dizaines"    ? Cas{main().action(app::Commande::FrequencesDizaines), "Les dizaines", &Dizaine}
+        : fenetre == "septaines" ? Cas{main().action(app::Commande::FrequencesSeptaines), "Les septaines", &Septaine}
+                                 : Cas{main().action(app::Commande::FrequencesFinales), "Les finales", &Finale};
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
       const Presences p = cas.calcul(loto().tirages, loto());
       QVERIFY(Ouvre<stats::TPresences>(cas.item, [&](stats::TPresences* f) {
@@ -190,7 +191,7 @@ class TestStats : public QObject {
   void gapsGroupsAndLateNumbersShowTheCoreFigures() {
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
       const Ecarts e = Ecart(loto().tirages);
-      QVERIFY(Ouvre<stats::TEcarts>(main().Ecarts1, [&](stats::TEcarts* f) {
+      QVERIFY(Ouvre<stats::TEcarts>(main().action(app::Commande::Ecarts), [&](stats::TEcarts* f) {
         QCOMPARE(f->windowTitle(), Q(e.caption));
         for (int r = 0; r < kLignesEcarts; ++r) {
           QCOMPARE(f->Cellule(r, 0), QString::number(r));
@@ -201,7 +202,7 @@ class TestStats : public QObject {
         }
       }));
       const Groupes g = Groupe(loto().tirages);
-      QVERIFY(Ouvre<stats::TGroupes>(main().Groupes1, [&](stats::TGroupes* f) {
+      QVERIFY(Ouvre<stats::TGroupes>(main().action(app::Commande::Groupes), [&](stats::TGroupes* f) {
         QCOMPARE(f->windowTitle(), QStringLiteral("Groupes"));
         QCOMPARE(f->Cellule(1, 0), QStringLiteral("(-)   (+)"));
         QCOMPARE(f->Cellule(0, 3), QStringLiteral("N° 1-24"));
@@ -214,7 +215,7 @@ class TestStats : public QObject {
         for (int c = 1; c <= 4; ++c) QCOMPARE(f->Cellule(9, c).toInt(), NombreTirages(loto().tirages));
       }));
       const Retards late = Retardataires(loto().tirages, loto());
-      QVERIFY(Ouvre<stats::TRetards>(main().Retards1, [&](stats::TRetards* f) {
+      QVERIFY(Ouvre<stats::TRetards>(main().action(app::Commande::Retards), [&](stats::TRetards* f) {
         QCOMPARE(f->windowTitle(), QStringLiteral("Les retardataires"));
         for (int l = 0; l < kLignesRetards; ++l) {
           QCOMPARE(f->Element(l)->text(), QString::number(late[static_cast<std::size_t>(l)].element));
@@ -231,7 +232,7 @@ class TestStats : public QObject {
 
   void periodsDrawTheDistributionUnderTheirRanksOrSayThePeriodIsTooLong() {
     loto().Periode = 2;
-    QVERIFY(Ouvre<stats::TPeriodes>(main().Sortiesparpriodes1, [&](stats::TPeriodes* f) {
+    QVERIFY(Ouvre<stats::TPeriodes>(main().action(app::Commande::SortiesParPeriodes), [&](stats::TPeriodes* f) {
       QCOMPARE(f->windowTitle(), QStringLiteral("Sorties par périodes [2 - 3]"));
       RecordingCanvas attendu;
       Axes(attendu, Sorties(loto().tirages, loto()));
@@ -261,7 +262,7 @@ class TestStats : public QObject {
     QTimer::singleShot(0, [&] {
       if (QWidget* w = QApplication::activeModalWidget()) ouverte = true, w->close();
     });
-    main().Sortiesparpriodes1->trigger();
+    main().action(app::Commande::SortiesParPeriodes)->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!ouverte);
     QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Période trop longue")});
@@ -276,7 +277,7 @@ class TestStats : public QObject {
     QFETCH(bool, portrait);
     // 70 draws: the graph holds its 60 bars.
     for (int i = 0; i < 67; ++i) Ajoute({1 + i % 40, 42, 43, 44, 45, 46, 47});
-    QAction* item = portrait ? main().Portraitdunnumro1 : main().Dviations1;
+    QAction* item = portrait ? main().action(app::Commande::PortraitNumero) : main().action(app::Commande::Deviations);
     const QString caption =
         portrait ? QStringLiteral("Portrait d'un numéro") : QStringLiteral("Déviations d'un numéro");
     const auto attendu = [&](int x) {
@@ -332,9 +333,16 @@ class TestStats : public QObject {
 
   void everyWindowOpensOnAnEmptyTable() {
     loto().tirages = {};
-    QAction* items[] = {
-        main().Numro1,  main().Dizaines1, main().Septaines1,         main().Finales1, main().Portraitdunnumro1,
-        main().Ecarts1, main().Groupes1,  main().Sortiesparpriodes1, main().Retards1, main().Dviations1};
+    QAction* items[] = {main().action(app::Commande::FrequencesNumeros),
+                        main().action(app::Commande::FrequencesDizaines),
+                        main().action(app::Commande::FrequencesSeptaines),
+                        main().action(app::Commande::FrequencesFinales),
+                        main().action(app::Commande::PortraitNumero),
+                        main().action(app::Commande::Ecarts),
+                        main().action(app::Commande::Groupes),
+                        main().action(app::Commande::SortiesParPeriodes),
+                        main().action(app::Commande::Retards),
+                        main().action(app::Commande::Deviations)};
     for (QAction* item : items) {
       bool ouverte = false;
       test::QuandModal([&](QWidget* w) {

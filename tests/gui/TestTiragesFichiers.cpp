@@ -79,7 +79,7 @@ class TestTiragesFichiers : public QObject {
   void Importe(const QString& fichier, int filtre) {
     services_->fichiers->ouvertures.enqueue(fichier);
     services_->fichiers->filtresChoisis.enqueue(filtre);
-    main().Importertirages1->trigger();
+    main().action(app::Commande::ImporterTirages)->trigger();
   }
 
  private slots:
@@ -118,7 +118,7 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(
         services_->messages->textes.last(),
         QStringLiteral("Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table"));
-    main().Importertirages1->trigger();  // cancelled: nothing happens
+    main().action(app::Commande::ImporterTirages)->trigger();  // cancelled: nothing happens
     QCOMPARE(services_->fichiers->filtresProposes, QList<int>({0, 2, 2}));
     QCOMPARE(statuts_.size(), 4);
 
@@ -194,7 +194,7 @@ class TestTiragesFichiers : public QObject {
   void exportThenImportGivesTheSameTable() {
     Remplit(loto().tirages, 5);
     services_->fichiers->enregistrements.enqueue(Chemin("sortie"));  // typed without extension
-    main().Exportertirages1->trigger();
+    main().action(app::Commande::ExporterTirages)->trigger();
     QCOMPARE(Lit(Chemin("sortie.csv")), std::string("20080101;1;2;3;4;5;6;7\r\n20080101;1;2;3;4;5;6;8\r\n"
                                                     "20080102;1;2;3;4;5;6;9\r\n20080102;1;2;3;4;5;6;10\r\n"
                                                     "20080103;1;2;3;4;5;6;11\r\n"));
@@ -204,8 +204,8 @@ class TestTiragesFichiers : public QObject {
     QVERIFY(loto().tirages == avant);
 
     services_->fichiers->enregistrements.enqueue(Chemin("absent/sortie.csv"));
-    main().Exportertirages1->trigger();
-    main().Exportertirages1->trigger();  // cancelled
+    main().action(app::Commande::ExporterTirages)->trigger();
+    main().action(app::Commande::ExporterTirages)->trigger();  // cancelled
     QCOMPARE(services_->messages->textes,
              QStringList({QStringLiteral("5 tirages exportés dans le fichier %1").arg(Chemin("sortie.csv")),
                           QStringLiteral("5 tirages importés"),
@@ -238,7 +238,7 @@ class TestTiragesFichiers : public QObject {
       QCOMPARE(d->champAu()->date(), 20080127);
       QTest::keyClick(d->champAu(), Qt::Key_Return);  // the default button: OK
     });
-    main().Imprimertirages1->trigger();
+    main().action(app::Commande::ImprimerTirages)->trigger();
     QCOMPARE(services_->imprimante->pages.size(), 1);
     const RecordingCanvas& c = services_->imprimante->pages[0];
     QCOMPARE(c.pages(), 2);  // 52 draws: 51, then 1
@@ -256,9 +256,9 @@ class TestTiragesFichiers : public QObject {
       QCOMPARE(d->champDu()->date(), 20261212);
       d->boutonAnnuler()->click();
     });
-    main().Imprimertirages1->trigger();
+    main().action(app::Commande::ImprimerTirages)->trigger();
     test::QuandModal([](QWidget* w) { w->close(); });
-    main().Imprimertirages1->trigger();
+    main().action(app::Commande::ImprimerTirages)->trigger();
     QCOMPARE(services_->imprimante->documents.size(), 1);
     QVERIFY(services_->messages->textes.isEmpty());
   }
@@ -273,7 +273,7 @@ class TestTiragesFichiers : public QObject {
         QTest::keyClicks(d->champDu(), QStringLiteral("01012008"));
         QTest::keyClick(d->champAu(), Qt::Key_Return);
       });
-      main().Imprimertirages1->trigger();
+      main().action(app::Commande::ImprimerTirages)->trigger();
     };
     services_->imprimante->erreurFin = QStringLiteral("L'impression a échoué.");
     imprime();
@@ -393,7 +393,7 @@ class TestTiragesFichiers : public QObject {
   void theExportDialogProposesANameNotAPattern() {
     Remplit(loto().tirages, 2);
     services_->fichiers->enregistrements.enqueue(Chemin("*.csv"));
-    main().Exportertirages1->trigger();
+    main().action(app::Commande::ExporterTirages)->trigger();
     QVERIFY(!QFileInfo::exists(Chemin("*.csv")));
     QCOMPARE(services_->messages->textes.size(), 1);
     QVERIFY2(services_->messages->textes[0].contains(QStringLiteral("ni * ni ?")),
@@ -411,7 +411,7 @@ class TestTiragesFichiers : public QObject {
       QCOMPARE(nom->text(), QStringLiteral("tirages.csv"));
       QTest::keyClick(nom, Qt::Key_Return);
     });
-    main().Exportertirages1->trigger();
+    main().action(app::Commande::ExporterTirages)->trigger();
     QVERIFY(QFileInfo(Chemin("tirages.csv")).isFile());
   }
 };

@@ -11,6 +11,7 @@ class QTableView;
 class QToolButton;
 
 namespace ryx::ui {
+class BarreNavigation;
 class ChampDate;
 class ModeleLignes;
 }  // namespace ryx::ui
@@ -31,28 +32,34 @@ class TTirages : public QDialog {
   /// Copies the grid back into the table.
   void Relit(Tirages& table) const;
 
-  QTableView* grille() const { return StringGrid1; }
-  ui::ChampDate* champDate() const { return DateTimePicker1; }
+  QTableView* grille() const { return grille_; }
+  ui::ChampDate* champDate() const { return champDate_; }
   QSpinBox* champ(int i) const { return numeros_[static_cast<std::size_t>(i)]; }
-  QPushButton *Button1, *Button2, *Button3, *Button4;  // "Fermer", "Ajouter", "Supprimer", "Valider"
-  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;  // first, previous, next, last
+  QPushButton* boutonFermer() const { return boutonFermer_; }
+  QPushButton* boutonAjouter() const { return boutonAjouter_; }
+  QPushButton* boutonSupprimer() const { return boutonSupprimer_; }
+  QPushButton* boutonValider() const { return boutonValider_; }
+  /// First, previous, next and last row.
+  ui::BarreNavigation* navigation() const { return navigation_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void StringGrid1Click(int ligne);
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
+  void AfficheLigne(int ligne);
+  void Ajouter();
+  void Supprimer();
+  void Valider();
   void Va(int ligne);
   void MetChamps(const EditeurTirages::Champs& c);
   EditeurTirages::Champs LitChamps() const;
 
   EditeurTirages editeur_;
   ui::ModeleLignes* modele_;
-  QTableView* StringGrid1;
-  ui::ChampDate* DateTimePicker1;
+  ui::BarreNavigation* navigation_;
+  QPushButton *boutonFermer_, *boutonAjouter_, *boutonSupprimer_, *boutonValider_;
+  QTableView* grille_;
+  ui::ChampDate* champDate_;
   std::array<QSpinBox*, 7> numeros_{};
   bool deplacement_ = false;
 };

@@ -19,25 +19,21 @@ namespace ryx::games {
 
 TJeux::TJeux(QWidget* parent) : QDialog(parent) {
   QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Jeux"), 382, 343);
-  auto* navigation = new ui::BarreNavigation(haut, 12, 24,
-                                             {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
-                                              [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
-  SpeedButton1 = navigation->premier();
-  SpeedButton2 = navigation->precedent();
-  SpeedButton3 = navigation->suivant();
-  SpeedButton4 = navigation->dernier();
-  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 298, 4);
+  navigation_ = new ui::BarreNavigation(haut, 12, 24,
+                                        {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
+                                         [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
+  boutonFermer_ = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 298, 4);
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(4, 34, 252, 119);
   ui::OptionsDate options;
   options.vide = ui::OptionsDate::Vide::Refuse;  // the grids of a game always have a date
-  DateTimePicker1 = new ui::ChampDate(groupe, options);
-  DateTimePicker1->installEventFilter(this);
-  DateTimePicker1->setGeometry(40, 12, 110, 24);
+  champDate_ = new ui::ChampDate(groupe, options);
+  champDate_->installEventFilter(this);
+  champDate_->setGeometry(40, 12, 110, 24);
   auto* date = new QLabel(QStringLiteral("Date"), groupe);
   date->move(8, 16);
-  date->setBuddy(DateTimePicker1);
+  date->setBuddy(champDate_);
   for (int i = 0; i < 6; ++i) {
     const int x = i < 3 ? 8 : 132, y = 42 + 24 * (i % 3);
     auto* l = new QLabel(QStringLiteral("N%1").arg(i + 1), groupe);
@@ -52,45 +48,58 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
     numeros_[static_cast<std::size_t>(i)] = s;
   }
 
-  Button2 = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 286, 44);
-  Button3 = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 286, 76);
+  boutonAjouter_ = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 286, 44);
+  boutonSupprimer_ = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 286, 76);
   auto* cadre = new QFrame(this);
   cadre->setGeometry(271, 112, 105, 35);
   cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Button4 = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 5);
+  boutonValider_ = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 5);
 
   modele_ = new ui::ModeleLignes(
       7, [] { return EditeurJeux::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
-  StringGrid1 = modele_->Vue(this, QRect(6, 157, 370, 181), 48);
-  StringGrid1->setColumnWidth(0, 45);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-    if (i.isValid() && !deplacement_) StringGrid1Click(i.row() + 1);
+  grille_ = modele_->Vue(this, QRect(6, 157, 370, 181), 48);
+  grille_->setColumnWidth(0, 45);
+  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(grille_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+    if (i.isValid() && !deplacement_) AfficheLigne(i.row() + 1);
   });
 
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Button2, &QPushButton::clicked, this, &TJeux::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TJeux::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TJeux::Button4Click);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(boutonAjouter_, &QPushButton::clicked, this, &TJeux::Ajouter);
+  connect(boutonSupprimer_, &QPushButton::clicked, this, &TJeux::Supprimer);
+  connect(boutonValider_, &QPushButton::clicked, this, &TJeux::Valider);
 
-  QWidget* ordre[] = {numeros_[0],  numeros_[1],  numeros_[2],     numeros_[3], numeros_[4], numeros_[5],
-                      Button4,      StringGrid1,  DateTimePicker1, Button2,     Button3,     SpeedButton1,
-                      SpeedButton2, SpeedButton3, SpeedButton4,    Button1};
+  QWidget* ordre[] = {numeros_[0],
+                      numeros_[1],
+                      numeros_[2],
+                      numeros_[3],
+                      numeros_[4],
+                      numeros_[5],
+                      boutonValider_,
+                      grille_,
+                      champDate_,
+                      boutonAjouter_,
+                      boutonSupprimer_,
+                      navigation_->premier(),
+                      navigation_->precedent(),
+                      navigation_->suivant(),
+                      navigation_->dernier(),
+                      boutonFermer_};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
-  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
 }
 
 TJeux::~TJeux() = default;
 
 void TJeux::Remplit(const TableJeu& jeu) {
   const std::int32_t date = editeur_.Remplit(jeu);
-  if (date >= 10000000) DateTimePicker1->setDate(date);
+  if (date >= 10000000) champDate_->setDate(date);
   modele_->Tout();
   Va(1);
 }
 
 void TJeux::Relit(TableJeu& jeu) {
-  editeur_.Relit(jeu, DateTimePicker1->date());
+  editeur_.Relit(jeu, champDate_->date());
 }
 
 void TJeux::MetChamps(const Grille& g) {
@@ -99,33 +108,33 @@ void TJeux::MetChamps(const Grille& g) {
 
 void TJeux::Va(int ligne) {
   deplacement_ = true;
-  modele_->Va(StringGrid1, ligne);
+  modele_->Va(grille_, ligne);
   deplacement_ = false;
-  StringGrid1Click(ligne);
+  AfficheLigne(ligne);
 }
 
-void TJeux::StringGrid1Click(int ligne) {
+void TJeux::AfficheLigne(int ligne) {
   Grille g{};
   if (editeur_.Selectionne(ligne, g)) MetChamps(g);
 }
 
-void TJeux::Button2Click() {
+void TJeux::Ajouter() {
   Grille g{};
   editeur_.Ajouter(g);
-  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
   MetChamps(g);
   numeros_[0]->setFocus();
   numeros_[0]->selectAll();
 }
 
-void TJeux::Button3Click() {
+void TJeux::Supprimer() {
   const int r = editeur_.selection();
   editeur_.Supprimer();
   modele_->Lignes(r, EditeurJeux::kLignes - 1);
-  StringGrid1Click(r);
+  AfficheLigne(r);
 }
 
-void TJeux::Button4Click() {
+void TJeux::Valider() {
   Grille g{};
   for (std::size_t i = 0; i < 6; ++i) {
     numeros_[i]->interpretText();
@@ -142,7 +151,7 @@ void TJeux::Button4Click() {
       break;
     case EditeurJeux::Validation::Ecrite:
       modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));
-      if (editeur_.NombreGrilles() > avant) StringGrid1->scrollTo(modele_->index(avant, 0));
+      if (editeur_.NombreGrilles() > avant) grille_->scrollTo(modele_->index(avant, 0));
       break;
   }
 }
@@ -150,7 +159,7 @@ void TJeux::Button4Click() {
 void TJeux::done(int r) {
   // However the window is closed ("Fermer", the close box, Escape), the date is checked first:
   // a date that is not one is refused by its field and the window stays open.
-  if (!DateTimePicker1->Valide()) return;
+  if (!champDate_->Valide()) return;
   QDialog::done(r);
 }
 
@@ -159,10 +168,10 @@ bool TJeux::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(e)->key();
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      if (o == DateTimePicker1)
-        DateTimePicker1->Valide();
+      if (o == champDate_)
+        champDate_->Valide();
       else
-        Button4Click();
+        Valider();
       return true;
     }
   }

@@ -11,6 +11,7 @@ class QTableView;
 class QToolButton;
 
 namespace ryx::ui {
+class BarreNavigation;
 class ChampDate;
 class ModeleLignes;
 }  // namespace ryx::ui
@@ -32,11 +33,15 @@ class TJeux : public QDialog {
   /// Copies the list back into the game, every grid with the date of the date field.
   void Relit(TableJeu& jeu);
 
-  QTableView* grille() const { return StringGrid1; }
-  ui::ChampDate* champDate() const { return DateTimePicker1; }
+  QTableView* grille() const { return grille_; }
+  ui::ChampDate* champDate() const { return champDate_; }
   QSpinBox* champ(int i) const { return numeros_[static_cast<std::size_t>(i)]; }
-  QPushButton *Button1, *Button2, *Button3, *Button4;  // "Fermer", "Ajouter", "Supprimer", "Valider"
-  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+  QPushButton* boutonFermer() const { return boutonFermer_; }
+  QPushButton* boutonAjouter() const { return boutonAjouter_; }
+  QPushButton* boutonSupprimer() const { return boutonSupprimer_; }
+  QPushButton* boutonValider() const { return boutonValider_; }
+  /// First, previous, next and last row.
+  ui::BarreNavigation* navigation() const { return navigation_; }
 
  public slots:
   /// The window closes only with a real date in the date field: every grid gets it.
@@ -46,17 +51,19 @@ class TJeux : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void StringGrid1Click(int ligne);
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
+  void AfficheLigne(int ligne);
+  void Ajouter();
+  void Supprimer();
+  void Valider();
   void Va(int ligne);
   void MetChamps(const Grille& g);
 
   EditeurJeux editeur_;
   ui::ModeleLignes* modele_;
-  QTableView* StringGrid1;
-  ui::ChampDate* DateTimePicker1;
+  ui::BarreNavigation* navigation_;
+  QPushButton *boutonFermer_, *boutonAjouter_, *boutonSupprimer_, *boutonValider_;
+  QTableView* grille_;
+  ui::ChampDate* champDate_;
   std::array<QSpinBox*, 6> numeros_{};
   bool deplacement_ = false;
 };

@@ -12,6 +12,7 @@
 #include "app/TMainForm.hpp"
 #include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/BarreNavigation.hpp"
 #include "ui/ChampDate.hpp"
 
 using namespace ryx;
@@ -54,7 +55,7 @@ class TestEditeurTirages : public QObject {
       QTest::keyClick(t->grille(), Qt::Key_Home);  // the first draw is one key away
       QCOMPARE(t->editeur().selection(), 1);
       QCOMPARE(t->champ(6)->value(), 10);
-      t->Button2->click();  // "Ajouter"
+      t->boutonAjouter()->click();  // "Ajouter"
       QCOMPARE(t->champDate()->date(), 20261212);
       Tape(t, {45, 3, 19, 33, 22, 41, 7});
       QTest::keyClick(t->champ(2), Qt::Key_Return);  // refused in a number field
@@ -64,17 +65,17 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(t->grille()->model()->index(3, 2).data().toString(), QStringLiteral("3"));
 
       Tape(t, {5, 6, 7, 8, 9, 10, 5});
-      t->Button4->click();
+      t->boutonValider()->click();
       QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques"));
 
-      t->SpeedButton4->click();  // "Dernier"
+      t->navigation()->dernier()->click();  // "Dernier"
       QCOMPARE(t->editeur().selection(), 4);
-      t->SpeedButton2->click();  // "Précédent"
-      t->SpeedButton2->click();
+      t->navigation()->precedent()->click();  // "Précédent"
+      t->navigation()->precedent()->click();
       QCOMPARE(t->editeur().selection(), 2);
-      t->Button3->click();  // "Supprimer" the second draw
+      t->boutonSupprimer()->click();  // "Supprimer" the second draw
       QCOMPARE(t->editeur().NombreLignes(), 3);
-      t->Button1->click();  // "Fermer"
+      t->boutonFermer()->click();  // "Fermer"
     });
     loto().TiragesModifies = false;
     fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
@@ -97,16 +98,16 @@ class TestEditeurTirages : public QObject {
       QTest::keyClick(t->grille(), Qt::Key_Home);
       QTest::keyClick(t->grille(), Qt::Key_End);
       QCOMPARE(t->editeur().selection(), 3);
-      t->Button2->click();  // "Ajouter"
+      t->boutonAjouter()->click();  // "Ajouter"
       Tape(t, {45, 3, 19, 33, 22, 41, 7});
-      t->Button4->click();  // "Valider"
+      t->boutonValider()->click();  // "Valider"
       QCOMPARE(modele->rowCount(), 4 + 3);
       QCOMPARE(modele->index(3, 1).data().toString(), QStringLiteral("12/12/2026"));
       QTest::keyClick(t->grille(), Qt::Key_Home);
-      t->Button3->click();  // "Supprimer" the first draw
-      t->Button3->click();
+      t->boutonSupprimer()->click();  // "Supprimer" the first draw
+      t->boutonSupprimer()->click();
       QCOMPARE(modele->rowCount(), 2 + 3);
-      t->Button1->click();
+      t->boutonFermer()->click();
     });
     fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 2);
@@ -117,7 +118,7 @@ class TestEditeurTirages : public QObject {
       auto* t = qobject_cast<draws::TTirages*>(w);
       QCOMPARE(t->champDate()->date(), 20261212);
       QCOMPARE(t->grille()->model()->rowCount(), 3);
-      t->Button1->click();
+      t->boutonFermer()->click();
     });
     fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
@@ -133,7 +134,7 @@ class TestEditeurTirages : public QObject {
       const auto* modele = t->grille()->model();
       const QString formes[] = {"04/10/2008", "05102008", "6/1/2008"};
       for (const QString& frappe : formes) {
-        t->Button2->click();  // "Ajouter": the date field has the focus, with today's date
+        t->boutonAjouter()->click();  // "Ajouter": the date field has the focus, with today's date
         QVERIFY(t->champDate()->hasFocus());
         test::TapeDate(t->champDate(), frappe);
         Tape(t, {1, 2, 3, 4, 5, 6, 7});
@@ -145,7 +146,7 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(modele->index(5, 1).data().toString(), QStringLiteral("06/01/2008"));
       QVERIFY(services_->messages->textes.isEmpty());
 
-      t->Button2->click();
+      t->boutonAjouter()->click();
       test::TapeDate(t->champDate(), "31022008");
       Tape(t, {1, 2, 3, 4, 5, 6, 7});
       QTest::keyClick(t->champDate(), Qt::Key_Return);
@@ -157,13 +158,13 @@ class TestEditeurTirages : public QObject {
 
       t->champDate()->Vide();
       QTest::keyClicks(t->champDate(), "0410");
-      QTest::mouseClick(t->Button4, Qt::LeftButton);  // leaving the field and "Valider": one message
+      QTest::mouseClick(t->boutonValider(), Qt::LeftButton);  // leaving the field and "Valider": one message
       QCoreApplication::processEvents();
       QCOMPARE(services_->messages->textes.size(), 2);
       QCOMPARE(services_->messages->textes.last(), ui::kRefusDate);
       QCOMPARE(t->editeur().NombreLignes(), 6);
       QVERIFY(t->champDate()->hasFocus());
-      t->Button1->click();
+      t->boutonFermer()->click();
     });
     fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 6);
@@ -174,7 +175,7 @@ class TestEditeurTirages : public QObject {
     test::QuandModal([](QWidget* w) {
       auto* t = qobject_cast<draws::TTirages*>(w);
       t->grille()->selectRow(1);
-      t->Button3->click();
+      t->boutonSupprimer()->click();
       t->close();
     });
     fenetres().MainForm->bouton(app::Commande::ConsulterTirages)->click();

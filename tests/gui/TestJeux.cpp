@@ -20,6 +20,7 @@
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/BarreNavigation.hpp"
 #include "ui/ChampDate.hpp"
 
 using namespace ryx;
@@ -56,7 +57,7 @@ void FermeEditeur() {
   test::QuandModal([](QWidget* w) {
     auto* t = qobject_cast<games::TJeux*>(w);
     QVERIFY(t);
-    t->Button1->click();
+    t->boutonFermer()->click();
   });
 }
 
@@ -161,14 +162,14 @@ class TestJeux : public QObject {
       QVERIFY(t);
       QCOMPARE(t->windowTitle(), QStringLiteral("Jeux"));
       QCOMPARE(t->editeur().NombreGrilles(), 0);
-      t->Button2->click();  // "Ajouter"
+      t->boutonAjouter()->click();  // "Ajouter"
       Tape(t, {5, 3, 9, 1, 7, 2});
       QTest::keyClick(t->champ(3), Qt::Key_Return);  // Enter in a number field validates
       QCOMPARE(Ligne(t->grille(), 0), QStringLiteral("1 1 2 3 5 7 9"));
-      t->Button2->click();
+      t->boutonAjouter()->click();
       Tape(t, {5, 5, 9, 1, 7, 2});
-      t->Button4->click();
-      t->Button1->click();
+      t->boutonValider()->click();
+      t->boutonFermer()->click();
     });
     main().action(app::Commande::NouveauJeu)->trigger();
     QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques")});
@@ -257,14 +258,14 @@ class TestJeux : public QObject {
     test::QuandModal([](QWidget* w) {
       auto* t = qobject_cast<games::TJeux*>(w);
       QCOMPARE(t->champDate()->date(), 19991225);
-      t->SpeedButton4->click();
+      t->navigation()->dernier()->click();
       QCOMPARE(t->editeur().selection(), 2);
       // The rows from the deleted grid down are redrawn: the deleted grid leaves the screen.
       QSignalSpy redessine(t->grille()->model(), &QAbstractItemModel::dataChanged);
-      t->Button3->click();
+      t->boutonSupprimer()->click();
       QVERIFY(!redessine.isEmpty());
       QCOMPARE(redessine.first().at(0).toModelIndex().row(), 1);
-      t->Button1->click();
+      t->boutonFermer()->click();
     });
     main().action(app::Commande::ConsulterJeu)->trigger();
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
@@ -284,15 +285,15 @@ class TestJeux : public QObject {
       test::QuandModal([frappe](QWidget* w) {
         auto* t = qobject_cast<games::TJeux*>(w);
         QVERIFY(t);
-        t->Button2->click();
+        t->boutonAjouter()->click();
         Tape(t, {5, 3, 9, 1, 7, 2});
         QTest::keyClick(t->champ(0), Qt::Key_Return);
-        t->Button2->click();
+        t->boutonAjouter()->click();
         Tape(t, {6, 3, 9, 1, 7, 2});
         QTest::keyClick(t->champ(0), Qt::Key_Return);
         t->champDate()->setFocus();
         test::TapeDate(t->champDate(), frappe);
-        t->Button1->click();
+        t->boutonFermer()->click();
       });
       main().action(app::Commande::NouveauJeu)->trigger();
       QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
@@ -305,7 +306,7 @@ class TestJeux : public QObject {
       auto* t = qobject_cast<games::TJeux*>(w);
       t->champDate()->setFocus();
       test::TapeDate(t->champDate(), "31/02/2008");
-      t->Button1->click();
+      t->boutonFermer()->click();
       t->close();
       QCoreApplication::processEvents();
       QVERIFY(t->isVisible());
@@ -313,7 +314,7 @@ class TestJeux : public QObject {
       QCOMPARE(t->champDate()->texte(), QStringLiteral("31/02/2008"));
       QTest::keyClick(t->champDate(), Qt::Key_Escape);  // back to the game's date
       QCOMPARE(t->champDate()->texte(), QStringLiteral("05/10/2008"));
-      t->Button1->click();
+      t->boutonFermer()->click();
     });
     main().action(app::Commande::ConsulterJeu)->trigger();
     QCOMPARE(loto().Jeu[0].date, 20081005);

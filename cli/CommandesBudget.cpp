@@ -37,7 +37,7 @@ int Budget(Contexte& ctx, const Arguments& args) {
   const budget::Totaux t = j.Total();
   if (!t.erreur.empty()) throw ErreurCommande(t.erreur);
   for (int r = 0; r < j.LignesUtiles(); ++r) {
-    const budget::Ligne& l = j.grille[static_cast<std::size_t>(r)];
+    const budget::Ligne& l = j.lignesMois[static_cast<std::size_t>(r)];
     ctx.out << Champ(l[0]) << ';' << Champ(l[1]) << ';' << Champ(budget::SansEspaces(l[2])) << ';'
             << Champ(budget::SansEspaces(l[3])) << '\n';
   }

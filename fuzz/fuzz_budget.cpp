@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     j.Annee = a;
     j.LitMois();
     fuzz::Exige(j.NbLignes >= 0 && j.NbLignes <= budget::kLignesMois, "au plus 128 lignes par mois");
-    for (const auto& ligne : j.grille)
+    for (const auto& ligne : j.lignesMois)
       for (const auto& cellule : ligne)
         fuzz::Exige(cellule.size() <= 4 * budget::kLongueurCellule, "une cellule est coupée à 251 caractères");
     (void)j.Total();

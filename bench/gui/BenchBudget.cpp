@@ -21,9 +21,9 @@ void BM_JournalMoisPlein(benchmark::State& state) {
     fenetre.show();
     benchmark::DoNotOptimize(fenetre.grab());
     j.MoisModifie = true;
-    fenetre.SpeedButton2->click();
+    fenetre.boutonMoisSuivant()->click();
     j.MoisModifie = true;
-    fenetre.SpeedButton1->click();
+    fenetre.boutonMoisPrecedent()->click();
     fenetre.hide();
   }
   if (j.NbLignes != ryx::budget::kLignesMois) state.SkipWithError("the month did not come back whole");

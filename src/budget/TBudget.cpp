@@ -31,7 +31,7 @@ class ModeleBudget : public QAbstractTableModel {
   int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : kColonnes; }
   QVariant data(const QModelIndex& i, int role) const override {
     if (!i.isValid()) return {};
-    const std::string& cellule = j_.grille[static_cast<std::size_t>(i.row())][static_cast<std::size_t>(i.column())];
+    const std::string& cellule = j_.lignesMois[static_cast<std::size_t>(i.row())][static_cast<std::size_t>(i.column())];
     if (role == Qt::DisplayRole) {
       const std::string_view texte = i.column() >= 2 ? SansEspaces(cellule) : std::string_view(cellule);
       return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
@@ -94,104 +94,105 @@ TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(
   auto* bande = new QFrame(this);
   bande->setGeometry(0, 0, 654, 33);
   bande->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1 = new QLabel(bande);
-  Panel1->setGeometry(0, 0, 654, 33);
-  Panel1->setAlignment(Qt::AlignCenter);
+  bandeau_ = new QLabel(bande);
+  bandeau_->setGeometry(0, 0, 654, 33);
+  bandeau_->setAlignment(Qt::AlignCenter);
   QFont gras = f;
   gras.setBold(true);
-  Panel1->setFont(gras);
+  bandeau_->setFont(gras);
   QStyle* style = QApplication::style();
-  SpeedButton1 = BoutonPlat(bande, 28, style->standardIcon(QStyle::SP_MediaSeekBackward), "Mois précédent");
-  SpeedButton2 = BoutonPlat(bande, 60, style->standardIcon(QStyle::SP_MediaSeekForward), "Mois suivant");
-  SpeedButton3 = BoutonPlat(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriture");
-  BoutonImprimer = Bouton(bande, QStringLiteral("Imprimer"), QRect(434, 2, 89, 28));
-  BoutonImprimer->setIcon(ui::Icone(ui::Image::ImprimerJeu));
-  BoutonImprimer->setToolTip(QStringLiteral("Imprimer le journal"));
-  Button1 = Bouton(bande, QStringLiteral("Fermer"), QRect(528, 2, 89, 28));
+  boutonMoisPrecedent_ = BoutonPlat(bande, 28, style->standardIcon(QStyle::SP_MediaSeekBackward), "Mois précédent");
+  boutonMoisSuivant_ = BoutonPlat(bande, 60, style->standardIcon(QStyle::SP_MediaSeekForward), "Mois suivant");
+  boutonSupprimer_ = BoutonPlat(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriture");
+  boutonImprimer_ = Bouton(bande, QStringLiteral("Imprimer"), QRect(434, 2, 89, 28));
+  boutonImprimer_->setIcon(ui::Icone(ui::Image::ImprimerJeu));
+  boutonImprimer_->setToolTip(QStringLiteral("Imprimer le journal"));
+  boutonFermer_ = Bouton(bande, QStringLiteral("Fermer"), QRect(528, 2, 89, 28));
 
   auto* titres = new QStandardItemModel(0, kColonnes, this);
   titres->setHorizontalHeaderLabels({"Date", "Description", "Dépenses", "Recettes"});
-  HeaderControl1 = new QHeaderView(Qt::Horizontal, this);
-  HeaderControl1->setModel(titres);
-  HeaderControl1->setGeometry(6, 36, 569, 25);
-  HeaderControl1->setSectionResizeMode(QHeaderView::Fixed);
-  HeaderControl1->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  entetes_ = new QHeaderView(Qt::Horizontal, this);
+  entetes_->setModel(titres);
+  entetes_->setGeometry(6, 36, 569, 25);
+  entetes_->setSectionResizeMode(QHeaderView::Fixed);
+  entetes_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const int sections[] = {90, 272, 103, 80};
-  for (int i = 0; i < kColonnes; ++i) HeaderControl1->resizeSection(i, sections[i]);
-  HeaderControl1->setFocusPolicy(Qt::NoFocus);
+  for (int i = 0; i < kColonnes; ++i) entetes_->resizeSection(i, sections[i]);
+  entetes_->setFocusPolicy(Qt::NoFocus);
 
   ui::OptionsDate options;
   options.vide = ui::OptionsDate::Vide::Aujourdhui;
-  MaskEdit1 = new ui::ChampDate(this, options);
-  MaskEdit1->setGeometry(6, 64, 91, 28);
-  MaskEdit1->setAccessibleName(QStringLiteral("Date"));
-  Edit1 = Champ(this, 102, 64, 267);
-  Edit1->setMaxLength(static_cast<int>(kLongueurCellule));
-  Edit1->setAccessibleName(QStringLiteral("Description"));
-  Edit2 = Champ(this, 372, 64, 100);
-  Edit2->setAccessibleName(QStringLiteral("Dépenses"));
-  Edit3 = Champ(this, 474, 64, 100);
-  Edit3->setAccessibleName(QStringLiteral("Recettes"));
-  for (QLineEdit* e : {Edit2, Edit3}) e->setMaxLength(40);
+  champDate_ = new ui::ChampDate(this, options);
+  champDate_->setGeometry(6, 64, 91, 28);
+  champDate_->setAccessibleName(QStringLiteral("Date"));
+  champDescription_ = Champ(this, 102, 64, 267);
+  champDescription_->setMaxLength(static_cast<int>(kLongueurCellule));
+  champDescription_->setAccessibleName(QStringLiteral("Description"));
+  champDepense_ = Champ(this, 372, 64, 100);
+  champDepense_->setAccessibleName(QStringLiteral("Dépenses"));
+  champRecette_ = Champ(this, 474, 64, 100);
+  champRecette_->setAccessibleName(QStringLiteral("Recettes"));
+  for (QLineEdit* e : {champDepense_, champRecette_}) e->setMaxLength(40);
 
   modele_ = new ModeleBudget(journal_, this);
-  StringGrid1 = new QTableView(this);
-  StringGrid1->setModel(modele_);
-  StringGrid1->setGeometry(6, 96, 590, 241);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kHauteurLigne);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tableau_ = new QTableView(this);
+  tableau_->setModel(modele_);
+  tableau_->setGeometry(6, 96, 590, 241);
+  tableau_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tableau_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tableau_->horizontalHeader()->hide();
+  tableau_->verticalHeader()->hide();
+  tableau_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tableau_->verticalHeader()->setDefaultSectionSize(kHauteurLigne);
+  tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   const int largeurs[] = {94, 266, 100, 100};
-  for (int i = 0; i < kColonnes; ++i) StringGrid1->setColumnWidth(i, largeurs[i]);
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  for (int i = 0; i < kColonnes; ++i) tableau_->setColumnWidth(i, largeurs[i]);
+  tableau_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tableau_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Bold, and small enough that a date fits its 94 pixels.
   QFont grasGrille = gras;
   grasGrille.setPixelSize(12);
-  StringGrid1->setFont(grasGrille);
-  StringGrid1->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-  StringGrid1->setTabKeyNavigation(false);
+  tableau_->setFont(grasGrille);
+  tableau_->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
+  tableau_->setTabKeyNavigation(false);
 
   const char* const mois[] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aoû", "Sep", "Oct", "Nov", "Déc"};
   for (int m = 0; m < 12; ++m) {
     auto* b = Bouton(this, QString::fromUtf8(mois[m]), QRect(608, 40 + m * 25, 36, 24));
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, [this, m] { ChangeMois([this, m] { journal_.ChoisitMois(m + 1); }); });
-    boutonsMois[static_cast<std::size_t>(m)] = b;
+    boutonsMois_[static_cast<std::size_t>(m)] = b;
   }
 
   auto* totaux = new QLabel(QStringLiteral("Totaux"), this);
   totaux->setGeometry(304, 346, 64, 24);
-  Edit4 = Champ(this, 372, 344, 100);
-  Edit5 = Champ(this, 474, 344, 100);
-  for (QLineEdit* e : {Edit4, Edit5}) {
+  totalDepenses_ = Champ(this, 372, 344, 100);
+  totalRecettes_ = Champ(this, 474, 344, 100);
+  for (QLineEdit* e : {totalDepenses_, totalRecettes_}) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  Edit4->setAccessibleName(QStringLiteral("Total des dépenses"));
-  Edit5->setAccessibleName(QStringLiteral("Total des recettes"));
+  totalDepenses_->setAccessibleName(QStringLiteral("Total des dépenses"));
+  totalRecettes_->setAccessibleName(QStringLiteral("Total des recettes"));
 
-  setTabOrder(MaskEdit1, Edit1);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, Edit3);
-  setTabOrder(Edit3, Button1);
-  for (QWidget* w : {static_cast<QWidget*>(MaskEdit1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2),
-                     static_cast<QWidget*>(Edit3), static_cast<QWidget*>(StringGrid1)})
+  setTabOrder(champDate_, champDescription_);
+  setTabOrder(champDescription_, champDepense_);
+  setTabOrder(champDepense_, champRecette_);
+  setTabOrder(champRecette_, boutonFermer_);
+  for (QWidget* w :
+       {static_cast<QWidget*>(champDate_), static_cast<QWidget*>(champDescription_),
+        static_cast<QWidget*>(champDepense_), static_cast<QWidget*>(champRecette_), static_cast<QWidget*>(tableau_)})
     w->installEventFilter(this);
 
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChangeMois([this] { journal_.MoisPrecedent(); }); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { ChangeMois([this] { journal_.MoisSuivant(); }); });
-  connect(SpeedButton3, &QToolButton::clicked, this, &TBudget::Supprimer);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BoutonImprimer, &QPushButton::clicked, this, &TBudget::Imprimer);
-  connect(StringGrid1, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { StringGrid1DblClick(i.row()); });
+  connect(boutonMoisPrecedent_, &QToolButton::clicked, this,
+          [this] { ChangeMois([this] { journal_.MoisPrecedent(); }); });
+  connect(boutonMoisSuivant_, &QToolButton::clicked, this, [this] { ChangeMois([this] { journal_.MoisSuivant(); }); });
+  connect(boutonSupprimer_, &QToolButton::clicked, this, &TBudget::Supprimer);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(boutonImprimer_, &QPushButton::clicked, this, &TBudget::Imprimer);
+  connect(tableau_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { CorrigeLigne(i.row()); });
 
   // The journal starts on the current month; nothing is read before the window is shown.
   const QDate aujourdhui = ui::Services::horloge().maintenant().date();
@@ -217,7 +218,7 @@ void TBudget::LitMois() {
     // A cell of the file that is no number is named once the month is up; the totals leave it out.
     QTimer::singleShot(0, this, [this, m = Utf8(erreur)] { ui::Services::messages().information(this, m); });
   }
-  MaskEdit1->setFocus();
+  champDate_->setFocus();
   Raz();
 }
 
@@ -226,33 +227,33 @@ void TBudget::EcritMois() {
 }
 
 void TBudget::Affiche() {
-  Panel1->setText(Utf8(journal_.nomMois) + QLatin1Char(' ') + QString::number(journal_.Annee));
+  bandeau_->setText(Utf8(journal_.nomMois) + QLatin1Char(' ') + QString::number(journal_.Annee));
   modele_->Rafraichit();
   Total();
 }
 
 void TBudget::Total() {
   const Totaux t = journal_.Total();
-  Edit4->setText(Rset(FormatMontant(t.depenses), kLargeurMontant));
-  Edit5->setText(Rset(FormatMontant(t.recettes), kLargeurMontant));
+  totalDepenses_->setText(Rset(FormatMontant(t.depenses), kLargeurMontant));
+  totalRecettes_->setText(Rset(FormatMontant(t.recettes), kLargeurMontant));
 }
 
 void TBudget::Raz() {
-  MaskEdit1->Vide();
-  Edit1->clear();
-  Edit2->clear();
-  Edit3->clear();
+  champDate_->Vide();
+  champDescription_->clear();
+  champDepense_->clear();
+  champRecette_->clear();
 }
 
 void TBudget::Entrer() {
-  if (Edit2->text().isEmpty() && Edit3->text().isEmpty()) {
-    Edit2->setFocus();
+  if (champDepense_->text().isEmpty() && champRecette_->text().isEmpty()) {
+    champDepense_->setFocus();
     return;
   }
-  if (!MaskEdit1->Valide()) return;
+  if (!champDate_->Valide()) return;
   std::string message;
-  const Journal::Saisie s{MaskEdit1->texte().toStdString(), Edit1->text().toStdString(), Edit2->text().toStdString(),
-                          Edit3->text().toStdString()};
+  const Journal::Saisie s{champDate_->texte().toStdString(), champDescription_->text().toStdString(),
+                          champDepense_->text().toStdString(), champRecette_->text().toStdString()};
   const auto r = journal_.Entre(
       s, [this](std::string_view t) { return Mesure(t); }, &message);
   if (r == Journal::Resultat::Refusee) {
@@ -261,32 +262,32 @@ void TBudget::Entrer() {
   }
   Raz();
   modele_->Rafraichit();
-  MaskEdit1->setFocus();
+  champDate_->setFocus();
   Total();
 }
 
-void TBudget::StringGrid1DblClick(int ligne) {
+void TBudget::CorrigeLigne(int ligne) {
   const Ligne l = journal_.Corrige(ligne);
-  MaskEdit1->setTexte(Utf8(l[0]));
-  Edit1->setText(Utf8(l[1]));
-  Edit2->setText(Utf8(l[2]));
-  Edit3->setText(Utf8(l[3]));
-  MaskEdit1->setFocus();
+  champDate_->setTexte(Utf8(l[0]));
+  champDescription_->setText(Utf8(l[1]));
+  champDepense_->setText(Utf8(l[2]));
+  champRecette_->setText(Utf8(l[3]));
+  champDate_->setFocus();
 }
 
 void TBudget::Supprimer() {
-  const QModelIndex i = StringGrid1->currentIndex();
+  const QModelIndex i = tableau_->currentIndex();
   if (!i.isValid()) return;
   journal_.Supprime(i.row());
   modele_->Rafraichit();
-  StringGrid1->setCurrentIndex(modele_->index(i.row(), 0));
+  tableau_->setCurrentIndex(modele_->index(i.row(), 0));
   Total();
 }
 
 void TBudget::ChangeMois(const std::function<void()>& change) {
   change();
   Affiche();
-  MaskEdit1->setFocus();
+  champDate_->setFocus();
   Raz();
 }
 
@@ -349,15 +350,15 @@ bool TBudget::eventFilter(QObject* o, QEvent* e) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (o == Edit2 || o == Edit3) {
+      if (o == champDepense_ || o == champRecette_) {
         Entrer();
         return true;
       }
-      return o != StringGrid1;  // Enter never closes the window
+      return o != tableau_;  // Enter never closes the window
     case Qt::Key_Tab:
       // Leaving the receipt goes back to the expense when one is typed.
-      if (o == Edit3 && !Edit2->text().isEmpty() && k->modifiers() == Qt::NoModifier) {
-        Edit2->setFocus(Qt::TabFocusReason);
+      if (o == champRecette_ && !champDepense_->text().isEmpty() && k->modifiers() == Qt::NoModifier) {
+        champDepense_->setFocus(Qt::TabFocusReason);
         return true;
       }
       break;

@@ -34,17 +34,22 @@ class TBudget : public QDialog {
   /// Prints the displayed month (the current one when the window was never shown).
   void Imprimer();
 
-  ui::ChampDate* champDate() const { return MaskEdit1; }
-  QLineEdit* champDescription() const { return Edit1; }
-  QLineEdit* champDepense() const { return Edit2; }
-  QLineEdit* champRecette() const { return Edit3; }
-  QLineEdit* totalDepenses() const { return Edit4; }
-  QLineEdit* totalRecettes() const { return Edit5; }
-  QTableView* grille() const { return StringGrid1; }
-  QLabel* bandeau() const { return Panel1; }
-  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // previous, next month, delete a line
-  QPushButton *Button1, *BoutonImprimer;                    // "Fermer", "Imprimer"
-  std::array<QPushButton*, 12> boutonsMois{};
+  ui::ChampDate* champDate() const { return champDate_; }
+  QLineEdit* champDescription() const { return champDescription_; }
+  QLineEdit* champDepense() const { return champDepense_; }
+  QLineEdit* champRecette() const { return champRecette_; }
+  QLineEdit* totalDepenses() const { return totalDepenses_; }
+  QLineEdit* totalRecettes() const { return totalRecettes_; }
+  QTableView* tableau() const { return tableau_; }
+  QLabel* bandeau() const { return bandeau_; }
+  QToolButton* boutonMoisPrecedent() const { return boutonMoisPrecedent_; }
+  QToolButton* boutonMoisSuivant() const { return boutonMoisSuivant_; }
+  /// Deletes the selected line.
+  QToolButton* boutonSupprimer() const { return boutonSupprimer_; }
+  QPushButton* boutonFermer() const { return boutonFermer_; }
+  QPushButton* boutonImprimer() const { return boutonImprimer_; }
+  /// The month buttons, January (0) to December (11).
+  QPushButton* boutonMois(int mois) const { return boutonsMois_[static_cast<std::size_t>(mois)]; }
 
  protected:
   void changeEvent(QEvent* e) override;
@@ -59,7 +64,7 @@ class TBudget : public QDialog {
   void Total();
   void Raz();
   void Entrer();
-  void StringGrid1DblClick(int ligne);
+  void CorrigeLigne(int ligne);
   void Supprimer();
   /// Runs a change of month, then shows the new one.
   void ChangeMois(const std::function<void()>& change);
@@ -68,11 +73,14 @@ class TBudget : public QDialog {
 
   Journal& journal_;
   ModeleBudget* modele_;
-  QLabel* Panel1;
-  QHeaderView* HeaderControl1;
-  ui::ChampDate* MaskEdit1;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
-  QTableView* StringGrid1;
+  QLabel* bandeau_;
+  QHeaderView* entetes_;
+  ui::ChampDate* champDate_;
+  QLineEdit *champDescription_, *champDepense_, *champRecette_, *totalDepenses_, *totalRecettes_;
+  QTableView* tableau_;
+  QToolButton *boutonMoisPrecedent_, *boutonMoisSuivant_, *boutonSupprimer_;
+  QPushButton *boutonFermer_, *boutonImprimer_;
+  std::array<QPushButton*, 12> boutonsMois_{};
   /// The window lost the focus to a message box of its own: coming back is no re-activation.
   bool messagePropre_ = false;
   /// The month was read on showing: the activation that follows reads it no more.

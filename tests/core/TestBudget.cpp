@@ -36,7 +36,7 @@ void Entre(Journal& j, std::string date, std::string depense, std::string recett
 
 std::vector<std::string> Dates(const Journal& j) {
   std::vector<std::string> d;
-  for (int r = 0; r < j.NbLignes; ++r) d.push_back(j.grille[static_cast<std::size_t>(r)][0]);
+  for (int r = 0; r < j.NbLignes; ++r) d.push_back(j.lignesMois[static_cast<std::size_t>(r)][0]);
   return d;
 }
 
@@ -105,7 +105,7 @@ TEST(Journal, TheMarchEntryIsFourMonthLinesAfterTheSpace) {
   EXPECT_EQ(j.nomMois, "Mars");
   Entre(j, "05/03/1999", "12.5", "", "Grille");
   EXPECT_EQ(j.NbLignes, 1);
-  EXPECT_EQ(j.grille[0][2], k1250);
+  EXPECT_EQ(j.lignesMois[0][2], k1250);
   EXPECT_EQ(j.Total().depenses, 12.5);
   j.EcritMois();
   EXPECT_EQ(j.Lignes, (std::vector<std::string>{" ", "199903000005/03/1999", "1999030001Grille", "1999030002" + k1250,
@@ -139,19 +139,19 @@ TEST(Journal, AmountsOfAnEntryAndWhatIsRefused) {
   Journal j = Mars1999();
   EXPECT_EQ(j.Entre({"05/03/1999", "x", "", ""}, Fixe), Journal::Resultat::SansMontant);
   Entre(j, "05/03/1999", "", "7");
-  EXPECT_EQ(j.grille[0][2], "");  // a receipt alone leaves the expense empty
-  EXPECT_EQ(j.grille[0][3], std::string(9, ' ') + "7,00");
+  EXPECT_EQ(j.lignesMois[0][2], "");  // a receipt alone leaves the expense empty
+  EXPECT_EQ(j.lignesMois[0][3], std::string(9, ' ') + "7,00");
   const Journal avant = j;
   std::string message;
   EXPECT_EQ(j.Entre({"06/03/1999", "x", "12.5.0", ""}, Fixe, &message), Journal::Resultat::Refusee);
   EXPECT_EQ(message, "'12,5.0' n'est pas une valeur flottante correcte");
   EXPECT_EQ(j.Entre({"06/03/1999", "x", "1", "1e15"}, Fixe, &message), Journal::Resultat::Refusee);
   EXPECT_EQ(message, "Le montant 1e15 est trop grand.");
-  EXPECT_EQ(j.grille, avant.grille);
+  EXPECT_EQ(j.lignesMois, avant.lignesMois);
   EXPECT_EQ(j.NbLignes, 1);
   // A line end pasted into the description would cut the file's line.
   Entre(j, "06/03/1999", "1", "", "deux\r\nlignes");
-  EXPECT_EQ(j.grille[1][1], "deux  lignes");
+  EXPECT_EQ(j.lignesMois[1][1], "deux  lignes");
 }
 
 TEST(Journal, The129thLineOfAMonthIsRefusedAndNothingIsLost) {
@@ -161,7 +161,7 @@ TEST(Journal, The129thLineOfAMonthIsRefusedAndNothingIsLost) {
   EXPECT_EQ(j.Entre({"06/03/1999", "de trop", "1", ""}, Fixe, &message), Journal::Resultat::Refusee);
   EXPECT_EQ(message, "Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
   EXPECT_EQ(j.NbLignes, 128);
-  EXPECT_EQ(j.grille[127][2], Rset("127,00", 100, Fixe));
+  EXPECT_EQ(j.lignesMois[127][2], Rset("127,00", 100, Fixe));
   // A correction still goes through.
   j.Corrige(3);
   Entre(j, "05/03/1999", "9");
@@ -183,7 +183,7 @@ TEST(Journal, CorrectingReplacesTheLineAndAnEmptyRowStartsANewOne) {
   EXPECT_FALSE(j.Edition);
   Entre(j, "09/03/1999", "4");
   EXPECT_EQ(j.NbLignes, 3);
-  EXPECT_EQ(j.grille[40][0], "");
+  EXPECT_EQ(j.lignesMois[40][0], "");
 }
 
 TEST(Journal, DeletingTheSecondOfThreeLinesMovesTheThirdUp) {
@@ -193,8 +193,8 @@ TEST(Journal, DeletingTheSecondOfThreeLinesMovesTheThirdUp) {
   Entre(j, "03/03/1999", "4", "8");
   j.Supprime(1);
   EXPECT_EQ(j.NbLignes, 2);
-  EXPECT_EQ(j.grille[1][0], "03/03/1999");
-  EXPECT_EQ(j.grille[2], Ligne{});
+  EXPECT_EQ(j.lignesMois[1][0], "03/03/1999");
+  EXPECT_EQ(j.lignesMois[2], Ligne{});
   EXPECT_EQ(j.Total().depenses, 5);
   EXPECT_EQ(j.Total().recettes, 8);
   EXPECT_TRUE(j.MoisModifie);
@@ -235,11 +235,11 @@ TEST(Journal, AMonthLeftAndComeBackToIsUnchanged) {
   Journal j = Mars1999();
   Entre(j, "15/03/1999", "12.5", "", "Grille été");
   Entre(j, "02/03/1999", "", "100", "Gain");
-  const Grille avant = j.grille;
+  const LignesMois avant = j.lignesMois;
   j.MoisSuivant();
   EXPECT_EQ(j.NbLignes, 0);
   j.MoisPrecedent();
-  EXPECT_EQ(j.grille, avant);
+  EXPECT_EQ(j.lignesMois, avant);
   EXPECT_EQ(j.NbLignes, 2);
   EXPECT_FALSE(j.MoisModifie);
 }
@@ -249,14 +249,14 @@ TEST(Journal, ACellIsReadBackCutTo251Characters) {
   Entre(j, "05/03/1999", "1", "", std::string(300, 'x'));
   j.MoisSuivant();
   j.MoisPrecedent();
-  EXPECT_EQ(j.grille[0][1], std::string(251, 'x'));
+  EXPECT_EQ(j.lignesMois[0][1], std::string(251, 'x'));
   // Accented characters count one each, as in the file.
   std::string accents;
   for (int i = 0; i < 260; ++i) accents += "é";
   Entre(j, "06/03/1999", "1", "", accents);
   j.MoisSuivant();
   j.MoisPrecedent();
-  EXPECT_EQ(VersCp1252(j.grille[1][1]), std::string(251, '\xE9'));
+  EXPECT_EQ(VersCp1252(j.lignesMois[1][1]), std::string(251, '\xE9'));
 }
 
 TEST(Journal, MalformedMonthLinesAreSkippedAndKept) {
@@ -332,8 +332,8 @@ TEST(Journal, TheFileWithAccentsIsReadAndWrittenByteForByte) {
   j.Mois = 3;
   j.LitMois();
   ASSERT_EQ(j.NbLignes, 2);
-  EXPECT_EQ(j.grille[0][1], "Grille été");
-  EXPECT_EQ(j.grille[1][1], "Gain à Noël – «bis»");
+  EXPECT_EQ(j.lignesMois[0][1], "Grille été");
+  EXPECT_EQ(j.lignesMois[1][1], "Gain à Noël – «bis»");
   EXPECT_EQ(j.Total().depenses, 12.5);
   EXPECT_EQ(j.Total().recettes, 100);
   // Unchanged, it is written back as it was read.

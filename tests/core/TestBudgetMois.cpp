@@ -66,8 +66,8 @@ void MontreSaLigne(const Journal& j, int i) {
   ASSERT_EQ(std::tie(j.Annee, j.Mois), std::tie(m.annee, m.mois));
   EXPECT_EQ(j.nomMois, m.nom);
   EXPECT_EQ(j.NbLignes, 1);
-  EXPECT_EQ(j.grille[0], LigneDuMois(i));
-  EXPECT_EQ(j.grille[1], Ligne{});
+  EXPECT_EQ(j.lignesMois[0], LigneDuMois(i));
+  EXPECT_EQ(j.lignesMois[1], Ligne{});
   EXPECT_EQ(j.Total().depenses, i + 1);
 }
 

@@ -29,7 +29,7 @@ Journal Mois(int lignes) {
   j.Mois = 3;
   j.LitMois();
   for (int i = 0; i < lignes; ++i)
-    j.grille[static_cast<std::size_t>(i)] = {"05/03/1999", "Grille " + std::to_string(i + 1), "        2,50", ""};
+    j.lignesMois[static_cast<std::size_t>(i)] = {"05/03/1999", "Grille " + std::to_string(i + 1), "        2,50", ""};
   j.CompteLignes();
   return j;
 }
@@ -80,8 +80,8 @@ TEST(ImpBudget, AnEmptyMonthPrintsTheHeaderTheClosingLineAndZeroTotals) {
 TEST(ImpBudget, LinesAmountsAndTotals) {
   auto c = Page();
   Journal j = Mois(0);
-  j.grille[0] = {"05/03/1999", "Grille été", "       12,50", ""};
-  j.grille[1] = {"12/03/1999", "Gain", "", "      100,00"};
+  j.lignesMois[0] = {"05/03/1999", "Grille été", "       12,50", ""};
+  j.lignesMois[1] = {"12/03/1999", "Gain", "", "      100,00"};
   j.CompteLignes();
   Imprimer(c, j);
   const auto textes = c.texts();
@@ -131,6 +131,6 @@ TEST(ImpBudget, NoLineFallsBelowThePrintableArea) {
 
 TEST(ImpBudget, AnAmountThatIsNoNumberStopsThePrintingBeforeItBegins) {
   Journal j = Mois(2);
-  j.grille[1][3] = "  douze";
+  j.lignesMois[1][3] = "  douze";
   EXPECT_EQ(Imprimable(j), "'douze' n'est pas une valeur flottante correcte");
 }

@@ -25,7 +25,7 @@ using ryx::budget::TBudget;
 namespace {
 
 QString Cellule(const TBudget& b, int ligne, int colonne) {
-  return b.grille()->model()->index(ligne, colonne).data().toString();
+  return b.tableau()->model()->index(ligne, colonne).data().toString();
 }
 
 // Types a whole line as a person does: date, Tab, description, Tab, expense, Tab, receipt, Enter.
@@ -46,7 +46,7 @@ void Tape(TBudget& b, const QString& date, const QString& description, const QSt
 }
 
 void DoubleClic(TBudget& b, int ligne) {
-  QTableView* g = b.grille();
+  QTableView* g = b.tableau();
   const QRect r = g->visualRect(g->model()->index(ligne, 1));
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
@@ -94,7 +94,7 @@ class TestBudget : public QObject {
     Tape(b, "15031999", "Grille", "12.5");
     QCOMPARE(Cellule(b, 0, 0), QStringLiteral("15/03/1999"));
     QCOMPARE(Cellule(b, 0, 2), QStringLiteral("12,50"));
-    const std::string& cellule = journal_->grille[0][2];
+    const std::string& cellule = journal_->lignesMois[0][2];
     QVERIFY(cellule.size() > 5 && cellule.front() == ' ' && cellule.substr(cellule.size() - 5) == "12,50");
     QVERIFY(b.totalDepenses()->text().startsWith(' '));
     QCOMPARE(b.totalDepenses()->text().trimmed(), QStringLiteral("12,50"));
@@ -173,9 +173,9 @@ class TestBudget : public QObject {
     QCOMPARE(journal_->NbLignes, 3);
 
     // Deleting the second line: the third moves up, totals follow.
-    QTest::mouseClick(b.grille()->viewport(), Qt::LeftButton, {},
-                      b.grille()->visualRect(b.grille()->model()->index(1, 0)).center());
-    b.SpeedButton3->click();
+    QTest::mouseClick(b.tableau()->viewport(), Qt::LeftButton, {},
+                      b.tableau()->visualRect(b.tableau()->model()->index(1, 0)).center());
+    b.boutonSupprimer()->click();
     QCOMPARE(journal_->NbLignes, 2);
     QCOMPARE(Cellule(b, 1, 1), QStringLiteral("Trois"));
     QCOMPARE(Cellule(b, 2, 0), QString());
@@ -199,16 +199,16 @@ class TestBudget : public QObject {
     QCOMPARE(b.bandeau()->text(), QStringLiteral("Janvier 2000"));
     QVERIFY(b.champDescription()->text().isEmpty());
     QCOMPARE(Cellule(b, 0, 0), QString());
-    QTest::mouseClick(b.grille()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(b.grille(), Qt::Key_PageUp);
+    QTest::mouseClick(b.tableau()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(b.tableau(), Qt::Key_PageUp);
     QCOMPARE(b.bandeau()->text(), QStringLiteral("Décembre 1999"));
     QCOMPARE(Cellule(b, 0, 1), QStringLiteral("Noël"));
-    b.boutonsMois[0]->click();
+    b.boutonMois(0)->click();
     QCOMPARE(b.bandeau()->text(), QStringLiteral("Janvier 1999"));
-    b.SpeedButton2->click();
+    b.boutonMoisSuivant()->click();
     QCOMPARE(b.bandeau()->text(), QStringLiteral("Février 1999"));
-    b.SpeedButton1->click();
-    b.SpeedButton1->click();
+    b.boutonMoisPrecedent()->click();
+    b.boutonMoisPrecedent()->click();
     QCOMPARE(b.bandeau()->text(), QStringLiteral("Décembre 1998"));
     QCOMPARE(journal_->Lignes.size(), 5u);  // " " and the four lines of December 1999
   }
@@ -291,7 +291,7 @@ class TestBudget : public QObject {
       QTRY_VERIFY(b->isActiveWindow());
       vu = Cellule(*b, 0, 1) == QStringLiteral("Grille été");
       Tape(*b, "20031999", "Café", "3");
-      b->Button1->click();
+      b->boutonFermer()->click();
     });
     main.bouton(app::Commande::Journal)->click();
     QVERIFY(vu);

@@ -97,7 +97,7 @@ void EcritTablesPleines(const QString& dossier, const QString& jeu) {
       journal->Mois = mois;
       journal->LitMois();
       for (int r = 0; r < budget::kLignesMois; ++r) {
-        auto& ligne = journal->grille[static_cast<std::size_t>(r)];
+        auto& ligne = journal->lignesMois[static_cast<std::size_t>(r)];
         ligne[0] = QDate(annee, mois, 1 + r * 28 / budget::kLignesMois).toString("dd/MM/yyyy").toStdString();
         ligne[1] = "Grille n°" + std::to_string(r) + " à régler";
         ligne[r % 2 ? 2 : 3] = std::to_string(r % 50) + ",20";

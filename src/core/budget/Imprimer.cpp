@@ -43,7 +43,8 @@ void Entete(Canvas& c, const std::string& titre, int points) {
 std::string Imprimable(const Journal& j) {
   for (int r = 0; r < j.LignesUtiles(); ++r)
     for (int col = 2; col <= 3; ++col) {
-      const std::string_view texte = SansEspaces(j.grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
+      const std::string_view texte =
+          SansEspaces(j.lignesMois[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
       if (!texte.empty() && !LitMontant(texte)) return MessageMontant(texte);
     }
   return {};
@@ -62,7 +63,7 @@ int Imprimer(Canvas& c, const Journal& j) {
   double depenses = 0, recettes = 0;
   int y = kPremiereLigne;
   for (int r = 0; r < j.LignesUtiles(); ++r) {
-    const Ligne& l = j.grille[static_cast<std::size_t>(r)];
+    const Ligne& l = j.lignesMois[static_cast<std::size_t>(r)];
     c.text(budget::Mh(c, 0), budget::Mv(c, y), l[0]);
     c.text(budget::Mh(c, kDescription), budget::Mv(c, y), l[1]);
     for (int col = 2; col <= 3; ++col) {

@@ -68,12 +68,12 @@ std::string NomFichierBudget(std::string_view nom) {
 void Journal::LitMois() {
   const std::string cle = CleMois(Annee, Mois);
   if (!NomMois(Mois).empty()) nomMois = NomMois(Mois);
-  grille = Grille{};
+  lignesMois = LignesMois{};
   int rang = 0, colonne = 0;
   for (const std::string& l : Lignes) {
     if (!LigneDuMois(l, cle, rang, colonne)) continue;
     const std::string_view texte = std::string_view(l).substr(10, kLongueurCellule);
-    grille[static_cast<std::size_t>(rang)][static_cast<std::size_t>(colonne)] = DepuisCp1252(texte);
+    lignesMois[static_cast<std::size_t>(rang)][static_cast<std::size_t>(colonne)] = DepuisCp1252(texte);
   }
   CompteLignes();
   MoisModifie = false;
@@ -90,18 +90,18 @@ void Journal::EcritMois() {
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < kColonnes; ++c)
       Lignes.push_back(cle + Rang(r) + char('0' + c) +
-                       VersCp1252(grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                       VersCp1252(lignesMois[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
 }
 
 void Journal::CompteLignes() {
   NbLignes = 0;
-  while (NbLignes < kLignesMois && !grille[static_cast<std::size_t>(NbLignes)][0].empty()) ++NbLignes;
+  while (NbLignes < kLignesMois && !lignesMois[static_cast<std::size_t>(NbLignes)][0].empty()) ++NbLignes;
 }
 
 int Journal::LignesUtiles() const {
   int n = kLignesMois;
   while (n > NbLignes) {
-    const Ligne& l = grille[static_cast<std::size_t>(n - 1)];
+    const Ligne& l = lignesMois[static_cast<std::size_t>(n - 1)];
     if (std::any_of(l.begin(), l.end(), [](const std::string& c) { return !c.empty(); })) break;
     --n;
   }
@@ -119,7 +119,7 @@ Totaux Journal::Total() const {
       t.erreur = MessageMontant(texte);
     }
   };
-  for (const Ligne& l : grille) {
+  for (const Ligne& l : lignesMois) {
     ajoute(l[2], t.depenses);
     ajoute(l[3], t.recettes);
   }
@@ -127,10 +127,11 @@ Totaux Journal::Total() const {
 }
 
 void Journal::Tri() {
-  auto jour = [this](int r) { return std::string_view(grille[static_cast<std::size_t>(r)][0]).substr(0, 2); };
+  auto jour = [this](int r) { return std::string_view(lignesMois[static_cast<std::size_t>(r)][0]).substr(0, 2); };
   for (int i = 0; i <= NbLignes - 2; ++i)
     for (int j = i + 1; j <= NbLignes - 1; ++j)
-      if (jour(i) > jour(j)) std::swap(grille[static_cast<std::size_t>(i)], grille[static_cast<std::size_t>(j)]);
+      if (jour(i) > jour(j))
+        std::swap(lignesMois[static_cast<std::size_t>(i)], lignesMois[static_cast<std::size_t>(j)]);
 }
 
 Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::string* message) {
@@ -151,7 +152,7 @@ Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::str
   }
   const bool corrige = Edition && LigneEditee >= 0 && LigneEditee < NbLignes;
   if (!corrige && NbLignes >= kLignesMois) return refuse("Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
-  grille[static_cast<std::size_t>(corrige ? LigneEditee : NbLignes)] = l;
+  lignesMois[static_cast<std::size_t>(corrige ? LigneEditee : NbLignes)] = l;
   CompteLignes();
   Tri();
   MoisModifie = true;
@@ -167,13 +168,14 @@ Ligne Journal::Corrige(int ligne) {
   }
   Edition = true;
   LigneEditee = ligne;
-  return grille[static_cast<std::size_t>(ligne)];
+  return lignesMois[static_cast<std::size_t>(ligne)];
 }
 
 void Journal::Supprime(int ligne) {
   if (ligne >= 0 && ligne < NbLignes) {
     for (int r = ligne; r < NbLignes; ++r)
-      grille[static_cast<std::size_t>(r)] = r + 1 < kLignesMois ? grille[static_cast<std::size_t>(r + 1)] : Ligne{};
+      lignesMois[static_cast<std::size_t>(r)] =
+          r + 1 < kLignesMois ? lignesMois[static_cast<std::size_t>(r + 1)] : Ligne{};
   }
   CompteLignes();
   MoisModifie = true;

@@ -31,7 +31,7 @@ inline constexpr int kLargeurMontant = 100;
 /// One line of the journal, UTF-8: date "dd/mm/yyyy", description, expense, receipt (amounts
 /// as "0.00" with the decimal comma, padded on the left, or empty).
 using Ligne = std::array<std::string, kColonnes>;
-using Grille = std::array<Ligne, kLignesMois>;
+using LignesMois = std::array<Ligne, kLignesMois>;
 
 /// The French name of a month, or nothing outside 1 to 12.
 std::string_view NomMois(int mois);
@@ -62,7 +62,7 @@ struct Journal {
   int Mois = 1;
   /// The displayed month's name (kept as it was for a month number outside 1 to 12).
   std::string nomMois;
-  Grille grille{};
+  LignesMois lignesMois{};
   int NbLignes = 0;
   bool MoisModifie = false;
   bool Edition = false;

@@ -14,44 +14,44 @@ TBlocnotes::TBlocnotes(BlocNotes& notes, QWidget* parent)
   setFixedSize(533, 334);
   setFont(Police(this, 17));
 
-  SpeedButton1 = new QToolButton(this);
-  SpeedButton1->setAutoRaise(true);
-  SpeedButton1->setIcon(IconeOutil(ImageOutil::Imprimer));
-  SpeedButton1->setIconSize(QSize(20, 20));
-  SpeedButton1->setGeometry(16, 4, 25, 25);
-  SpeedButton1->setToolTip(QStringLiteral("Imprimer"));
-  SpeedButton1->setAccessibleName(QStringLiteral("Imprimer"));
-  connect(SpeedButton1, &QToolButton::clicked, this, &TBlocnotes::Imprimer);
-  Button1 = new QPushButton(QStringLiteral("Fermer"), this);
-  Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+  boutonImprimer_ = new QToolButton(this);
+  boutonImprimer_->setAutoRaise(true);
+  boutonImprimer_->setIcon(IconeOutil(ImageOutil::Imprimer));
+  boutonImprimer_->setIconSize(QSize(20, 20));
+  boutonImprimer_->setGeometry(16, 4, 25, 25);
+  boutonImprimer_->setToolTip(QStringLiteral("Imprimer"));
+  boutonImprimer_->setAccessibleName(QStringLiteral("Imprimer"));
+  connect(boutonImprimer_, &QToolButton::clicked, this, &TBlocnotes::Imprimer);
+  boutonFermer_ = new QPushButton(QStringLiteral("Fermer"), this);
+  boutonFermer_->setAutoDefault(false);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  zoneNotes_ = new QPlainTextEdit(this);
+  zoneNotes_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   QFont police(QString::fromUtf8(kPoliceBlocNotes));
   police.setPointSize(kPointsBlocNotes);
-  Memo1->setFont(police);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, &TBlocnotes::Modifie);
-  setTabOrder(Memo1, Button1);
+  zoneNotes_->setFont(police);
+  zoneNotes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(zoneNotes_, &QPlainTextEdit::textChanged, this, &TBlocnotes::Modifie);
+  setTabOrder(zoneNotes_, boutonFermer_);
 }
 
 void TBlocnotes::resizeEvent(QResizeEvent* e) {
   FenetreOutil::resizeEvent(e);
-  Button1->setGeometry(width() - 117, 2, 89, 28);
-  Memo1->setGeometry(2, 35, width() - 4, height() - 37);
+  boutonFermer_->setGeometry(width() - 117, 2, 89, 28);
+  zoneNotes_->setGeometry(2, 35, width() - 4, height() - 37);
 }
 
 // The window shows the notes of the program: loaded at start, or as it left them.
 void TBlocnotes::FormActivate() {
   MetAJour();
   const QString texte = QString::fromStdString(notes_.texte);
-  if (Memo1->toPlainText() != texte) {
+  if (zoneNotes_->toPlainText() != texte) {
     remplit_ = true;
-    Memo1->setPlainText(texte);
+    zoneNotes_->setPlainText(texte);
     remplit_ = false;
   }
-  Memo1->setFocus();
+  zoneNotes_->setFocus();
 }
 
 // A change only marks the notes: the text is copied back when the window closes or prints, so
@@ -64,7 +64,7 @@ void TBlocnotes::Modifie() {
 
 void TBlocnotes::MetAJour() {
   if (aJour_) return;
-  notes_.texte = Memo1->toPlainText().toStdString();
+  notes_.texte = zoneNotes_->toPlainText().toStdString();
   aJour_ = true;
 }
 

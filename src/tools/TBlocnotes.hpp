@@ -20,9 +20,9 @@ class TBlocnotes : public FenetreOutil {
   /// Prints the text on the default printer.
   void Imprimer();
 
-  QPlainTextEdit* Memo1;
-  QToolButton* SpeedButton1;  // "Imprimer"
-  QPushButton* Button1;       // "Fermer"
+  QPlainTextEdit* zoneNotes() const { return zoneNotes_; }
+  QToolButton* boutonImprimer() const { return boutonImprimer_; }
+  QPushButton* boutonFermer() const { return boutonFermer_; }
 
   void FormActivate() override;
   /// Closing the window warns of characters the file cannot hold.
@@ -37,6 +37,9 @@ class TBlocnotes : public FenetreOutil {
   void MetAJour();
 
   BlocNotes& notes_;
+  QPlainTextEdit* zoneNotes_;
+  QToolButton* boutonImprimer_;
+  QPushButton* boutonFermer_;
   bool remplit_ = false;
   bool aJour_ = true;
 };

@@ -31,17 +31,17 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
   bande_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bande_->setLineWidth(2);
   Fond(bande_, kSarcelle);
-  Button1 = Bouton(bande_, QStringLiteral("Mois"), 16);
-  Button1->setIcon(IconeOutil(ImageOutil::MoisPrecedent));
-  Button1->setToolTip(QStringLiteral("Mois précédent (Page préc.)"));
-  Button2 = Bouton(bande_, QStringLiteral("Mois"), 126);
-  Button2->setIcon(IconeOutil(ImageOutil::MoisSuivant));
-  Button2->setLayoutDirection(Qt::RightToLeft);  // the picture on the right of the caption
-  Button2->setToolTip(QStringLiteral("Mois suivant (Page suiv.)"));
-  Button3 = Bouton(bande_, QStringLiteral("Fermer"), 262);
-  connect(Button1, &QPushButton::clicked, this, [this] { Choisit(DecaleMois(jour_, -1)); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Choisit(DecaleMois(jour_, 1)); });
-  connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+  boutonMoisPrecedent_ = Bouton(bande_, QStringLiteral("Mois"), 16);
+  boutonMoisPrecedent_->setIcon(IconeOutil(ImageOutil::MoisPrecedent));
+  boutonMoisPrecedent_->setToolTip(QStringLiteral("Mois précédent (Page préc.)"));
+  boutonMoisSuivant_ = Bouton(bande_, QStringLiteral("Mois"), 126);
+  boutonMoisSuivant_->setIcon(IconeOutil(ImageOutil::MoisSuivant));
+  boutonMoisSuivant_->setLayoutDirection(Qt::RightToLeft);  // the picture on the right of the caption
+  boutonMoisSuivant_->setToolTip(QStringLiteral("Mois suivant (Page suiv.)"));
+  boutonFermer_ = Bouton(bande_, QStringLiteral("Fermer"), 262);
+  connect(boutonMoisPrecedent_, &QPushButton::clicked, this, &TCalendrier::MoisPrecedent);
+  connect(boutonMoisSuivant_, &QPushButton::clicked, this, &TCalendrier::MoisSuivant);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
   titre_ = new QLabel(bande_);
   titre_->setFont(Police(this, 23, true, QStringLiteral("Arial")));
@@ -49,37 +49,37 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
   Fond(titre_, kSarcelle, Qt::red);
   titre_->setAutoFillBackground(false);
 
-  Calendar1 = new QTableWidget(7, 7, this);
-  Calendar1->horizontalHeader()->hide();
-  Calendar1->verticalHeader()->hide();
-  Calendar1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Calendar1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Calendar1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Calendar1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Calendar1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Calendar1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Calendar1->setTabKeyNavigation(false);
-  Calendar1->setFrameStyle(QFrame::NoFrame);
-  Fond(Calendar1->viewport(), kCitron, Qt::black);
-  Fond(Calendar1, kCitron, Qt::black);
-  QPalette p = Calendar1->palette();
+  grilleJours_ = new QTableWidget(7, 7, this);
+  grilleJours_->horizontalHeader()->hide();
+  grilleJours_->verticalHeader()->hide();
+  grilleJours_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grilleJours_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grilleJours_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grilleJours_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grilleJours_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grilleJours_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grilleJours_->setTabKeyNavigation(false);
+  grilleJours_->setFrameStyle(QFrame::NoFrame);
+  Fond(grilleJours_->viewport(), kCitron, Qt::black);
+  Fond(grilleJours_, kCitron, Qt::black);
+  QPalette p = grilleJours_->palette();
   p.setColor(QPalette::Highlight, QColor(0, 0, 128));
   p.setColor(QPalette::HighlightedText, Qt::white);
-  Calendar1->setPalette(p);
+  grilleJours_->setPalette(p);
   for (int l = 0; l < 7; ++l)
     for (int c = 0; c < 7; ++c) {
       auto* item = new QTableWidgetItem;
       item->setTextAlignment(Qt::AlignCenter);
       if (l == 0) item->setText(QString::fromUtf8(kJoursCourts[static_cast<std::size_t>(c)]));
-      Calendar1->setItem(l, c, item);
+      grilleJours_->setItem(l, c, item);
     }
-  connect(Calendar1, &QTableWidget::cellClicked, this, &TCalendrier::CelluleCliquee);
-  for (QWidget* w : {static_cast<QWidget*>(Calendar1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
-                     static_cast<QWidget*>(Button3)})
+  connect(grilleJours_, &QTableWidget::cellClicked, this, &TCalendrier::CelluleCliquee);
+  for (QWidget* w : {static_cast<QWidget*>(grilleJours_), static_cast<QWidget*>(boutonMoisPrecedent_),
+                     static_cast<QWidget*>(boutonMoisSuivant_), static_cast<QWidget*>(boutonFermer_)})
     w->installEventFilter(this);
-  setTabOrder(Calendar1, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
+  setTabOrder(grilleJours_, boutonMoisPrecedent_);
+  setTabOrder(boutonMoisPrecedent_, boutonMoisSuivant_);
+  setTabOrder(boutonMoisSuivant_, boutonFermer_);
 
   const QDate aujourdhui = ui::Services::horloge().maintenant().date();
   jour_ = {aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
@@ -90,12 +90,12 @@ void TCalendrier::resizeEvent(QResizeEvent* e) {
   FenetreOutil::resizeEvent(e);
   bande_->setGeometry(0, 0, width(), 96);
   titre_->setGeometry(0, 55, width(), 33);
-  Calendar1->setGeometry(-3, 98, width() + 3, height() - 98);
+  grilleJours_->setGeometry(-3, 98, width() + 3, height() - 98);
 }
 
 void TCalendrier::FormActivate() {
   titre_->setText(QString::fromStdString(TitreMois(jour_)));
-  Calendar1->setFocus();
+  grilleJours_->setFocus();
 }
 
 void TCalendrier::Choisit(const Jour& j) {
@@ -103,21 +103,29 @@ void TCalendrier::Choisit(const Jour& j) {
   Remplit();
 }
 
+void TCalendrier::MoisPrecedent() {
+  Choisit(DecaleMois(jour_, -1));
+}
+
+void TCalendrier::MoisSuivant() {
+  Choisit(DecaleMois(jour_, 1));
+}
+
 void TCalendrier::Remplit() {
   const Semaines s = GrilleMois(jour_.annee, jour_.mois);
   for (int l = 0; l < 6; ++l)
     for (int c = 0; c < 7; ++c) {
       const int jour = s[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)];
-      QTableWidgetItem* item = Calendar1->item(l + 1, c);
+      QTableWidgetItem* item = grilleJours_->item(l + 1, c);
       item->setText(jour ? QString::number(jour) : QString());
       item->setFlags(jour ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
-      if (jour == jour_.jour) Calendar1->setCurrentCell(l + 1, c);
+      if (jour == jour_.jour) grilleJours_->setCurrentCell(l + 1, c);
     }
   titre_->setText(QString::fromStdString(TitreMois(jour_)));
 }
 
 void TCalendrier::CelluleCliquee(int ligne, int colonne) {
-  const int jour = ligne > 0 ? Calendar1->item(ligne, colonne)->text().toInt() : 0;
+  const int jour = ligne > 0 ? grilleJours_->item(ligne, colonne)->text().toInt() : 0;
   if (jour > 0) {
     jour_.jour = jour;
     titre_->setText(QString::fromStdString(TitreMois(jour_)));
@@ -131,10 +139,10 @@ bool TCalendrier::eventFilter(QObject* o, QEvent* e) {
   int pas = 0;
   switch (touche) {
     case Qt::Key_PageUp:
-      Choisit(DecaleMois(jour_, -1));
+      MoisPrecedent();
       return true;
     case Qt::Key_PageDown:
-      Choisit(DecaleMois(jour_, 1));
+      MoisSuivant();
       return true;
     case Qt::Key_Escape:
       reject();
@@ -154,7 +162,7 @@ bool TCalendrier::eventFilter(QObject* o, QEvent* e) {
     default:
       return FenetreOutil::eventFilter(o, e);
   }
-  if (o != Calendar1) return FenetreOutil::eventFilter(o, e);
+  if (o != grilleJours_) return FenetreOutil::eventFilter(o, e);
   // The arrows move within the month shown.
   const int jour = jour_.jour + pas;
   if (jour >= 1 && jour <= JoursDuMois(jour_.annee, jour_.mois)) Choisit({jour_.annee, jour_.mois, jour});
@@ -169,14 +177,14 @@ QStringList TCalendrier::textes() const {
   QStringList t;
   for (int l = 0; l < 7; ++l) {
     QStringList ligne;
-    for (int c = 0; c < 7; ++c) ligne << Calendar1->item(l, c)->text();
+    for (int c = 0; c < 7; ++c) ligne << grilleJours_->item(l, c)->text();
     t << ligne.join(QLatin1Char(' '));
   }
   return t;
 }
 
 int TCalendrier::jourSurligne() const {
-  const QList<QTableWidgetItem*> choisis = Calendar1->selectedItems();
+  const QList<QTableWidgetItem*> choisis = grilleJours_->selectedItems();
   return choisis.size() == 1 ? choisis[0]->text().toInt() : 0;
 }
 

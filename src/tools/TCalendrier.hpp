@@ -24,10 +24,11 @@ class TCalendrier : public FenetreOutil {
   /// The day highlighted in the grid, or 0.
   int jourSurligne() const;
 
-  QPushButton* Button1;  // "Mois", previous month
-  QPushButton* Button2;  // "Mois", next month
-  QPushButton* Button3;  // "Fermer"
-  QTableWidget* Calendar1;
+  QPushButton* boutonMoisPrecedent() const { return boutonMoisPrecedent_; }
+  QPushButton* boutonMoisSuivant() const { return boutonMoisSuivant_; }
+  QPushButton* boutonFermer() const { return boutonFermer_; }
+  /// The month's days under the day names.
+  QTableWidget* grilleJours() const { return grilleJours_; }
 
   void FormActivate() override;
 
@@ -37,12 +38,18 @@ class TCalendrier : public FenetreOutil {
 
  private:
   void Choisit(const Jour& j);
+  void MoisPrecedent();
+  void MoisSuivant();
   void Remplit();
   void CelluleCliquee(int ligne, int colonne);
 
   Jour jour_;
   QLabel* titre_;
   QFrame* bande_;
+  QPushButton* boutonMoisPrecedent_;  // "Mois" with the left arrow
+  QPushButton* boutonMoisSuivant_;    // "Mois" with the right arrow
+  QPushButton* boutonFermer_;
+  QTableWidget* grilleJours_;
 };
 
 }  // namespace ryx::tools

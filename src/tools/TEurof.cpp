@@ -32,10 +32,10 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
   auto* bande = new QFrame(this);
   bande->setGeometry(0, 0, 260, 84);
   Fond(bande, QColor(192, 192, 192));
-  Label1 = Afficheur(bande, 10, 27, Police(this, 17, true));
-  Label2 = Afficheur(bande, 46, 28, Police(this, 17, true));
-  Label1->setAccessibleName(QStringLiteral("Montant"));
-  Label2->setAccessibleName(QStringLiteral("Résultat"));
+  afficheurMontant_ = Afficheur(bande, 10, 27, Police(this, 17, true));
+  afficheurResultat_ = Afficheur(bande, 46, 28, Police(this, 17, true));
+  afficheurMontant_->setAccessibleName(QStringLiteral("Montant"));
+  afficheurResultat_->setAccessibleName(QStringLiteral("Résultat"));
 
   const auto touche = [this](const QString& texte, int x, int y) {
     auto* b = new QPushButton(texte, this);
@@ -58,22 +58,22 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
   touche(QStringLiteral("0"), 8, 233);
   touche(QStringLiteral(","), 56, 233);
 
-  Button1 = new QPushButton(QStringLiteral("="), this);
-  Button1->setGeometry(104, 233, 34, 33);
-  Button1->setAutoDefault(false);
-  connect(Button1, &QPushButton::clicked, this, &TEurof::Convertit);
-  Button2 = new QPushButton(QStringLiteral("Fermer"), this);
-  Button2->setGeometry(164, 233, 82, 33);
-  Button2->setAutoDefault(false);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  boutonEgal_ = new QPushButton(QStringLiteral("="), this);
+  boutonEgal_->setGeometry(104, 233, 34, 33);
+  boutonEgal_->setAutoDefault(false);
+  connect(boutonEgal_, &QPushButton::clicked, this, &TEurof::Convertit);
+  boutonFermer_ = new QPushButton(QStringLiteral("Fermer"), this);
+  boutonFermer_->setGeometry(164, 233, 82, 33);
+  boutonFermer_->setAutoDefault(false);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* groupe = new QGroupBox(this);
   groupe->setGeometry(153, 88, 96, 65);
-  RadioButton1 = new QRadioButton(QStringLiteral("Fr>Euro"), this);
-  RadioButton1->setGeometry(157, 104, 90, 20);
-  RadioButton2 = new QRadioButton(QStringLiteral("Euro>Fr"), this);
-  RadioButton2->setGeometry(157, 128, 90, 20);
-  for (QRadioButton* r : {RadioButton1, RadioButton2}) {
+  choixVersEuro_ = new QRadioButton(QStringLiteral("Fr>Euro"), this);
+  choixVersEuro_->setGeometry(157, 104, 90, 20);
+  choixVersFranc_ = new QRadioButton(QStringLiteral("Euro>Fr"), this);
+  choixVersFranc_->setGeometry(157, 128, 90, 20);
+  for (QRadioButton* r : {choixVersEuro_, choixVersFranc_}) {
     r->setFont(Police(this, 15, true));
     QPalette blanc = r->palette();
     blanc.setColor(QPalette::WindowText, Qt::white);
@@ -81,22 +81,22 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
     blanc.setColor(QPalette::Text, Qt::black);
     r->setPalette(blanc);
   }
-  RadioButton1->setChecked(true);
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool coche) { euro_.setVersEuro(coche); });
+  choixVersEuro_->setChecked(true);
+  connect(choixVersEuro_, &QRadioButton::toggled, this, [this](bool coche) { euro_.setVersEuro(coche); });
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setGeometry(152, 186, 73, 28);
-  Edit1->setReadOnly(true);
-  Edit1->setFocusPolicy(Qt::NoFocus);
-  Edit1->setAccessibleName(QStringLiteral("Taux"));
-  Fond(Edit1, Qt::white, Qt::black);
-  UpDown1 = new BoutonHautBas(this);
-  UpDown1->setGeometry(224, 188, 20, 25);
-  connect(UpDown1, &BoutonHautBas::monte, this, [this] {
+  champTaux_ = new QLineEdit(this);
+  champTaux_->setGeometry(152, 186, 73, 28);
+  champTaux_->setReadOnly(true);
+  champTaux_->setFocusPolicy(Qt::NoFocus);
+  champTaux_->setAccessibleName(QStringLiteral("Taux"));
+  Fond(champTaux_, Qt::white, Qt::black);
+  flechesTaux_ = new BoutonHautBas(this);
+  flechesTaux_->setGeometry(224, 188, 20, 25);
+  connect(flechesTaux_, &BoutonHautBas::monte, this, [this] {
     euro_.Plus();
     Affiche();
   });
-  connect(UpDown1, &BoutonHautBas::descend, this, [this] {
+  connect(flechesTaux_, &BoutonHautBas::descend, this, [this] {
     euro_.Moins();
     Affiche();
   });
@@ -112,19 +112,19 @@ QPushButton* TEurof::bouton(const QString& texte) const {
 }
 
 QString TEurof::montant() const {
-  return Label1->text();
+  return afficheurMontant_->text();
 }
 QString TEurof::resultat() const {
-  return Label2->text();
+  return afficheurResultat_->text();
 }
 QString TEurof::taux() const {
-  return Edit1->text();
+  return champTaux_->text();
 }
 
 void TEurof::Affiche() {
-  Label1->setText(QString::fromStdString(euro_.Montant()));
-  Label2->setText(QString::fromStdString(euro_.Resultat()));
-  Edit1->setText(QString::fromStdString(euro_.TexteTaux()));
+  afficheurMontant_->setText(QString::fromStdString(euro_.Montant()));
+  afficheurResultat_->setText(QString::fromStdString(euro_.Resultat()));
+  champTaux_->setText(QString::fromStdString(euro_.TexteTaux()));
 }
 
 void TEurof::Convertit() {
@@ -135,7 +135,7 @@ void TEurof::Convertit() {
 void TEurof::FormActivate() {
   euro_.Active();
   Affiche();
-  Button1->setFocus();
+  boutonEgal_->setFocus();
 }
 
 // Enter converts, Escape closes; any other character goes to the amount.

@@ -24,12 +24,14 @@ class TEurof : public FenetreOutil {
   QString resultat() const;
   QString taux() const;
 
+  /// The keypad's button whose caption is `texte` ("0" to "9", ","), or nullptr.
   QPushButton* bouton(const QString& texte) const;
-  QRadioButton* RadioButton1;  // "Fr>Euro"
-  QRadioButton* RadioButton2;  // "Euro>Fr"
-  BoutonHautBas* UpDown1;
-  QPushButton* Button1;  // "="
-  QPushButton* Button2;  // "Fermer"
+  QRadioButton* choixVersEuro() const { return choixVersEuro_; }
+  QRadioButton* choixVersFranc() const { return choixVersFranc_; }
+  /// The up-down button that moves the rate.
+  BoutonHautBas* flechesTaux() const { return flechesTaux_; }
+  QPushButton* boutonEgal() const { return boutonEgal_; }
+  QPushButton* boutonFermer() const { return boutonFermer_; }
 
   void FormActivate() override;
 
@@ -43,10 +45,15 @@ class TEurof : public FenetreOutil {
   bool Touche(QKeyEvent* e);
 
   Euro euro_;
-  QLabel* Label1;    // the amount
-  QLabel* Label2;    // the result
-  QLineEdit* Edit1;  // the rate
+  QLabel* afficheurMontant_;
+  QLabel* afficheurResultat_;
+  QLineEdit* champTaux_;
   QList<QPushButton*> pave_;
+  QRadioButton* choixVersEuro_;   // "Fr>Euro"
+  QRadioButton* choixVersFranc_;  // "Euro>Fr"
+  BoutonHautBas* flechesTaux_;
+  QPushButton* boutonEgal_;
+  QPushButton* boutonFermer_;
 };
 
 }  // namespace ryx::tools

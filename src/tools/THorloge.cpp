@@ -34,13 +34,13 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
   Fond(panneau, Qt::black, Qt::white);
 
   const QFont police = Police(this, 23, true, QStringLiteral("Arial"));
-  Label1 = Afficheur(panneau, 12, police);
-  Label1->setAccessibleName(QStringLiteral("Heure"));
+  afficheurHeure_ = Afficheur(panneau, 12, police);
+  afficheurHeure_->setAccessibleName(QStringLiteral("Heure"));
   auto* trait = new QFrame(panneau);
   trait->setGeometry(8, 52, 153, 1);
   Fond(trait, Qt::white);
-  Label2 = Afficheur(panneau, 63, police);
-  Label2->setAccessibleName(QStringLiteral("Date"));
+  afficheurDate_ = Afficheur(panneau, 63, police);
+  afficheurDate_->setAccessibleName(QStringLiteral("Date"));
 
   auto* legende = new QLabel(QStringLiteral("Ryx Loto"), panneau);
   QFont f = Police(this, 27, true, QStringLiteral("Arial"));
@@ -49,7 +49,7 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
   legende->move(12, 112);
   legende->adjustSize();
 
-  RadioGroup1 = new QButtonGroup(this);
+  groupeChamps_ = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
     auto* r = new QRadioButton(QString::fromUtf8(kChamps[i]), panneau);
     r->setGeometry(166, 8 + 18 * i, 54, 18);
@@ -59,66 +59,66 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
     blanc.setColor(QPalette::Base, Qt::white);
     blanc.setColor(QPalette::Text, Qt::black);
     r->setPalette(blanc);
-    RadioGroup1->addButton(r, i + 1);  // the ids follow Champ: Hr is 1
+    groupeChamps_->addButton(r, i + 1);  // the ids follow Champ: Hr is 1
   }
 
-  UpDown1 = new BoutonHautBas(panneau);
-  UpDown1->setGeometry(236, 26, 20, 25);
-  connect(UpDown1, &BoutonHautBas::monte, this, [this] { Pas(1); });
-  connect(UpDown1, &BoutonHautBas::descend, this, [this] { Pas(-1); });
+  flechesChamp_ = new BoutonHautBas(panneau);
+  flechesChamp_->setGeometry(236, 26, 20, 25);
+  connect(flechesChamp_, &BoutonHautBas::monte, this, [this] { Pas(1); });
+  connect(flechesChamp_, &BoutonHautBas::descend, this, [this] { Pas(-1); });
 
-  Button1 = new QPushButton(QStringLiteral("Set"), panneau);
-  Button1->setGeometry(228, 66, 37, 24);
-  Button1->setCheckable(true);  // seen pressed while the displays are being set
-  Button1->setAutoDefault(false);
-  Button1->setToolTip(
+  boutonRegler_ = new QPushButton(QStringLiteral("Set"), panneau);
+  boutonRegler_->setGeometry(228, 66, 37, 24);
+  boutonRegler_->setCheckable(true);  // seen pressed while the displays are being set
+  boutonRegler_->setAutoDefault(false);
+  boutonRegler_->setToolTip(
       QStringLiteral("Régler l'horloge : une première fois pour figer l'affichage, "
                      "une seconde fois pour l'écrire dans l'horloge du système"));
-  connect(Button1, &QPushButton::clicked, this, &THorloge::Button1Click);
-  Button2 = new QPushButton(QStringLiteral("Fermer"), panneau);
-  Button2->setGeometry(162, 112, 86, 32);
-  Button2->setAutoDefault(false);
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(boutonRegler_, &QPushButton::clicked, this, &THorloge::Regle);
+  boutonFermer_ = new QPushButton(QStringLiteral("Fermer"), panneau);
+  boutonFermer_->setGeometry(162, 112, 86, 32);
+  boutonFermer_->setAutoDefault(false);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, &THorloge::Timer1Timer);
+  minuterieSeconde_ = new QTimer(this);
+  minuterieSeconde_->setInterval(1000);
+  connect(minuterieSeconde_, &QTimer::timeout, this, &THorloge::AfficheHeure);
 }
 
 QString THorloge::heure() const {
-  return Label1->text();
+  return afficheurHeure_->text();
 }
 QString THorloge::date() const {
-  return Label2->text();
+  return afficheurDate_->text();
 }
 
 QRadioButton* THorloge::champ(Champ c) const {
-  return qobject_cast<QRadioButton*>(RadioGroup1->button(static_cast<int>(c)));
+  return qobject_cast<QRadioButton*>(groupeChamps_->button(static_cast<int>(c)));
 }
 
-void THorloge::Timer1Timer() {
+void THorloge::AfficheHeure() {
   const QDateTime maintenant = ui::Services::horloge().maintenant();
-  Label1->setText(maintenant.time().toString(QStringLiteral("HH:mm:ss")));
-  Label2->setText(maintenant.date().toString(QStringLiteral("dd/MM/yyyy")));
+  afficheurHeure_->setText(maintenant.time().toString(QStringLiteral("HH:mm:ss")));
+  afficheurDate_->setText(maintenant.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 // Adjustments left unwritten are forgotten: the displays tick again.
 void THorloge::FormActivate() {
   reglage_ = false;
-  Button1->setChecked(false);
-  Timer1Timer();
-  Timer1->start();
+  boutonRegler_->setChecked(false);
+  AfficheHeure();
+  minuterieSeconde_->start();
 }
 
 void THorloge::FormDeactivate() {
-  Timer1->stop();
+  minuterieSeconde_->stop();
 }
 
-void THorloge::Button1Click() {
+void THorloge::Regle() {
   reglage_ = !reglage_;
-  Button1->setChecked(reglage_);
+  boutonRegler_->setChecked(reglage_);
   if (reglage_) {
-    Timer1->stop();
+    minuterieSeconde_->stop();
     return;
   }
   // The machine's clock is installed by main() alone: a test that forgot its own stops here
@@ -126,15 +126,15 @@ void THorloge::Button1Click() {
   if (!systeme_) qFatal("Horloge système non installée");
   const std::string message = RegleHorloge(*systeme_, heure().toStdString(), date().toStdString());
   if (!message.empty()) ui::Services::messages().information(this, QString::fromStdString(message));
-  Timer1->start();
+  minuterieSeconde_->start();
 }
 
 void THorloge::Pas(int sens) {
-  const auto c = static_cast<Champ>(RadioGroup1->checkedId() < 0 ? 0 : RadioGroup1->checkedId());
+  const auto c = static_cast<Champ>(groupeChamps_->checkedId() < 0 ? 0 : groupeChamps_->checkedId());
   std::string h = heure().toStdString(), d = date().toStdString();
   tools::Pas(h, d, c, sens);
-  Label1->setText(QString::fromStdString(h));
-  Label2->setText(QString::fromStdString(d));
+  afficheurHeure_->setText(QString::fromStdString(h));
+  afficheurDate_->setText(QString::fromStdString(d));
 }
 
 }  // namespace ryx::tools

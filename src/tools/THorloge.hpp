@@ -32,24 +32,30 @@ class THorloge : public FenetreOutil {
   bool reglage() const { return reglage_; }
 
   QRadioButton* champ(Champ c) const;
-  BoutonHautBas* UpDown1;
-  QPushButton* Button1;  // "Set"
-  QPushButton* Button2;  // "Fermer"
+  /// The up-down button that steps the chosen field.
+  BoutonHautBas* flechesChamp() const { return flechesChamp_; }
+  QPushButton* boutonRegler() const { return boutonRegler_; }
+  QPushButton* boutonFermer() const { return boutonFermer_; }
 
   void FormActivate() override;
   void FormDeactivate() override;
 
  private:
-  void Timer1Timer();
-  void Button1Click();
+  /// Shows the time and the date of now: each second, and when the window comes back.
+  void AfficheHeure();
+  /// "Set": freezes the displays, or writes them to the system clock.
+  void Regle();
   void Pas(int sens);
 
   std::unique_ptr<HorlogeSysteme> systeme_;
   bool reglage_ = false;
-  QTimer* Timer1;
-  QLabel* Label1;  // the time
-  QLabel* Label2;  // the date
-  QButtonGroup* RadioGroup1;
+  QTimer* minuterieSeconde_;
+  QLabel* afficheurHeure_;
+  QLabel* afficheurDate_;
+  QButtonGroup* groupeChamps_;
+  BoutonHautBas* flechesChamp_;
+  QPushButton* boutonRegler_;  // "Set"
+  QPushButton* boutonFermer_;
 };
 
 }  // namespace ryx::tools

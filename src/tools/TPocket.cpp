@@ -35,13 +35,13 @@ TPocket::TPocket(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calcula
   auto* cadre = new QFrame(bande);
   cadre->setGeometry(4, 4, 185, 41);
   Fond(cadre, QColor(0, 0, 128));
-  Edit1 = new QLabel(cadre);
-  Edit1->setGeometry(4, 4, 177, 33);
-  Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Edit1->setFont(Police(this, 20));
-  Edit1->setMargin(4);
-  Edit1->setAccessibleName(QStringLiteral("Affichage"));
-  Fond(Edit1, QColor(192, 192, 192), Qt::black);
+  afficheur_ = new QLabel(cadre);
+  afficheur_->setGeometry(4, 4, 177, 33);
+  afficheur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  afficheur_->setFont(Police(this, 20));
+  afficheur_->setMargin(4);
+  afficheur_->setAccessibleName(QStringLiteral("Affichage"));
+  Fond(afficheur_, QColor(192, 192, 192), Qt::black);
   auto* bandeRouge = new QFrame(bande);
   bandeRouge->setGeometry(192, 8, 147, 9);
   Fond(bandeRouge, Qt::red);
@@ -62,7 +62,7 @@ TPocket::TPocket(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calcula
 }
 
 QString TPocket::affichage() const {
-  return Edit1->text();
+  return afficheur_->text();
 }
 
 void TPocket::FormActivate() {
@@ -74,13 +74,13 @@ void TPocket::FormActivate() {
 // A long number is written smaller so that it shows whole, down to a size still read easily;
 // beyond that, its last digits show.
 void TPocket::Affiche(const QString& texte) {
-  QFont f = Edit1->font();
+  QFont f = afficheur_->font();
   for (int taille = 20; taille >= 11; --taille) {
     f.setPixelSize(taille);
-    if (QFontMetrics(f).horizontalAdvance(texte) <= Edit1->width() - 2 * Edit1->margin()) break;
+    if (QFontMetrics(f).horizontalAdvance(texte) <= afficheur_->width() - 2 * afficheur_->margin()) break;
   }
-  Edit1->setFont(f);
-  Edit1->setText(texte);
+  afficheur_->setFont(f);
+  afficheur_->setText(texte);
 }
 
 void TPocket::Clic(const QString& texte) {

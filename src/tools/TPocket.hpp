@@ -36,7 +36,7 @@ class TPocket : public FenetreOutil {
   bool Touche(QKeyEvent* e);
 
   Calculatrice calc_;
-  QLabel* Edit1;  // the display
+  QLabel* afficheur_;
   QHash<QString, QPushButton*> boutons_;
 };
 

@@ -186,7 +186,7 @@ class TestCaptures : public QObject {
     fenetres().Horloge->hide();
     fenetres().Eurof->show();
     for (const char* t : {"1", "0", "0"}) fenetres().Eurof->bouton(t)->click();
-    fenetres().Eurof->Button1->click();
+    fenetres().Eurof->boutonEgal()->click();
     Capture(fenetres().Eurof, "outils-euro", QSize(260, 273));
     fenetres().Eurof->hide();
     fenetres().Pocket->show();

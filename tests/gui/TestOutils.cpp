@@ -149,43 +149,43 @@ class TestOutils : public QObject {
       QCOMPARE(c->textes().value(0), QStringLiteral("dim. lun. mar. mer. jeu. ven. sam."));
       QCOMPARE(c->textes().value(6), QStringLiteral("31      "));  // 31 March 2024 is a Sunday
       QCOMPARE(c->jourSurligne(), 31);
-      QCOMPARE(c->focusWidget(), c->Calendar1);
-      QTest::keyClick(c->Calendar1, Qt::Key_PageUp);  // the last day of a leap February
+      QCOMPARE(c->focusWidget(), c->grilleJours());
+      QTest::keyClick(c->grilleJours(), Qt::Key_PageUp);  // the last day of a leap February
       QCOMPARE(c->titre(), QStringLiteral("février  2024"));
       QCOMPARE(c->jourSurligne(), 29);
-      QTest::keyClick(c->Calendar1, Qt::Key_Left);
-      QTest::keyClick(c->Calendar1, Qt::Key_Up);
+      QTest::keyClick(c->grilleJours(), Qt::Key_Left);
+      QTest::keyClick(c->grilleJours(), Qt::Key_Up);
       QCOMPARE(c->selection(), (tools::Jour{2024, 2, 21}));
-      QTest::keyClick(c->Calendar1, Qt::Key_Up);
-      QTest::keyClick(c->Calendar1, Qt::Key_Up);
-      QTest::keyClick(c->Calendar1, Qt::Key_Up);  // past the first day: stays in the month
+      QTest::keyClick(c->grilleJours(), Qt::Key_Up);
+      QTest::keyClick(c->grilleJours(), Qt::Key_Up);
+      QTest::keyClick(c->grilleJours(), Qt::Key_Up);  // past the first day: stays in the month
       QCOMPARE(c->selection(), (tools::Jour{2024, 2, 7}));
       // The keys work on the buttons too, and so do the buttons themselves.
-      for (int i = 0; i < 10; ++i) QTest::keyClick(c->Button2, Qt::Key_PageDown);
+      for (int i = 0; i < 10; ++i) QTest::keyClick(c->boutonMoisSuivant(), Qt::Key_PageDown);
       QCOMPARE(c->titre(), QStringLiteral("décembre  2024"));
-      c->Button2->click();
+      c->boutonMoisSuivant()->click();
       QCOMPARE(c->titre(), QStringLiteral("janvier  2025"));
-      c->Button1->click();
-      c->Button1->click();
+      c->boutonMoisPrecedent()->click();
+      c->boutonMoisPrecedent()->click();
       QCOMPARE(c->titre(), QStringLiteral("novembre  2024"));
       // A click on a day picks it; a click on an empty cell or a day name keeps it.
-      const QRect jour12 = c->Calendar1->visualItemRect(c->Calendar1->item(3, 2));
-      QCOMPARE(c->Calendar1->item(3, 2)->text(), QStringLiteral("12"));
-      QTest::mouseClick(c->Calendar1->viewport(), Qt::LeftButton, {}, jour12.center());
+      const QRect jour12 = c->grilleJours()->visualItemRect(c->grilleJours()->item(3, 2));
+      QCOMPARE(c->grilleJours()->item(3, 2)->text(), QStringLiteral("12"));
+      QTest::mouseClick(c->grilleJours()->viewport(), Qt::LeftButton, {}, jour12.center());
       QCOMPARE(c->jourSurligne(), 12);
-      QTest::mouseClick(c->Calendar1->viewport(), Qt::LeftButton, {},
-                        c->Calendar1->visualItemRect(c->Calendar1->item(1, 0)).center());
-      QTest::mouseClick(c->Calendar1->viewport(), Qt::LeftButton, {},
-                        c->Calendar1->visualItemRect(c->Calendar1->item(0, 3)).center());
+      QTest::mouseClick(c->grilleJours()->viewport(), Qt::LeftButton, {},
+                        c->grilleJours()->visualItemRect(c->grilleJours()->item(1, 0)).center());
+      QTest::mouseClick(c->grilleJours()->viewport(), Qt::LeftButton, {},
+                        c->grilleJours()->visualItemRect(c->grilleJours()->item(0, 3)).center());
       QCOMPARE(c->jourSurligne(), 12);
-      QTest::keyClick(c->Button3, Qt::Key_Escape);
+      QTest::keyClick(c->boutonFermer(), Qt::Key_Escape);
       QVERIFY(!c->isVisible());
     }));
     // Opened again, it shows the month it showed last.
     QVERIFY(Ouvre<tools::TCalendrier>(main().action(app::Commande::Calendrier), [](tools::TCalendrier* c) {
       QCOMPARE(c->titre(), QStringLiteral("novembre  2024"));
       QCOMPARE(c->selection(), (tools::Jour{2024, 11, 12}));
-      c->Button3->click();
+      c->boutonFermer()->click();
       QVERIFY(!c->isVisible());
     }));
   }
@@ -250,16 +250,16 @@ class TestOutils : public QObject {
   void euroConverterKeysAndRate() {
     Demarre();
     QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
-      QCOMPARE(e->focusWidget(), e->Button1);
+      QCOMPARE(e->focusWidget(), e->boutonEgal());
       QCOMPARE(e->taux(), QStringLiteral("6,55957"));
-      QVERIFY(e->RadioButton1->isChecked());
+      QVERIFY(e->choixVersEuro()->isChecked());
       Tape(e, "100\n");
       QCOMPARE(e->montant(), QStringLiteral("100"));
       QCOMPARE(e->resultat(), QStringLiteral("15,24"));
       // The other way, chosen with the mouse: the keys still reach the converter.
-      QTest::mouseClick(e->RadioButton2, Qt::LeftButton);
-      QVERIFY(e->RadioButton2->isChecked());
-      e->RadioButton2->setFocus();
+      QTest::mouseClick(e->choixVersFranc(), Qt::LeftButton);
+      QVERIFY(e->choixVersFranc()->isChecked());
+      e->choixVersFranc()->setFocus();
       Tape(e, "1");
       QCOMPARE(e->resultat(), QString());  // a key after a result starts a new amount
       Tape(e, "\n");
@@ -271,15 +271,15 @@ class TestOutils : public QObject {
       QCOMPARE(e->montant(), QStringLiteral("10,5"));
       QCOMPARE(e->resultat(), QStringLiteral("68,9"));
       Tape(e, "\n");  // Enter on an amount that does not read empties both, silently
-      e->Button1->click();
+      e->boutonEgal()->click();
       Tape(e, "1,,\n");
       QCOMPARE(e->montant(), QString());
       QCOMPARE(e->resultat(), QString());
       // The rate moves by a hundred-thousandth.
-      QTest::mouseClick(e->UpDown1->haut(), Qt::LeftButton);
+      QTest::mouseClick(e->flechesTaux()->haut(), Qt::LeftButton);
       QCOMPARE(e->taux(), QStringLiteral("6,55958"));
-      QTest::mouseClick(e->UpDown1->bas(), Qt::LeftButton);
-      QTest::mouseClick(e->UpDown1->bas(), Qt::LeftButton);
+      QTest::mouseClick(e->flechesTaux()->bas(), Qt::LeftButton);
+      QTest::mouseClick(e->flechesTaux()->bas(), Qt::LeftButton);
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
       Tape(e, "\x1b");
       QVERIFY(!e->isVisible());
@@ -287,8 +287,8 @@ class TestOutils : public QObject {
     // The rate and the direction stay for the run; the amount goes on after a return.
     QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
-      QVERIFY(e->RadioButton2->isChecked());
-      e->Button2->click();
+      QVERIFY(e->choixVersFranc()->isChecked());
+      e->boutonFermer()->click();
       QVERIFY(!e->isVisible());
     }));
   }
@@ -308,31 +308,31 @@ class TestOutils : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(h->heure(), QStringLiteral("14:30:01"), 2500);
 
       // Set freezes the displays; the up-down button changes the chosen field only.
-      h->Button1->click();
+      h->boutonRegler()->click();
       QVERIFY(h->reglage());
-      QTest::mouseClick(h->UpDown1->haut(), Qt::LeftButton);  // no field chosen: nothing
+      QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);  // no field chosen: nothing
       QCOMPARE(h->heure(), QStringLiteral("14:30:01"));
       QTest::mouseClick(h->champ(Champ::Hr), Qt::LeftButton);
-      QTest::mouseClick(h->UpDown1->bas(), Qt::LeftButton);
+      QTest::mouseClick(h->flechesChamp()->bas(), Qt::LeftButton);
       QTest::mouseClick(h->champ(Champ::Jo), Qt::LeftButton);
-      QTest::mouseClick(h->UpDown1->haut(), Qt::LeftButton);
+      QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);
       services_->horloge->instant = services_->horloge->instant.addSecs(5);
       QTest::qWait(1200);  // no tick while setting
       QCOMPARE(h->heure(), QStringLiteral("13:30:01"));
       QCOMPARE(h->date(), QStringLiteral("16/01/1999"));
-      h->Button1->click();
+      h->boutonRegler()->click();
       QVERIFY(!h->reglage());
       QCOMPARE(demandes, std::vector<std::time_t>{Utc(1999, 1, 16, 12, 30, 1)});
 
       // An hour of 24 is refused before the system is asked.
-      h->Button1->click();
+      h->boutonRegler()->click();
       QTest::mouseClick(h->champ(Champ::Hr), Qt::LeftButton);
-      for (int i = 0; i < 12; ++i) QTest::mouseClick(h->UpDown1->haut(), Qt::LeftButton);
+      for (int i = 0; i < 12; ++i) QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);
       QCOMPARE(h->heure().left(2), QStringLiteral("24"));
-      h->Button1->click();
+      h->boutonRegler()->click();
       QCOMPARE(demandes.size(), 1u);
       QVERIFY(services_->messages->textes.value(0).startsWith(QStringLiteral("L'heure 24:")));
-      QTest::keyClick(h->Button2, Qt::Key_Escape);
+      QTest::keyClick(h->boutonFermer(), Qt::Key_Escape);
       QVERIFY(!h->isVisible());
     }));
 
@@ -340,15 +340,15 @@ class TestOutils : public QObject {
     fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&demandes, "Permission refusée"));
     QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QVERIFY(!h->reglage());
-      h->Button1->click();
-      h->Button1->click();
+      h->boutonRegler()->click();
+      h->boutonRegler()->click();
       QCOMPARE(services_->messages->textes.last(),
                QStringLiteral("Le système a refusé de régler l'horloge (Permission refusée)."));
-      h->Button1->click();
+      h->boutonRegler()->click();
       QTest::mouseClick(h->champ(Champ::An), Qt::LeftButton);
-      QTest::mouseClick(h->UpDown1->haut(), Qt::LeftButton);
+      QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);
       QCOMPARE(h->date(), QStringLiteral("15/01/2000"));
-      h->Button2->click();
+      h->boutonFermer()->click();
     }));
     QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QVERIFY(!h->reglage());
@@ -368,23 +368,23 @@ class TestOutils : public QObject {
     Demarre({}, [&](const QString& d) { QVERIFY(EcritFichier((d + "/ryxloto.nte").toStdString(), octets)); });
     const QString fichier = dossier_->path() + "/ryxloto.nte";
     QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [this](tools::TBlocnotes* b) {
-      QCOMPARE(b->Memo1->toPlainText(), QStringLiteral("Numéros à jouer\nDéjà misé : 20 €"));
-      QCOMPARE(b->focusWidget(), b->Memo1);
-      b->Memo1->moveCursor(QTextCursor::End);
-      QTest::keyClick(b->Memo1, Qt::Key_Return);
-      TapeTexte(b->Memo1, QStringLiteral("Gagné : 3 numéros"));
-      b->SpeedButton1->click();
+      QCOMPARE(b->zoneNotes()->toPlainText(), QStringLiteral("Numéros à jouer\nDéjà misé : 20 €"));
+      QCOMPARE(b->focusWidget(), b->zoneNotes());
+      b->zoneNotes()->moveCursor(QTextCursor::End);
+      QTest::keyClick(b->zoneNotes(), Qt::Key_Return);
+      TapeTexte(b->zoneNotes(), QStringLiteral("Gagné : 3 numéros"));
+      b->boutonImprimer()->click();
       QCOMPARE(services_->imprimante->documents, QStringList{"Bloc-notes"});
       QCOMPARE(services_->imprimante->pages.size(), 1);
       QStringList imprimees;
       for (const auto& t : services_->imprimante->pages[0].texts()) imprimees << QString::fromStdString(t.texte);
       QCOMPARE(imprimees, (QStringList{"Numéros à jouer", "Déjà misé : 20 €", "Gagné : 3 numéros"}));
-      b->Button1->click();
+      b->boutonFermer()->click();
     }));
     // Written at the program's close, not at the window's.
     QCOMPARE(LitFichier(fichier.toStdString()).value(), octets);
     QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
-      QVERIFY(b->Memo1->toPlainText().endsWith(QStringLiteral("Gagné : 3 numéros")));
+      QVERIFY(b->zoneNotes()->toPlainText().endsWith(QStringLiteral("Gagné : 3 numéros")));
     }));
     QVERIFY(main().close());
     DetruitFenetres();
@@ -395,7 +395,7 @@ class TestOutils : public QObject {
   void anUnchangedNotepadIsNotWritten() {
     Demarre();
     QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes),
-                                     [](tools::TBlocnotes* b) { b->Button1->click(); }));
+                                     [](tools::TBlocnotes* b) { b->boutonFermer()->click(); }));
     QVERIFY(main().close());
     DetruitFenetres();
     QVERIFY(!QFile::exists(dossier_->path() + "/RyxLoto.nte"));
@@ -405,8 +405,8 @@ class TestOutils : public QObject {
   void charactersTheFileCannotHoldAreNamedWhenTheNotepadCloses() {
     Demarre();
     QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
-      TapeTexte(b->Memo1, QStringLiteral("Chance ☺"));
-      b->Button1->click();
+      TapeTexte(b->zoneNotes(), QStringLiteral("Chance ☺"));
+      b->boutonFermer()->click();
     }));
     QCOMPARE(services_->messages->textes,
              QStringList{"Le fichier du bloc-notes ne peut pas garder ces caractères, qui y seront écrits « ? » : ☺"});

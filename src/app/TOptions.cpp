@@ -27,9 +27,9 @@ TOptions::TOptions(QWidget* parent) : DialogueOk(parent, QStringLiteral("Fixer l
 
   PlaceBoutons({232, 16}, {232, 48});
 
-  setTabOrder(MaskEdit1, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, ComboBox1);
+  setTabOrder(MaskEdit1, boutonAnnuler());
+  setTabOrder(boutonAnnuler(), boutonOk());
+  setTabOrder(boutonOk(), ComboBox1);
 }
 
 void TOptions::showEvent(QShowEvent* e) {

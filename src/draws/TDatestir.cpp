@@ -28,8 +28,8 @@ TDatestir::TDatestir(QWidget* parent) : DialogueOk(parent, QStringLiteral("Impri
   PlaceBoutons({200, 24}, {200, 72});  // Enter in a date field prints
 
   setTabOrder(DateTimePicker1, DateTimePicker2);
-  setTabOrder(DateTimePicker2, Button2);
-  setTabOrder(Button2, Button1);
+  setTabOrder(DateTimePicker2, boutonOk());
+  setTabOrder(boutonOk(), boutonAnnuler());
 }
 
 void TDatestir::showEvent(QShowEvent* e) {

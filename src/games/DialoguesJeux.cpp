@@ -18,16 +18,16 @@ constexpr int kLargeur = 390, kLigne = 28;
 
 DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate)
     : DialogueOk(parent, titre, kLargeur, hauteur) {
-  Button2->setText(QStringLiteral("Ok"));
+  boutonOk_->setText(QStringLiteral("Ok"));
   cadre_ = new QGroupBox(this);
   cadre_->setGeometry(8, 4, 280, hauteur - 12);
   ui::OptionsDate options;
   options.vide = ui::OptionsDate::Vide::Refuse;  // the grids built always have a date
-  DateTimePicker1 = new ui::ChampDate(cadre_, options);
-  DateTimePicker1->setGeometry(140, 14, 120, 24);
+  champDate_ = new ui::ChampDate(cadre_, options);
+  champDate_->setGeometry(140, 14, 120, 24);
   auto* l = new QLabel(libelleDate, cadre_);
   l->move(12, 18);
-  l->setBuddy(DateTimePicker1);
+  l->setBuddy(champDate_);
   PlaceBoutons({300, 16}, {300, 52});
 }
 
@@ -44,35 +44,35 @@ QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int
 }
 
 std::int32_t DialogueJeu::Date() const {
-  return DateTimePicker1->date();
+  return champDate_->date();
 }
 
 void DialogueJeu::showEvent(QShowEvent* e) {
-  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
   DialogueOk::showEvent(e);
 }
 
 bool DialogueJeu::PeutValider() {
-  return DateTimePicker1->Valide();
+  return champDate_->Valide();
 }
 
 TGrilles::TGrilles(QWidget* parent)
     : DialogueJeu(parent, QStringLiteral("Générer grilles"), 192, QStringLiteral("Date du &tirage")) {
-  SpinEdit1 = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
+  champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
   for (int i = 0; i < 3; ++i)
     favoris_[static_cast<std::size_t>(i)] = Champ(QStringLiteral("Favori n° &%1").arg(i + 1), 2 + i, 0, 49, 0);
-  setTabOrder(DateTimePicker1, SpinEdit1);
-  setTabOrder(SpinEdit1, favoris_[0]);
+  setTabOrder(champDate_, champGrilles_);
+  setTabOrder(champGrilles_, favoris_[0]);
   setTabOrder(favoris_[0], favoris_[1]);
   setTabOrder(favoris_[1], favoris_[2]);
-  setTabOrder(favoris_[2], Button2);
-  setTabOrder(Button2, Button1);
+  setTabOrder(favoris_[2], boutonOk_);
+  setTabOrder(boutonOk_, boutonAnnuler_);
 }
 
 void TGrilles::showEvent(QShowEvent* e) {
   for (QSpinBox* f : favoris_) f->setValue(0);
-  SpinEdit1->setFocus();
-  SpinEdit1->selectAll();
+  champGrilles_->setFocus();
+  champGrilles_->selectAll();
   DialogueJeu::showEvent(e);
 }
 
@@ -80,8 +80,8 @@ TGrilles::Choix TGrilles::Result() const {
   Choix c;
   if (!ok()) return c;
   c.date = Date();
-  SpinEdit1->interpretText();
-  c.grilles = SpinEdit1->value();
+  champGrilles_->interpretText();
+  c.grilles = champGrilles_->value();
   for (std::size_t i = 0; i < 3; ++i) {
     favoris_[i]->interpretText();
     c.favoris[i] = favoris_[i]->value();
@@ -91,32 +91,32 @@ TGrilles::Choix TGrilles::Result() const {
 
 TBrasse::TBrasse(QWidget* parent)
     : DialogueJeu(parent, QStringLiteral("Brassage"), 97, QStringLiteral("Date du &Tirage")) {
-  setTabOrder(DateTimePicker1, Button2);
-  setTabOrder(Button2, Button1);
+  setTabOrder(champDate_, boutonOk_);
+  setTabOrder(boutonOk_, boutonAnnuler_);
 }
 
 TFlash::TFlash(QWidget* parent)
     : DialogueJeu(parent, QStringLiteral("Système flash"), 144, QStringLiteral("Date du &Tirage")) {
-  SpinEdit1 = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
-  CheckBox1 = new QCheckBox(QStringLiteral("&Utiliser la sélection"), cadre_);
-  CheckBox1->setGeometry(12, 14 + 2 * kLigne + 4, 200, 22);
-  setTabOrder(DateTimePicker1, SpinEdit1);
-  setTabOrder(SpinEdit1, CheckBox1);
-  setTabOrder(CheckBox1, Button2);
-  setTabOrder(Button2, Button1);
+  champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
+  caseSelection_ = new QCheckBox(QStringLiteral("&Utiliser la sélection"), cadre_);
+  caseSelection_->setGeometry(12, 14 + 2 * kLigne + 4, 200, 22);
+  setTabOrder(champDate_, champGrilles_);
+  setTabOrder(champGrilles_, caseSelection_);
+  setTabOrder(caseSelection_, boutonOk_);
+  setTabOrder(boutonOk_, boutonAnnuler_);
 }
 
 void TFlash::Init(bool selection) {
-  CheckBox1->setEnabled(selection);
-  DateTimePicker1->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  caseSelection_->setEnabled(selection);
+  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
 }
 
 TFlash::Choix TFlash::Result() const {
   Choix c;
   if (!ok()) return c;
-  SpinEdit1->interpretText();
-  c.grilles = SpinEdit1->value();
-  c.avecSelection = CheckBox1->isChecked();
+  champGrilles_->interpretText();
+  c.grilles = champGrilles_->value();
+  c.avecSelection = caseSelection_->isChecked();
   c.date = Date();
   return c;
 }

@@ -23,7 +23,7 @@ class DialogueJeu : public ui::DialogueOk {
  public:
   DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate);
 
-  ui::ChampDate* champDate() const { return DateTimePicker1; }
+  ui::ChampDate* champDate() const { return champDate_; }
   /// The chosen date as yyyymmdd.
   std::int32_t Date() const;
 
@@ -34,7 +34,7 @@ class DialogueJeu : public ui::DialogueOk {
   QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur);
 
   QGroupBox* cadre_;
-  ui::ChampDate* DateTimePicker1;
+  ui::ChampDate* champDate_;
 };
 
 /// "Générer grilles": the date, the number of grids (kept from one showing to the next) and
@@ -51,14 +51,14 @@ class TGrilles : public DialogueJeu {
   };
   Choix Result() const;
 
-  QSpinBox* champGrilles() const { return SpinEdit1; }
+  QSpinBox* champGrilles() const { return champGrilles_; }
   QSpinBox* champFavori(int i) const { return favoris_[static_cast<std::size_t>(i)]; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  QSpinBox* SpinEdit1;
+  QSpinBox* champGrilles_;
   std::array<QSpinBox*, 3> favoris_{};
 };
 
@@ -87,12 +87,12 @@ class TFlash : public DialogueJeu {
   };
   Choix Result() const;
 
-  QSpinBox* champGrilles() const { return SpinEdit1; }
-  QCheckBox* caseSelection() const { return CheckBox1; }
+  QSpinBox* champGrilles() const { return champGrilles_; }
+  QCheckBox* caseSelection() const { return caseSelection_; }
 
  private:
-  QSpinBox* SpinEdit1;
-  QCheckBox* CheckBox1;
+  QSpinBox* champGrilles_;
+  QCheckBox* caseSelection_;
 };
 
 }  // namespace ryx::games

@@ -14,18 +14,14 @@ namespace ryx::games {
 
 TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
   QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
-  auto* navigation = new ui::BarreNavigation(
+  navigation_ = new ui::BarreNavigation(
       haut, 12, 24,
       {[this] { Va(1); }, [this] { Va(std::max(1, ligneCourante() - 1)); },
        [this] { Va(std::min(ligneCourante() + 1, std::max(1, Entrees()))); }, [this] { Va(std::max(1, Entrees())); }});
-  SpeedButton1 = navigation->premier();
-  SpeedButton2 = navigation->precedent();
-  SpeedButton3 = navigation->suivant();
-  SpeedButton4 = navigation->dernier();
-  Button2 = ui::BoutonTexte(haut, QStringLiteral("Sur l'&historique"), 240, 4);
-  Button2->setFixedWidth(110);
-  Button2->setToolTip(QStringLiteral("Ce que le jeu aurait gagné sur chaque tirage de l'historique"));
-  Button1 = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 366, 4);
+  boutonHistorique_ = ui::BoutonTexte(haut, QStringLiteral("Sur l'&historique"), 240, 4);
+  boutonHistorique_->setFixedWidth(110);
+  boutonHistorique_->setToolTip(QStringLiteral("Ce que le jeu aurait gagné sur chaque tirage de l'historique"));
+  boutonFermer_ = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 366, 4);
 
   modele_ = new ui::ModeleLignes(
       9, [] { return static_cast<int>(kMaxTirages); },
@@ -34,13 +30,13 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
         return tirages_ ? CelluleTirages(*tirages_, r, c) : std::string();
       },
       this);
-  StringGrid1 = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
-  StringGrid1->setColumnWidth(1, 84);
+  tableau_ = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
+  tableau_->setColumnWidth(1, 84);
 
-  connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Button2, &QPushButton::clicked, this, &TGagnants::historique);
-  connect(StringGrid1, &QTableView::doubleClicked, this, &TGagnants::StringGrid1DblClick);
-  StringGrid1->installEventFilter(this);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(boutonHistorique_, &QPushButton::clicked, this, &TGagnants::historique);
+  connect(tableau_, &QTableView::doubleClicked, this, &TGagnants::Choisit);
+  tableau_->installEventFilter(this);
 }
 
 TGagnants::~TGagnants() = default;
@@ -50,7 +46,7 @@ int TGagnants::Entrees() const {
 }
 
 int TGagnants::ligneCourante() const {
-  const QModelIndex i = StringGrid1->currentIndex();
+  const QModelIndex i = tableau_->currentIndex();
   return i.isValid() ? i.row() + 1 : 1;
 }
 
@@ -59,7 +55,7 @@ void TGagnants::InitTirages(const Tirages& table) {
   tirages_ = &table;
   choix_ = -1;
   modele_->Tout();
-  StringGrid1->setColumnWidth(1, 84);
+  tableau_->setColumnWidth(1, 84);
   Va(1);
 }
 
@@ -73,22 +69,22 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
 }
 
 void TGagnants::Va(int ligne) {
-  modele_->Va(StringGrid1, ligne);
+  modele_->Va(tableau_, ligne);
 }
 
 bool TGagnants::eventFilter(QObject* o, QEvent* e) {
   // From the keyboard, Enter on a row chooses it as a double click does.
-  if (o == StringGrid1 && e->type() == QEvent::KeyPress) {
+  if (o == tableau_ && e->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(e)->key();
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      StringGrid1DblClick(StringGrid1->currentIndex());
+      Choisit(tableau_->currentIndex());
       return true;
     }
   }
   return QDialog::eventFilter(o, e);
 }
 
-void TGagnants::StringGrid1DblClick(const QModelIndex& i) {
+void TGagnants::Choisit(const QModelIndex& i) {
   if (!i.isValid()) return;
   const int r = i.row() + 1;
   // A row below the last entry chooses nothing: the list stays open.

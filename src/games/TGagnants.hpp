@@ -11,8 +11,9 @@ class QTableView;
 class QToolButton;
 
 namespace ryx::ui {
+class BarreNavigation;
 class ModeleLignes;
-}
+}  // namespace ryx::ui
 
 namespace ryx::games {
 
@@ -31,10 +32,13 @@ class TGagnants : public QDialog {
   /// The winners list against a draw.
   void InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagnante> lignes);
 
-  QTableView* grille() const { return StringGrid1; }
+  QTableView* grille() const { return tableau_; }
   int ligneCourante() const;
-  QPushButton *Button1, *Button2;  // "Fermer", "Sur l'historique"
-  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+  QPushButton* boutonFermer() const { return boutonFermer_; }
+  /// "Sur l'historique".
+  QPushButton* boutonHistorique() const { return boutonHistorique_; }
+  /// First, previous, next and last row.
+  ui::BarreNavigation* navigation() const { return navigation_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -46,7 +50,7 @@ class TGagnants : public QDialog {
  private:
   int Entrees() const;
   void Va(int ligne);
-  void StringGrid1DblClick(const QModelIndex& i);
+  void Choisit(const QModelIndex& i);
 
   enum class Liste { Tirages, Gagnants };
   Liste liste_ = Liste::Tirages;
@@ -55,7 +59,9 @@ class TGagnants : public QDialog {
   std::vector<LigneGagnante> lignes_;
   int choix_ = -1;
   ui::ModeleLignes* modele_;
-  QTableView* StringGrid1;
+  QTableView* tableau_;
+  ui::BarreNavigation* navigation_;
+  QPushButton *boutonFermer_, *boutonHistorique_;
 };
 
 }  // namespace ryx::games

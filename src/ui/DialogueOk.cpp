@@ -8,17 +8,17 @@ DialogueOk::DialogueOk(QWidget* parent, const QString& titre, int largeur, int h
   setWindowTitle(titre);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(largeur, hauteur);
-  Button1 = new QPushButton(QStringLiteral("Annuler"), this);
-  Button1->setAutoDefault(false);
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
-  Button2->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &DialogueOk::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &DialogueOk::Button2Click);
+  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  boutonAnnuler_->setAutoDefault(false);
+  boutonOk_ = new QPushButton(QStringLiteral("OK"), this);
+  boutonOk_->setDefault(true);
+  connect(boutonAnnuler_, &QPushButton::clicked, this, &DialogueOk::Annule);
+  connect(boutonOk_, &QPushButton::clicked, this, &DialogueOk::Valide);
 }
 
 void DialogueOk::PlaceBoutons(QPoint annuler, QPoint ok) {
-  Button1->setGeometry(QRect(annuler, QSize(75, 25)));
-  Button2->setGeometry(QRect(ok, QSize(75, 25)));
+  boutonAnnuler_->setGeometry(QRect(annuler, QSize(75, 25)));
+  boutonOk_->setGeometry(QRect(ok, QSize(75, 25)));
 }
 
 void DialogueOk::showEvent(QShowEvent* e) {
@@ -26,12 +26,12 @@ void DialogueOk::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void DialogueOk::Button1Click() {
+void DialogueOk::Annule() {
   ok_ = false;
   reject();
 }
 
-void DialogueOk::Button2Click() {
+void DialogueOk::Valide() {
   if (!PeutValider()) return;
   ok_ = true;
   accept();

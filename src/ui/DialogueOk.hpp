@@ -14,8 +14,8 @@ class DialogueOk : public QDialog {
   DialogueOk(QWidget* parent, const QString& titre, int largeur, int hauteur);
 
   bool ok() const { return ok_; }
-  QPushButton* boutonAnnuler() const { return Button1; }
-  QPushButton* boutonOk() const { return Button2; }
+  QPushButton* boutonAnnuler() const { return boutonAnnuler_; }
+  QPushButton* boutonOk() const { return boutonOk_; }
 
  protected:
   /// Places the two buttons (75 × 25); "OK" is the default button.
@@ -24,12 +24,12 @@ class DialogueOk : public QDialog {
   /// Checked when "OK" is chosen: false keeps the dialog open (the field at fault has said why).
   virtual bool PeutValider() { return true; }
 
-  QPushButton* Button1;  // "Annuler"
-  QPushButton* Button2;  // "OK"
+  QPushButton* boutonAnnuler_;
+  QPushButton* boutonOk_;
 
  private:
-  void Button1Click();
-  void Button2Click();
+  void Annule();
+  void Valide();
 
   bool ok_ = false;
 };

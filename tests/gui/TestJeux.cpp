@@ -483,8 +483,8 @@ class TestJeux : public QObject {
       QuandGagnants([](games::TGagnants* g2) {
         QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 5 2 9 17 28 36  "));
         QCOMPARE(Ligne(g2->grille(), 1), QStringLiteral("        "));
-        g2->Button2->click();  // "Sur l'historique"
-        g2->Button1->click();
+        g2->boutonHistorique()->click();
+        g2->boutonFermer()->click();
       });
       DoubleClic(g->grille(), g->grille()->model()->index(1, 1));
     });
@@ -501,7 +501,7 @@ class TestJeux : public QObject {
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
     test::QuandModal([](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
-      g->SpeedButton4->click();  // "Dernier": the fifth draw
+      g->navigation()->dernier()->click();  // "Dernier": the fifth draw
       QCOMPARE(g->ligneCourante(), 5);
       QuandGagnants([](games::TGagnants* g2) {
         QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 6 8 12 16 27 33 44 "));

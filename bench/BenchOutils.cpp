@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/tools/BlocNotes.hpp"
 
 namespace {

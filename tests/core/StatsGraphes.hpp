@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TableTirages.hpp"
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 
 // `tirages` draws where number x comes out only in the listed slots (the others are kAutres).
 inline TableTirages SortiesAux(int tirages, int x, const std::vector<int>& slots) {

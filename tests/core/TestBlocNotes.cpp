@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "TempDir.hpp"
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/tools/BlocNotes.hpp"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/ImpJeux.hpp"
 

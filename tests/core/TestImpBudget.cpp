@@ -1,7 +1,7 @@
 // The print of a month of the journal, drawn on a recording canvas.
 #include <gtest/gtest.h>
 
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/budget/Imprimer.hpp"
 
 using namespace ryx;

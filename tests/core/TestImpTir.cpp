@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportCommun.hpp"
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/draws/ImpTir.hpp"
 
 using namespace ryx;

@@ -13,7 +13,7 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"

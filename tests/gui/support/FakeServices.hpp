@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::test {

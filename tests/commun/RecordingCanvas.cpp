@@ -1,4 +1,4 @@
-#include "core/RecordingCanvas.hpp"
+#include "commun/RecordingCanvas.hpp"
 
 namespace ryx {
 

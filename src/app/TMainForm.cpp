@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <chrono>
@@ -59,9 +58,7 @@ TMainForm::TMainForm() {
   // F1 anywhere in the program is read here.
   QApplication::instance()->installEventFilter(this);
 
-  minuterieHorloge_ = new QTimer(this);
-  connect(minuterieHorloge_, &QTimer::timeout, this, &TMainForm::AfficheHeure);
-  minuterieHorloge_->start(1000);
+  ui::Services::horloge().battement(this, [this] { AfficheHeure(); })->demarre();
   AfficheHeure();
 }
 

@@ -8,7 +8,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
 class QToolButton;
 
 namespace ryx::app {
@@ -113,7 +112,6 @@ class TMainForm : public QMainWindow {
   QLabel* panneauStatut_ = nullptr;
   QLabel* panneauHorloge_ = nullptr;
   QLabel* panneauTirages_ = nullptr;
-  QTimer* minuterieHorloge_ = nullptr;
   std::array<QAction*, kNombreCommandes> actions_{};
   std::array<QToolButton*, kNombreCommandes> boutons_{};
   /// The group of each menu item and of each tool button.

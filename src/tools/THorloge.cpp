@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "tools/BoutonHautBas.hpp"
 #include "ui/Services.hpp"
@@ -80,9 +79,7 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
   boutonFermer_->setAutoDefault(false);
   connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
-  minuterieSeconde_ = new QTimer(this);
-  minuterieSeconde_->setInterval(1000);
-  connect(minuterieSeconde_, &QTimer::timeout, this, &THorloge::AfficheHeure);
+  minuterieSeconde_ = ui::Services::horloge().battement(this, [this] { AfficheHeure(); });
 }
 
 QString THorloge::heure() const {
@@ -107,18 +104,18 @@ void THorloge::FormActivate() {
   reglage_ = false;
   boutonRegler_->setChecked(false);
   AfficheHeure();
-  minuterieSeconde_->start();
+  minuterieSeconde_->demarre();
 }
 
 void THorloge::FormDeactivate() {
-  minuterieSeconde_->stop();
+  minuterieSeconde_->arrete();
 }
 
 void THorloge::Regle() {
   reglage_ = !reglage_;
   boutonRegler_->setChecked(reglage_);
   if (reglage_) {
-    minuterieSeconde_->stop();
+    minuterieSeconde_->arrete();
     return;
   }
   // The machine's clock is installed by main() alone: a test that forgot its own stops here
@@ -126,7 +123,7 @@ void THorloge::Regle() {
   if (!systeme_) qFatal("Horloge système non installée");
   const std::string message = RegleHorloge(*systeme_, heure().toStdString(), date().toStdString());
   if (!message.empty()) ui::Services::messages().information(this, QString::fromStdString(message));
-  minuterieSeconde_->start();
+  minuterieSeconde_->demarre();
 }
 
 void THorloge::Pas(int sens) {

@@ -9,7 +9,10 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
+
+namespace ryx::ui {
+class Battement;
+}
 
 namespace ryx::tools {
 
@@ -49,7 +52,7 @@ class THorloge : public FenetreOutil {
 
   std::unique_ptr<HorlogeSysteme> systeme_;
   bool reglage_ = false;
-  QTimer* minuterieSeconde_;
+  ui::Battement* minuterieSeconde_;
   QLabel* afficheurHeure_;
   QLabel* afficheurDate_;
   QButtonGroup* groupeChamps_;

@@ -37,10 +37,21 @@ class FileDialogService {
                               const QString& nomPropose = {}) = 0;
 };
 
+/// A tick each second while started, for the clocks on screen.
+class Battement {
+ public:
+  virtual ~Battement() = default;
+  virtual void demarre() = 0;
+  virtual void arrete() = 0;
+};
+
+/// The time of day, and the second's tick: tests set the one and give the other by hand.
 class ClockService {
  public:
   virtual ~ClockService() = default;
   virtual QDateTime maintenant() = 0;
+  /// A tick that calls `chaqueSeconde`, stopped until started; it lives as long as `proprietaire`.
+  virtual Battement* battement(QObject* proprietaire, std::function<void()> chaqueSeconde) = 0;
 };
 
 class PrinterService {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace ryx::ui {
 
@@ -103,7 +104,22 @@ QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QSt
   return d.selectedFiles().first();
 }
 
-namespace {}  // namespace
+namespace {
+// A QTimer of a second, owned by the window whose clock it moves.
+class BattementQt : public QTimer, public Battement {
+ public:
+  BattementQt(QObject* proprietaire, std::function<void()> chaqueSeconde) : QTimer(proprietaire) {
+    setInterval(1000);
+    connect(this, &QTimer::timeout, this, std::move(chaqueSeconde));
+  }
+  void demarre() override { start(); }
+  void arrete() override { stop(); }
+};
+}  // namespace
+
+Battement* HorlogeQt::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
+  return new BattementQt(proprietaire, std::move(chaqueSeconde));
+}
 
 std::unique_ptr<PrintJob> ImprimanteQt::commence(const QString& document) {
   return ImpressionImprimante(document);

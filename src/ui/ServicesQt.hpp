@@ -22,6 +22,7 @@ class FichiersQt : public FileDialogService {
 class HorlogeQt : public ClockService {
  public:
   QDateTime maintenant() override { return QDateTime::currentDateTime(); }
+  Battement* battement(QObject* proprietaire, std::function<void()> chaqueSeconde) override;
 };
 
 /// The default printer without a dialog; a PDF file in the user's documents when the machine

@@ -195,8 +195,8 @@ class TestMainForm : public QObject {
     QCOMPARE(main().statut(), QString());
 
     QCOMPARE(main().horloge(), QStringLiteral("12:34:56"));
-    services_->horloge->instant = services_->horloge->instant.addSecs(1);
-    QTRY_COMPARE_WITH_TIMEOUT(main().horloge(), QStringLiteral("12:34:57"), 2500);
+    services_->horloge->Avance(1);
+    QCOMPARE(main().horloge(), QStringLiteral("12:34:57"));
   }
 
   void deleteAllAsksThenEmptiesTheFileAtClose() {

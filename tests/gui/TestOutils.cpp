@@ -304,8 +304,8 @@ class TestOutils : public QObject {
     QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QCOMPARE(h->heure(), QStringLiteral("14:30:00"));
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
-      services_->horloge->instant = services_->horloge->instant.addSecs(1);
-      QTRY_COMPARE_WITH_TIMEOUT(h->heure(), QStringLiteral("14:30:01"), 2500);
+      services_->horloge->Avance(1);
+      QCOMPARE(h->heure(), QStringLiteral("14:30:01"));
 
       // Set freezes the displays; the up-down button changes the chosen field only.
       h->boutonRegler()->click();
@@ -316,8 +316,7 @@ class TestOutils : public QObject {
       QTest::mouseClick(h->flechesChamp()->bas(), Qt::LeftButton);
       QTest::mouseClick(h->champ(Champ::Jo), Qt::LeftButton);
       QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);
-      services_->horloge->instant = services_->horloge->instant.addSecs(5);
-      QTest::qWait(1200);  // no tick while setting
+      services_->horloge->Avance(5);  // no tick while setting
       QCOMPARE(h->heure(), QStringLiteral("13:30:01"));
       QCOMPARE(h->date(), QStringLiteral("16/01/1999"));
       h->boutonRegler()->click();

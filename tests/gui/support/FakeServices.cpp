@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace ryx::test {
 
@@ -25,6 +26,35 @@ struct TravailGarde : FakeImprimante::Travail {
 std::unique_ptr<ui::PrintJob> FakeImprimante::commence(const QString& document) {
   documents << document;
   return std::make_unique<TravailGarde>(this);
+}
+
+// A tick that runs only when the fake clock is moved on; it leaves the clock's list with its window.
+struct FakeHorloge::Battement : QObject, ui::Battement {
+  std::function<void()> chaqueSeconde;
+  std::weak_ptr<std::vector<Battement*>> liste;
+  bool actif = false;
+  Battement(QObject* proprietaire, std::function<void()> f, std::weak_ptr<std::vector<Battement*>> l)
+      : QObject(proprietaire), chaqueSeconde(std::move(f)), liste(std::move(l)) {}
+  ~Battement() override {
+    if (const auto l = liste.lock()) std::erase(*l, this);
+  }
+  void demarre() override { actif = true; }
+  void arrete() override { actif = false; }
+};
+
+ui::Battement* FakeHorloge::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
+  auto* b = new Battement(proprietaire, std::move(chaqueSeconde), battements);
+  battements->push_back(b);
+  return b;
+}
+
+void FakeHorloge::Avance(int secondes) {
+  for (int s = 0; s < secondes; ++s) {
+    instant = instant.addSecs(1);
+    const std::vector<Battement*> enCours = *battements;  // a tick may close a window
+    for (Battement* b : enCours)
+      if (std::find(battements->begin(), battements->end(), b) != battements->end() && b->actif) b->chaqueSeconde();
+  }
 }
 
 FakeServices::FakeServices() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "commun/RecordingCanvas.hpp"
 #include "ui/Services.hpp"
@@ -46,10 +48,18 @@ class FakeFichiers : public ui::FileDialogService {
   }
 };
 
+/// A clock that stands still: `Avance` moves it on and gives the ticks of the seconds passed
+/// to the clocks that are started, at once, without waiting on real time.
 class FakeHorloge : public ui::ClockService {
  public:
   QDateTime instant = QDateTime(QDate(2026, 12, 12), QTime(12, 34, 56));
   QDateTime maintenant() override { return instant; }
+  ui::Battement* battement(QObject* proprietaire, std::function<void()> chaqueSeconde) override;
+  void Avance(int secondes);
+
+  struct Battement;
+  /// Shared with the ticks, which may outlive this clock (a window kept from one test to the next).
+  std::shared_ptr<std::vector<Battement*>> battements = std::make_shared<std::vector<Battement*>>();
 };
 
 /// Print jobs drawn on recording canvases (a 600 dpi A4 page by default).

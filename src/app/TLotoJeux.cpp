@@ -76,7 +76,7 @@ void TLoto::AfficheNom() {
 }
 
 void TLoto::Amorce() {
-  const QTime t = ui::Services::horloge().maintenant().time();
+  const QTime t = ui::Services::temps().maintenant().time();
   loto_.hasard.Amorce(t.hour(), t.minute(), t.second(), t.msec());
 }
 

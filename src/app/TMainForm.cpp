@@ -58,7 +58,7 @@ TMainForm::TMainForm() {
   // F1 anywhere in the program is read here.
   QApplication::instance()->installEventFilter(this);
 
-  ui::Services::horloge().battement(this, [this] { AfficheHeure(); })->demarre();
+  ui::Services::temps().battement(this, [this] { AfficheHeure(); })->demarre();
   AfficheHeure();
 }
 
@@ -319,7 +319,7 @@ void TMainForm::MetAJourTirages() {
 }
 
 void TMainForm::AfficheHeure() {
-  panneauHorloge_->setText(ui::Services::horloge().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
+  panneauHorloge_->setText(ui::Services::temps().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void TMainForm::showEvent(QShowEvent* e) {

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   ryx::ui::Services::installeReels();
 
   ryx::app::CreeFenetres();
-  ryx::app::fenetres().Horloge->setHorlogeSysteme(ryx::tools::HorlogeMachine());
+  ryx::app::fenetres().Horloge->setHeureSysteme(ryx::tools::HeureMachine());
   delete splash;
   ryx::app::fenetres().MainForm->show();
   const int statut = QApplication::exec();

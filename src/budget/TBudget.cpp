@@ -195,7 +195,7 @@ TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(
   connect(tableau_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { CorrigeLigne(i.row()); });
 
   // The journal starts on the current month; nothing is read before the window is shown.
-  const QDate aujourdhui = ui::Services::horloge().maintenant().date();
+  const QDate aujourdhui = ui::Services::temps().maintenant().date();
   journal_.Annee = aujourdhui.year();
   journal_.Mois = aujourdhui.month();
   journal_.Edition = false;

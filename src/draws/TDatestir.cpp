@@ -33,7 +33,7 @@ TDatestir::TDatestir(QWidget* parent) : DialogueOk(parent, QStringLiteral("Impri
 }
 
 void TDatestir::showEvent(QShowEvent* e) {
-  const std::int32_t aujourdhui = ui::DepuisQDate(ui::Services::horloge().maintenant().date());
+  const std::int32_t aujourdhui = ui::DepuisQDate(ui::Services::temps().maintenant().date());
   DateTimePicker1->setDate(aujourdhui);
   DateTimePicker2->setDate(aujourdhui);
   DateTimePicker1->setFocus();

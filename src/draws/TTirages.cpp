@@ -109,7 +109,7 @@ void TTirages::Remplit(const Tirages& table) {
   editeur_.Remplit(table);
   modele_->Tout();
   // An empty table has no draw to show: the fields offer today for the first one.
-  if (editeur_.NombreLignes() == 0) MetChamps({ui::DepuisQDate(ui::Services::horloge().maintenant().date())});
+  if (editeur_.NombreLignes() == 0) MetChamps({ui::DepuisQDate(ui::Services::temps().maintenant().date())});
   // The latest draw is the one a player comes for; Home in the grid goes to the first.
   Va(std::max(1, editeur_.NombreLignes()));
   grille_->scrollTo(grille_->currentIndex(), QAbstractItemView::PositionAtCenter);
@@ -149,7 +149,7 @@ void TTirages::AfficheLigne(int ligne) {
 
 void TTirages::Ajouter() {
   EditeurTirages::Champs c;
-  if (!editeur_.Ajouter(ui::DepuisQDate(ui::Services::horloge().maintenant().date()), c)) {
+  if (!editeur_.Ajouter(ui::DepuisQDate(ui::Services::temps().maintenant().date()), c)) {
     ui::Services::messages().information(
         this, QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages."));
     return;

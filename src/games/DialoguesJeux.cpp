@@ -48,7 +48,7 @@ std::int32_t DialogueJeu::Date() const {
 }
 
 void DialogueJeu::showEvent(QShowEvent* e) {
-  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   DialogueOk::showEvent(e);
 }
 
@@ -108,7 +108,7 @@ TFlash::TFlash(QWidget* parent)
 
 void TFlash::Init(bool selection) {
   caseSelection_->setEnabled(selection);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
 }
 
 TFlash::Choix TFlash::Result() const {

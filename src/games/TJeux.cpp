@@ -86,7 +86,7 @@ TJeux::TJeux(QWidget* parent) : QDialog(parent) {
                       navigation_->dernier(),
                       boutonFermer_};
   for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
 }
 
 TJeux::~TJeux() = default;
@@ -121,7 +121,7 @@ void TJeux::AfficheLigne(int ligne) {
 void TJeux::Ajouter() {
   Grille g{};
   editeur_.Ajouter(g);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::horloge().maintenant().date()));
+  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   MetChamps(g);
   numeros_[0]->setFocus();
   numeros_[0]->selectAll();

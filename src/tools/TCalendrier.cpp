@@ -81,7 +81,7 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
   setTabOrder(boutonMoisPrecedent_, boutonMoisSuivant_);
   setTabOrder(boutonMoisSuivant_, boutonFermer_);
 
-  const QDate aujourdhui = ui::Services::horloge().maintenant().date();
+  const QDate aujourdhui = ui::Services::temps().maintenant().date();
   jour_ = {aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
   Remplit();
 }

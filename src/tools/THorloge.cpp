@@ -79,7 +79,7 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
   boutonFermer_->setAutoDefault(false);
   connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
-  minuterieSeconde_ = ui::Services::horloge().battement(this, [this] { AfficheHeure(); });
+  minuterieSeconde_ = ui::Services::temps().battement(this, [this] { AfficheHeure(); });
 }
 
 QString THorloge::heure() const {
@@ -94,7 +94,7 @@ QRadioButton* THorloge::champ(Champ c) const {
 }
 
 void THorloge::AfficheHeure() {
-  const QDateTime maintenant = ui::Services::horloge().maintenant();
+  const QDateTime maintenant = ui::Services::temps().maintenant();
   afficheurHeure_->setText(maintenant.time().toString(QStringLiteral("HH:mm:ss")));
   afficheurDate_->setText(maintenant.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
@@ -121,7 +121,7 @@ void THorloge::Regle() {
   // The machine's clock is installed by main() alone: a test that forgot its own stops here
   // instead of setting the clock of the machine it runs on.
   if (!systeme_) qFatal("Horloge système non installée");
-  const std::string message = RegleHorloge(*systeme_, heure().toStdString(), date().toStdString());
+  const std::string message = RegleHeureSysteme(*systeme_, heure().toStdString(), date().toStdString());
   if (!message.empty()) ui::Services::messages().information(this, QString::fromStdString(message));
   minuterieSeconde_->demarre();
 }

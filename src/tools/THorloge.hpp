@@ -28,7 +28,7 @@ class THorloge : public FenetreOutil {
 
   /// The system clock that "Set" writes to (the machine's own unless replaced).
   /// What "Régler" sets: main() gives the machine's clock, tests their own.
-  void setHorlogeSysteme(std::unique_ptr<HorlogeSysteme> h) { systeme_ = std::move(h); }
+  void setHeureSysteme(std::unique_ptr<HeureSysteme> h) { systeme_ = std::move(h); }
 
   QString heure() const;
   QString date() const;
@@ -50,7 +50,7 @@ class THorloge : public FenetreOutil {
   void Regle();
   void Pas(int sens);
 
-  std::unique_ptr<HorlogeSysteme> systeme_;
+  std::unique_ptr<HeureSysteme> systeme_;
   bool reglage_ = false;
   ui::Battement* minuterieSeconde_;
   QLabel* afficheurHeure_;

@@ -108,7 +108,7 @@ bool ChampDate::Valide() {
   bool ok = false;
   switch (a.etat) {
     case Analyse::Etat::Vide:
-      if (options_.vide == OptionsDate::Vide::Aujourdhui) setDate(DepuisQDate(Services::horloge().maintenant().date()));
+      if (options_.vide == OptionsDate::Vide::Aujourdhui) setDate(DepuisQDate(Services::temps().maintenant().date()));
       ok = options_.vide != OptionsDate::Vide::Refuse;
       break;
     case Analyse::Etat::Date:

@@ -8,7 +8,7 @@ namespace {
 struct Registre {
   std::unique_ptr<MessageService> messages;
   std::unique_ptr<FileDialogService> fichiers;
-  std::unique_ptr<ClockService> horloge;
+  std::unique_ptr<TimeService> temps;
   std::unique_ptr<PrinterService> imprimante;
   std::function<void(const QString&)> statut;
 };
@@ -31,8 +31,8 @@ MessageService& Services::messages() {
 FileDialogService& Services::fichiers() {
   return Service(R().fichiers, "fichiers");
 }
-ClockService& Services::horloge() {
-  return Service(R().horloge, "horloge");
+TimeService& Services::temps() {
+  return Service(R().temps, "temps");
 }
 PrinterService& Services::imprimante() {
   return Service(R().imprimante, "imprimante");
@@ -44,8 +44,8 @@ void Services::installe(std::unique_ptr<MessageService> s) {
 void Services::installe(std::unique_ptr<FileDialogService> s) {
   R().fichiers = std::move(s);
 }
-void Services::installe(std::unique_ptr<ClockService> s) {
-  R().horloge = std::move(s);
+void Services::installe(std::unique_ptr<TimeService> s) {
+  R().temps = std::move(s);
 }
 void Services::installe(std::unique_ptr<PrinterService> s) {
   R().imprimante = std::move(s);
@@ -54,7 +54,7 @@ void Services::installe(std::unique_ptr<PrinterService> s) {
 void Services::installeReels() {
   installe(std::unique_ptr<MessageService>(std::make_unique<MessagesQt>()));
   installe(std::unique_ptr<FileDialogService>(std::make_unique<FichiersQt>()));
-  installe(std::unique_ptr<ClockService>(std::make_unique<HorlogeQt>()));
+  installe(std::unique_ptr<TimeService>(std::make_unique<TempsQt>()));
   installe(std::unique_ptr<PrinterService>(std::make_unique<ImprimanteQt>()));
 }
 

@@ -46,9 +46,9 @@ class Battement {
 };
 
 /// The time of day, and the second's tick: tests set the one and give the other by hand.
-class ClockService {
+class TimeService {
  public:
-  virtual ~ClockService() = default;
+  virtual ~TimeService() = default;
   virtual QDateTime maintenant() = 0;
   /// A tick that calls `chaqueSeconde`, stopped until started; it lives as long as `proprietaire`.
   virtual Battement* battement(QObject* proprietaire, std::function<void()> chaqueSeconde) = 0;
@@ -66,12 +66,12 @@ class Services {
  public:
   static MessageService& messages();
   static FileDialogService& fichiers();
-  static ClockService& horloge();
+  static TimeService& temps();
   static PrinterService& imprimante();
 
   static void installe(std::unique_ptr<MessageService> s);
   static void installe(std::unique_ptr<FileDialogService> s);
-  static void installe(std::unique_ptr<ClockService> s);
+  static void installe(std::unique_ptr<TimeService> s);
   static void installe(std::unique_ptr<PrinterService> s);
   /// The real services, for the program itself.
   static void installeReels();

@@ -117,7 +117,7 @@ class BattementQt : public QTimer, public Battement {
 };
 }  // namespace
 
-Battement* HorlogeQt::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
+Battement* TempsQt::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
   return new BattementQt(proprietaire, std::move(chaqueSeconde));
 }
 

@@ -19,7 +19,7 @@ class FichiersQt : public FileDialogService {
                       const QString& nomPropose) override;
 };
 
-class HorlogeQt : public ClockService {
+class TempsQt : public TimeService {
  public:
   QDateTime maintenant() override { return QDateTime::currentDateTime(); }
   Battement* battement(QObject* proprietaire, std::function<void()> chaqueSeconde) override;

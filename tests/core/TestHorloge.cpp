@@ -12,7 +12,7 @@ using namespace ryx::tools;
 namespace {
 
 // Keeps what the program asked of the system clock, and answers as told.
-class HorlogeEssai : public HorlogeSysteme {
+class HeureSystemeEssai : public HeureSysteme {
  public:
   std::vector<std::time_t> demandes;
   std::string refus;
@@ -87,30 +87,32 @@ TEST(Horloge, FieldSteppingStaysWithinBounds) {
 }
 
 TEST_F(FuseauParis, TheDisplayedLocalTimeGoesToTheClockThroughTheTimeZone) {
-  HorlogeEssai h;
-  EXPECT_EQ(RegleHorloge(h, "14:30:00", "15/01/1999"), "");
-  EXPECT_EQ(RegleHorloge(h, "14:30:00", "15/07/1999"), "");  // summer time: two hours ahead
-  EXPECT_EQ(RegleHorloge(h, "00:00:00", "29/02/2024"), "");
+  HeureSystemeEssai h;
+  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/01/1999"), "");
+  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/07/1999"), "");  // summer time: two hours ahead
+  EXPECT_EQ(RegleHeureSysteme(h, "00:00:00", "29/02/2024"), "");
   const std::vector<std::time_t> attendu = {Utc(1999, 1, 15, 13, 30, 0), Utc(1999, 7, 15, 12, 30, 0),
                                             Utc(2024, 2, 28, 23, 0, 0)};
   EXPECT_EQ(h.demandes, attendu);
 }
 
 TEST_F(FuseauParis, ImpossibleValuesAreRefusedAndARefusalIsSaid) {
-  HorlogeEssai h;
+  HeureSystemeEssai h;
   const std::pair<const char*, const char*> impossibles[] = {{"24:00:00", "15/01/1999"}, {"10:00:00", "00/01/1999"},
                                                              {"10:00:00", "15/00/1999"}, {"10:00:00", "31/02/1999"},
                                                              {"10:00:00", "29/02/2023"}, {"10:60:00", "15/01/1999"}};
   for (const auto& [heure, date] : impossibles) {
-    const std::string m = RegleHorloge(h, heure, date);
+    const std::string m = RegleHeureSysteme(h, heure, date);
     EXPECT_NE(m.find("n'existe pas"), std::string::npos) << heure << " " << date;
   }
-  EXPECT_EQ(RegleHorloge(h, "24:00:00", "15/01/1999"), "L'heure 24:00:00 n'existe pas : l'horloge n'a pas été réglée.");
-  EXPECT_EQ(RegleHorloge(h, "10:00:00", "31/02/1999"),
+  EXPECT_EQ(RegleHeureSysteme(h, "24:00:00", "15/01/1999"),
+            "L'heure 24:00:00 n'existe pas : l'horloge n'a pas été réglée.");
+  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "31/02/1999"),
             "La date 31/02/1999 n'existe pas : l'horloge n'a pas été réglée.");
   EXPECT_TRUE(h.demandes.empty());
 
   h.refus = "Permission refusée";
-  EXPECT_EQ(RegleHorloge(h, "10:00:00", "15/01/1999"), "Le système a refusé de régler l'horloge (Permission refusée).");
+  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "15/01/1999"),
+            "Le système a refusé de régler l'horloge (Permission refusée).");
   EXPECT_EQ(h.demandes.size(), 1u);
 }

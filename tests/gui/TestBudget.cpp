@@ -270,7 +270,7 @@ class TestBudget : public QObject {
     QVERIFY(EcritFichier((dossier.path() + "/RyxLoto.bgt").toStdString(), octets));
     QDir::setCurrent(dossier.path());
     services_ = std::make_unique<test::FakeServices>();
-    services_->horloge->instant = QDateTime(QDate(1999, 3, 20), QTime(20, 0));
+    services_->temps->instant = QDateTime(QDate(1999, 3, 20), QTime(20, 0));
     app::CreeFenetres();
     app::TMainForm& main = *app::fenetres().MainForm;
     main.show();

@@ -114,9 +114,9 @@ QString SansEsperluette(QString s) {
 }
 
 // The clock window's "Régler" goes here, never to the machine's own clock.
-struct HorlogeEssai : tools::HorlogeSysteme {
+struct HeureSystemeEssai : tools::HeureSysteme {
   int* reglages;
-  explicit HorlogeEssai(int* r) : reglages(r) {}
+  explicit HeureSystemeEssai(int* r) : reglages(r) {}
   std::string Regle(std::time_t) override {
     ++*reglages;
     return {};
@@ -163,7 +163,7 @@ class TestEndurance : public QObject {
   void Demarre() {
     QDir::setCurrent(dossier_.path());
     CreeFenetres();
-    fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&reglagesHorloge_));
+    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&reglagesHorloge_));
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
     ListeCommandes();

@@ -195,7 +195,7 @@ class TestMainForm : public QObject {
     QCOMPARE(main().statut(), QString());
 
     QCOMPARE(main().horloge(), QStringLiteral("12:34:56"));
-    services_->horloge->Avance(1);
+    services_->temps->Avance(1);
     QCOMPARE(main().horloge(), QStringLiteral("12:34:57"));
   }
 

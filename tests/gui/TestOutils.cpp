@@ -54,10 +54,10 @@ void TapeTexte(QWidget* w, const QString& texte) {
 }
 
 // What the program asked of the system clock; it never reaches the machine's own.
-struct HorlogeEssai : tools::HorlogeSysteme {
+struct HeureSystemeEssai : tools::HeureSysteme {
   std::vector<std::time_t>* demandes;
   std::string refus;
-  explicit HorlogeEssai(std::vector<std::time_t>* d, std::string r = {}) : demandes(d), refus(std::move(r)) {}
+  explicit HeureSystemeEssai(std::vector<std::time_t>* d, std::string r = {}) : demandes(d), refus(std::move(r)) {}
   std::string Regle(std::time_t instant) override {
     demandes->push_back(instant);
     return refus;
@@ -87,7 +87,7 @@ class TestOutils : public QObject {
     if (prepare) prepare(dossier_->path());
     QDir::setCurrent(dossier_->path());
     services_ = std::make_unique<test::FakeServices>();
-    if (aujourdhui.isValid()) services_->horloge->instant = aujourdhui;
+    if (aujourdhui.isValid()) services_->temps->instant = aujourdhui;
     CreeFenetres();
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
@@ -300,11 +300,11 @@ class TestOutils : public QObject {
     ::tzset();
     Demarre(QDateTime(QDate(1999, 1, 15), QTime(14, 30, 0)));
     std::vector<std::time_t> demandes;
-    fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&demandes));
+    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes));
     QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QCOMPARE(h->heure(), QStringLiteral("14:30:00"));
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
-      services_->horloge->Avance(1);
+      services_->temps->Avance(1);
       QCOMPARE(h->heure(), QStringLiteral("14:30:01"));
 
       // Set freezes the displays; the up-down button changes the chosen field only.
@@ -316,7 +316,7 @@ class TestOutils : public QObject {
       QTest::mouseClick(h->flechesChamp()->bas(), Qt::LeftButton);
       QTest::mouseClick(h->champ(Champ::Jo), Qt::LeftButton);
       QTest::mouseClick(h->flechesChamp()->haut(), Qt::LeftButton);
-      services_->horloge->Avance(5);  // no tick while setting
+      services_->temps->Avance(5);  // no tick while setting
       QCOMPARE(h->heure(), QStringLiteral("13:30:01"));
       QCOMPARE(h->date(), QStringLiteral("16/01/1999"));
       h->boutonRegler()->click();
@@ -336,7 +336,7 @@ class TestOutils : public QObject {
     }));
 
     // A refusal of the system is said. Leaving while setting forgets the adjustments.
-    fenetres().Horloge->setHorlogeSysteme(std::make_unique<HorlogeEssai>(&demandes, "Permission refusée"));
+    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes, "Permission refusée"));
     QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
       QVERIFY(!h->reglage());
       h->boutonRegler()->click();

@@ -48,7 +48,7 @@ Bornes BornesDe(Champ c) {
   }
 }
 
-class Machine : public HorlogeSysteme {
+class Machine : public HeureSysteme {
  public:
   std::string Regle(std::time_t instant) override {
     const timespec ts{instant, 0};
@@ -99,14 +99,14 @@ InstantLocal LitInstant(const std::string& heure, const std::string& date) {
   return r;
 }
 
-std::unique_ptr<HorlogeSysteme> HorlogeMachine() {
+std::unique_ptr<HeureSysteme> HeureMachine() {
   return std::make_unique<Machine>();
 }
 
-std::string RegleHorloge(HorlogeSysteme& horloge, const std::string& heure, const std::string& date) {
+std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date) {
   const InstantLocal i = LitInstant(heure, date);
   if (!i.erreur.empty()) return i.erreur;
-  const std::string refus = horloge.Regle(i.instant);
+  const std::string refus = systeme.Regle(i.instant);
   if (refus.empty()) return {};
   return "Le système a refusé de régler l'horloge (" + refus + ").";
 }

@@ -25,18 +25,18 @@ InstantLocal LitInstant(const std::string& heure, const std::string& date);
 
 /// The system clock. The program sets it through this, so that tests never touch the
 /// machine's own clock.
-class HorlogeSysteme {
+class HeureSysteme {
  public:
-  virtual ~HorlogeSysteme() = default;
+  virtual ~HeureSysteme() = default;
   /// Sets the clock to `instant`; the French reason when the system refused, empty otherwise.
   virtual std::string Regle(std::time_t instant) = 0;
 };
 
 /// The machine's clock (setting it needs the right to).
-std::unique_ptr<HorlogeSysteme> HorlogeMachine();
+std::unique_ptr<HeureSysteme> HeureMachine();
 
 /// Writes the displays to the system clock: an impossible date or time is refused before the
 /// system is asked. Returns the French message to show, empty when the clock was set.
-std::string RegleHorloge(HorlogeSysteme& horloge, const std::string& heure, const std::string& date);
+std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date);
 
 }  // namespace ryx::tools

@@ -29,7 +29,7 @@ std::unique_ptr<ui::PrintJob> FakeImprimante::commence(const QString& document) 
 }
 
 // A tick that runs only when the fake clock is moved on; it leaves the clock's list with its window.
-struct FakeHorloge::Battement : QObject, ui::Battement {
+struct FakeTemps::Battement : QObject, ui::Battement {
   std::function<void()> chaqueSeconde;
   std::weak_ptr<std::vector<Battement*>> liste;
   bool actif = false;
@@ -42,13 +42,13 @@ struct FakeHorloge::Battement : QObject, ui::Battement {
   void arrete() override { actif = false; }
 };
 
-ui::Battement* FakeHorloge::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
+ui::Battement* FakeTemps::battement(QObject* proprietaire, std::function<void()> chaqueSeconde) {
   auto* b = new Battement(proprietaire, std::move(chaqueSeconde), battements);
   battements->push_back(b);
   return b;
 }
 
-void FakeHorloge::Avance(int secondes) {
+void FakeTemps::Avance(int secondes) {
   for (int s = 0; s < secondes; ++s) {
     instant = instant.addSecs(1);
     const std::vector<Battement*> enCours = *battements;  // a tick may close a window
@@ -60,15 +60,15 @@ void FakeHorloge::Avance(int secondes) {
 FakeServices::FakeServices() {
   auto m = std::make_unique<FakeMessages>();
   auto f = std::make_unique<FakeFichiers>();
-  auto h = std::make_unique<FakeHorloge>();
+  auto h = std::make_unique<FakeTemps>();
   auto i = std::make_unique<FakeImprimante>();
   messages = m.get();
   fichiers = f.get();
-  horloge = h.get();
+  temps = h.get();
   imprimante = i.get();
   ui::Services::installe(std::unique_ptr<ui::MessageService>(std::move(m)));
   ui::Services::installe(std::unique_ptr<ui::FileDialogService>(std::move(f)));
-  ui::Services::installe(std::unique_ptr<ui::ClockService>(std::move(h)));
+  ui::Services::installe(std::unique_ptr<ui::TimeService>(std::move(h)));
   ui::Services::installe(std::unique_ptr<ui::PrinterService>(std::move(i)));
 }
 

@@ -50,7 +50,7 @@ class FakeFichiers : public ui::FileDialogService {
 
 /// A clock that stands still: `Avance` moves it on and gives the ticks of the seconds passed
 /// to the clocks that are started, at once, without waiting on real time.
-class FakeHorloge : public ui::ClockService {
+class FakeTemps : public ui::TimeService {
  public:
   QDateTime instant = QDateTime(QDate(2026, 12, 12), QTime(12, 34, 56));
   QDateTime maintenant() override { return instant; }
@@ -88,7 +88,7 @@ class FakeImprimante : public ui::PrinterService {
 struct FakeServices {
   FakeMessages* messages;
   FakeFichiers* fichiers;
-  FakeHorloge* horloge;
+  FakeTemps* temps;
   FakeImprimante* imprimante;
   FakeServices();
 };

@@ -21,15 +21,15 @@ class TOptions : public ui::DialogueOk {
   /// the failed conversion is returned; otherwise the returned text is empty.
   QString Result(bool& complementaire, std::int32_t& periode) const;
 
-  QComboBox* combo() const { return ComboBox1; }
-  QLineEdit* edit() const { return MaskEdit1; }
+  QComboBox* choixComplementaire() const { return choixComplementaire_; }
+  QLineEdit* champPeriode() const { return champPeriode_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  QComboBox* ComboBox1;
-  QLineEdit* MaskEdit1;
+  QComboBox* choixComplementaire_;  // "Oui" or "Non"
+  QLineEdit* champPeriode_;
   bool periodeHorsChamp_ = false;
 };
 

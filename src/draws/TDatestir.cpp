@@ -23,32 +23,32 @@ ui::ChampDate* Champ(QWidget* parent, const QString& etiquette, int y) {
 }  // namespace
 
 TDatestir::TDatestir(QWidget* parent) : DialogueOk(parent, QStringLiteral("Imprimer tirages"), 294, 129) {
-  DateTimePicker1 = Champ(this, QStringLiteral("&Du"), 24);
-  DateTimePicker2 = Champ(this, QStringLiteral("&Au"), 72);
+  champDu_ = Champ(this, QStringLiteral("&Du"), 24);
+  champAu_ = Champ(this, QStringLiteral("&Au"), 72);
   PlaceBoutons({200, 24}, {200, 72});  // Enter in a date field prints
 
-  setTabOrder(DateTimePicker1, DateTimePicker2);
-  setTabOrder(DateTimePicker2, boutonOk());
+  setTabOrder(champDu_, champAu_);
+  setTabOrder(champAu_, boutonOk());
   setTabOrder(boutonOk(), boutonAnnuler());
 }
 
 void TDatestir::showEvent(QShowEvent* e) {
   const std::int32_t aujourdhui = ui::DepuisQDate(ui::Services::temps().maintenant().date());
-  DateTimePicker1->setDate(aujourdhui);
-  DateTimePicker2->setDate(aujourdhui);
-  DateTimePicker1->setFocus();
+  champDu_->setDate(aujourdhui);
+  champAu_->setDate(aujourdhui);
+  champDu_->setFocus();
   DialogueOk::showEvent(e);
 }
 
 bool TDatestir::PeutValider() {
-  return DateTimePicker1->Valide() && DateTimePicker2->Valide();
+  return champDu_->Valide() && champAu_->Valide();
 }
 
 void TDatestir::Result(std::int32_t& du, std::int32_t& au) const {
   du = 0;
   if (!ok()) return;
-  du = DateTimePicker1->date();
-  au = DateTimePicker2->date();
+  du = champDu_->date();
+  au = champAu_->date();
 }
 
 }  // namespace ryx::draws

@@ -21,8 +21,8 @@ class TDatestir : public ui::DialogueOk {
   /// it was otherwise).
   void Result(std::int32_t& du, std::int32_t& au) const;
 
-  ui::ChampDate* champDu() const { return DateTimePicker1; }
-  ui::ChampDate* champAu() const { return DateTimePicker2; }
+  ui::ChampDate* champDu() const { return champDu_; }
+  ui::ChampDate* champAu() const { return champAu_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -30,8 +30,8 @@ class TDatestir : public ui::DialogueOk {
   bool PeutValider() override;
 
  private:
-  ui::ChampDate* DateTimePicker1;  // "Du"
-  ui::ChampDate* DateTimePicker2;  // "Au"
+  ui::ChampDate* champDu_;
+  ui::ChampDate* champAu_;
 };
 
 }  // namespace ryx::draws

@@ -10,7 +10,7 @@ TFenetreGrille::TFenetreGrille(QWidget* parent, const QString& caption, int larg
                                const Forme& f)
     : TFenetreStat(parent, caption, largeur, hauteur, gaucheFermer) {
   cellules_ = new ui::GrilleTextes(f.lignes, f.colonnes, f.lignesFixes, f.colonnesFixes, this);
-  StringGrid1 = cellules_->Vue(this, QRect(0, 33, largeur, hauteur - 33), f.largeur, f.hauteur, f.defilement);
+  grille_ = cellules_->Vue(this, QRect(0, 33, largeur, hauteur - 33), f.largeur, f.hauteur, f.defilement);
 }
 
 QString TFenetreGrille::Cellule(int ligne, int colonne) const {

@@ -23,7 +23,7 @@ class TFenetreGrille : public TFenetreStat {
   };
   TFenetreGrille(QWidget* parent, const QString& caption, int largeur, int hauteur, int gaucheFermer, const Forme& f);
 
-  QTableView* grille() const { return StringGrid1; }
+  QTableView* grille() const { return grille_; }
   QString Cellule(int ligne, int colonne) const;
 
  protected:
@@ -31,7 +31,7 @@ class TFenetreGrille : public TFenetreStat {
 
  private:
   ui::GrilleTextes* cellules_;
-  QTableView* StringGrid1;
+  QTableView* grille_;
 };
 
 }  // namespace ryx::stats

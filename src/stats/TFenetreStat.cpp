@@ -16,10 +16,10 @@ TFenetreStat::TFenetreStat(QWidget* parent, const QString& caption, int largeur,
   panneau_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   // The panel keeps the colour of buttons in the windows whose client area is white.
   panneau_->setAutoFillBackground(true);
-  Button1 = new QPushButton(QStringLiteral("Fermer"), panneau_);
-  Button1->setGeometry(gaucheFermer, 4, 75, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &TFenetreStat::Button1Click);
+  boutonFermer_ = new QPushButton(QStringLiteral("Fermer"), panneau_);
+  boutonFermer_->setGeometry(gaucheFermer, 4, 75, 25);
+  boutonFermer_->setDefault(true);
+  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 }  // namespace ryx::stats

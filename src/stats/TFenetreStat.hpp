@@ -15,15 +15,14 @@ class TFenetreStat : public QDialog {
   /// `largeur` × `hauteur`: the client area; `gaucheFermer`: the left of "Fermer" in the panel.
   TFenetreStat(QWidget* parent, const QString& caption, int largeur, int hauteur, int gaucheFermer);
 
-  QPushButton* Button1;  // "Fermer"
+  QPushButton* boutonFermer() const { return boutonFermer_; }
 
  protected:
   QFrame* panneau() const { return panneau_; }
 
  private:
-  void Button1Click() { accept(); }
-
   QFrame* panneau_;
+  QPushButton* boutonFermer_;
 };
 
 }  // namespace ryx::stats

@@ -1,7 +1,6 @@
 #include "stats/TGrapheNumero.hpp"
 
 #include <QFrame>
-#include <QToolButton>
 #include <algorithm>
 
 #include "ui/BarreNavigation.hpp"
@@ -9,16 +8,10 @@
 namespace ryx::stats {
 
 TGrapheNumero::TGrapheNumero(QWidget* parent, const QString& caption) : TFenetreGraphe(parent, caption, 632, 448, 519) {
-  auto* navigation =
-      new ui::BarreNavigation(panneau(), 16, 25,
-                              {[this] { SpeedButton1Click(); }, [this] { SpeedButton2Click(); },
-                               [this] { SpeedButton3Click(); }, [this] { SpeedButton4Click(); }},
-                              ui::BarreNavigation::Touches{QKeySequence(), QKeySequence(Qt::Key_PageUp),
-                                                           QKeySequence(Qt::Key_PageDown), QKeySequence()});
-  SpeedButton1 = navigation->premier();
-  SpeedButton2 = navigation->precedent();
-  SpeedButton3 = navigation->suivant();
-  SpeedButton4 = navigation->dernier();
+  navigation_ = new ui::BarreNavigation(
+      panneau(), 16, 25, {[this] { Premier(); }, [this] { Precedent(); }, [this] { Suivant(); }, [this] { Dernier(); }},
+      ui::BarreNavigation::Touches{QKeySequence(), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_PageDown),
+                                   QKeySequence()});
 }
 
 void TGrapheNumero::Init(const Tirages& table, const Reglages& reglages) {

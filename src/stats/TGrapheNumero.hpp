@@ -4,7 +4,9 @@
 #include "core/draws/Tirages.hpp"
 #include "stats/TFenetreGraphe.hpp"
 
-class QToolButton;
+namespace ryx::ui {
+class BarreNavigation;
+}
 
 namespace ryx::stats {
 
@@ -21,12 +23,13 @@ class TGrapheNumero : public TFenetreGraphe {
 
   int numero() const { return numero_; }
 
-  void SpeedButton1Click() { Va(1); }            // "Premier"
-  void SpeedButton2Click() { Va(numero_ - 1); }  // "Précédent"
-  void SpeedButton3Click() { Va(numero_ + 1); }  // "Suivant"
-  void SpeedButton4Click() { Va(kMaxNumero); }   // "Dernier"
+  /// The steps of the navigation bar ("Premier", "Précédent", "Suivant", "Dernier").
+  void Premier() { Va(1); }
+  void Precedent() { Va(numero_ - 1); }
+  void Suivant() { Va(numero_ + 1); }
+  void Dernier() { Va(kMaxNumero); }
 
-  QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4;
+  ui::BarreNavigation* navigation() const { return navigation_; }
 
  protected:
   /// Computes the figures of number x on the history.
@@ -36,6 +39,7 @@ class TGrapheNumero : public TFenetreGraphe {
   /// To number x, kept within 1..49, drawn again at once.
   void Va(int x);
 
+  ui::BarreNavigation* navigation_;
   const Tirages* table_ = nullptr;
   const Reglages* reglages_ = nullptr;
   int numero_ = 1;

@@ -26,8 +26,8 @@ QIcon GlyphTrier() {
 }  // namespace
 
 TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numeros"), 335, 273, 239) {
-  SpeedButton1 = ui::BoutonOutil(panneau(), 11, GlyphTrier(), QStringLiteral("Trier"));
-  connect(SpeedButton1, &QToolButton::clicked, this, &TNumeros::SpeedButton1Click);
+  boutonTrier_ = ui::BoutonOutil(panneau(), 11, GlyphTrier(), QStringLiteral("Trier"));
+  connect(boutonTrier_, &QToolButton::clicked, this, &TNumeros::Trier);
 
   auto* fond = new QFrame(this);
   fond->setGeometry(8, 40, 321, 228);
@@ -65,7 +65,7 @@ void TNumeros::showEvent(QShowEvent* e) {
   TFenetreStat::showEvent(e);
 }
 
-void TNumeros::SpeedButton1Click() {
+void TNumeros::Trier() {
   slots_.Trier();
   GrilleN();
 }

@@ -26,14 +26,16 @@ class TNumeros : public TFenetreStat {
   QLabel* Case(int k) const { return cases_[static_cast<std::size_t>(k)]; }
   bool parFrequence() const { return slots_.parFrequence; }
 
-  QToolButton* SpeedButton1;  // "Trier"
+  QToolButton* boutonTrier() const { return boutonTrier_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
-  void SpeedButton1Click();
+  /// "Trier": from number order to frequency order and back.
+  void Trier();
 
+  QToolButton* boutonTrier_;
   CasesNumeros slots_;
   std::array<QLabel*, kMaxNumero + 1> cases_{};
 };

@@ -159,11 +159,11 @@ class TestCaptures : public QObject {
     montre(fenetres().Retards, "stats-retards", QSize(350, 215));
     fenetres().Deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
-    for (int i = 1; i < 40; ++i) fenetres().Deviations->SpeedButton3Click();
+    for (int i = 1; i < 40; ++i) fenetres().Deviations->Suivant();
     montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
     // Number 33 goes down to -48.
     fenetres().Deviations->Init(t, loto);
-    for (int i = 1; i < 33; ++i) fenetres().Deviations->SpeedButton3Click();
+    for (int i = 1; i < 33; ++i) fenetres().Deviations->Suivant();
     montre(fenetres().Deviations, "stats-deviations-33", QSize(632, 448));
     // The draws editor opens on the latest draw of the history.
     fenetres().Tirages->Remplit(t);

@@ -236,10 +236,10 @@ class TestMainForm : public QObject {
       test::QuandModal([&](QWidget* w) {
         auto* o = qobject_cast<TOptions*>(w);
         QVERIFY(o);
-        o->combo()->setEditText(c.combo);
-        o->edit()->selectAll();
-        o->edit()->del();
-        QTest::keyClicks(o->edit(), c.periode);
+        o->choixComplementaire()->setEditText(c.combo);
+        o->champPeriode()->selectAll();
+        o->champPeriode()->del();
+        QTest::keyClicks(o->champPeriode(), c.periode);
         (c.ok ? o->boutonOk() : o->boutonAnnuler())->click();
       });
       services_->messages->textes.clear();
@@ -252,8 +252,8 @@ class TestMainForm : public QObject {
     loto().Periode = 120;
     test::QuandModal([&](QWidget* w) {
       auto* o = qobject_cast<TOptions*>(w);
-      QCOMPARE(o->combo()->currentText(), QStringLiteral("Non"));
-      QCOMPARE(o->edit()->text(), QString());
+      QCOMPARE(o->choixComplementaire()->currentText(), QStringLiteral("Non"));
+      QCOMPARE(o->champPeriode()->text(), QString());
       o->boutonOk()->click();
     });
     main().action(app::Commande::FixerOptions)->trigger();

@@ -25,6 +25,7 @@
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/BarreNavigation.hpp"
 
 using namespace ryx;
 using namespace ryx::stats;
@@ -87,7 +88,7 @@ class TestStats : public QObject {
       }
       ouverte = true;
       verifie(f);
-      f->Button1->click();
+      f->boutonFermer()->click();
     });
     item->trigger();
     return ouverte;
@@ -131,12 +132,12 @@ class TestStats : public QObject {
       QCOMPARE(f->Case(45)->text(), QStringLiteral("45  1"));
       QCOMPARE(f->Case(49)->text(), QStringLiteral("49  0"));  // the complementary number does not count
       QCOMPARE(cases(f), attendu(false));
-      f->SpeedButton1->click();
+      f->boutonTrier()->click();
       QCOMPARE(f->Case(1)->text(), QStringLiteral("3  3"));
       QCOMPARE(cases(f), attendu(true));
-      f->SpeedButton1->click();
+      f->boutonTrier()->click();
       QCOMPARE(cases(f), attendu(false));
-      f->SpeedButton1->click();  // left sorted by frequency
+      f->boutonTrier()->click();  // left sorted by frequency
     }));
     // The next opening counts the table and the setting as they are now, in number order.
     loto().Complementaire = true;
@@ -299,23 +300,23 @@ class TestStats : public QObject {
         QCOMPARE(f->numero(), 1);
         QCOMPARE(TextesDessin(*f), attendu(1));
         // The keys reach the window from the focused "Fermer" button.
-        QTest::keyClick(f->Button1, Qt::Key_PageDown);
-        QTest::keyClick(f->Button1, Qt::Key_PageDown);
+        QTest::keyClick(f->boutonFermer(), Qt::Key_PageDown);
+        QTest::keyClick(f->boutonFermer(), Qt::Key_PageDown);
         QCOMPARE(f->numero(), 3);
         QVERIFY(TextesDessin(*f).contains(titre(3)));
         QCOMPARE(TextesDessin(*f), attendu(3));
         QTest::keyClick(f, Qt::Key_PageUp);
         QCOMPARE(f->numero(), 2);
-        f->SpeedButton1->click();
-        QTest::keyClick(f->Button1, Qt::Key_PageUp);
+        f->navigation()->premier()->click();
+        QTest::keyClick(f->boutonFermer(), Qt::Key_PageUp);
         QCOMPARE(f->numero(), 1);
-        f->SpeedButton4->click();
-        QTest::keyClick(f->Button1, Qt::Key_PageDown);
+        f->navigation()->dernier()->click();
+        QTest::keyClick(f->boutonFermer(), Qt::Key_PageDown);
         QCOMPARE(f->numero(), 49);
         QCOMPARE(TextesDessin(*f), attendu(49));
-        f->SpeedButton2->click();
+        f->navigation()->precedent()->click();
         QCOMPARE(f->numero(), 48);
-        f->SpeedButton3->click();
+        f->navigation()->suivant()->click();
         QCOMPARE(f->numero(), 49);
       }));
       Ajoute({1, 2, 3, 4, 5, 6, 7});  // reopened on number 1 of the table as it is now

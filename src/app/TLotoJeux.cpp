@@ -41,7 +41,7 @@ void Informe(QWidget* parent, const QString& message) {
 
 void TLoto::CreeEtiquettes() {
   auto* panneau = new QFrame(this);
-  panneau->setObjectName(QStringLiteral("Panel1"));
+  panneau->setObjectName(QStringLiteral("grilleNumeros"));
   panneau->setGeometry(32, 32, 118, 228);
   panneau->setAutoFillBackground(true);
   QPalette blanc = panneau->palette();

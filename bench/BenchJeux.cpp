@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Importer.hpp"

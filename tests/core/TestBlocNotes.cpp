@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "commun/RecordingCanvas.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Cp1252.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/budget/Journal.hpp"

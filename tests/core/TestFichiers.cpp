@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 
 using namespace ryx;

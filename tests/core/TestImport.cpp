@@ -3,6 +3,7 @@
 
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Champ.hpp"
 #include "core/draws/Importer.hpp"

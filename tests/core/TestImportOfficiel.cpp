@@ -6,6 +6,7 @@
 
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/FichierOfficiel.hpp"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/games/EtatJeu.hpp"
 

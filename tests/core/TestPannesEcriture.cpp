@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Exporter.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/app/Verrou.hpp"

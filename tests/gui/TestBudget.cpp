@@ -15,6 +15,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "budget/TBudget.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "support/FakeServices.hpp"
 #include "ui/ChampDate.hpp"

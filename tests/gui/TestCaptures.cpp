@@ -16,6 +16,7 @@
 #include "app/TOptions.hpp"
 #include "app/TSplash.hpp"
 #include "budget/TBudget.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/draws/Importer.hpp"
 #include "core/games/Brassage.hpp"

@@ -14,6 +14,7 @@
 #include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"

@@ -20,6 +20,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TOptions.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Verrou.hpp"
 #include "core/draws/Tirages.hpp"

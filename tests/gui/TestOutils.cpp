@@ -14,6 +14,7 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "support/FakeServices.hpp"
 #include "tools/BoutonHautBas.hpp"

@@ -19,6 +19,7 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/draws/Importer.hpp"
 #include "core/draws/Tirages.hpp"

@@ -274,25 +274,6 @@ Sauvegarde SauveDonnees(const fs::path& chemin, std::string_view contenu, const 
   return s;
 }
 
-std::optional<std::string> LitFichier(const fs::path& chemin) {
-  const int fd = Appels().open(chemin.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  std::string contenu;
-  char bloc[65536];
-  for (;;) {
-    const long n = Appels().read(fd, bloc, sizeof bloc);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    contenu.append(bloc, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return contenu;
-}
-
 bool EcritDocument(const fs::path& chemin, std::string_view contenu, std::string* erreur) {
   if (EstFichierDonnees(chemin) || EstFichierDonnees(Cible(chemin))) {
     if (erreur)

@@ -24,9 +24,6 @@ bool EstFichierDonnees(const std::filesystem::path& fichier);
 /// is new and gets the spelling `nom`.
 std::filesystem::path FichierDonnees(const std::filesystem::path& repertoire, std::string_view nom);
 
-/// The whole content of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> LitFichier(const std::filesystem::path& chemin);
-
 /// The French words for a system error number ("Permission refusée", "Plus de place sur le
 /// disque", ...): every message the player reads is French.
 std::string TexteErreurSysteme(int code);

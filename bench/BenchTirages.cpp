@@ -18,7 +18,7 @@ std::filesystem::path RepertoirePlein() {
       loto.tirages[i].n = {1, 2, 3, 4, 5, 6, 7};
     }
     loto.TiragesModifies = true;
-    loto.Sauve(d);
+    loto.SauveTirages(d);
     return d;
   }();
   return dir;
@@ -40,7 +40,7 @@ void BM_ChargeEtSauve8000(benchmark::State& state) {
   for (auto _ : state) {
     loto.Charge(dir);
     loto.TiragesModifies = true;
-    loto.Sauve(dir);
+    loto.SauveTirages(dir);
   }
 }
 BENCHMARK(BM_ChargeEtSauve8000)->Unit(benchmark::kMicrosecond);

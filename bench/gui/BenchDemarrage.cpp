@@ -21,7 +21,7 @@ void BM_DemarrageFenetrePrincipale(benchmark::State& state) {
       plein.tirages[i].n = {1, 2, 3, 4, 5, 6, 7};
     }
     plein.TiragesModifies = true;
-    plein.Sauve(dossier.path().toStdString());
+    plein.SauveTirages(dossier.path().toStdString());
   }
   const QString avant = QDir::currentPath();
   QDir::setCurrent(dossier.path());

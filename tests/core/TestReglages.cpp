@@ -63,7 +63,7 @@ TEST(Reglages, NoFileThenSaveWritesTheValuesOfAnEmptyFile) {
   loto.ChargeIni(dir.path());
   EXPECT_FALSE(loto.Complementaire);
   EXPECT_EQ(loto.Periode, 49);
-  ASSERT_TRUE(loto.SauveIni(dir.path()));
+  ASSERT_TRUE(loto.SauveReglages(dir.path()).ok());
   EXPECT_EQ(LitFichier(dir.path() / "RyxLoto.ini").value(), "N\r\n49\r\n0\r\n\r\n");
 }
 

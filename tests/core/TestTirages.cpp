@@ -97,7 +97,7 @@ TEST(Loto, ChargeSauveAndRazFollowTheChangedFlag) {
   loto.Charge(dir.path());  // no file: the table stays empty
   EXPECT_EQ(NombreTirages(loto.tirages), 0);
   EXPECT_EQ(loto.DernierTirage, -1);
-  ASSERT_TRUE(loto.Sauve(dir.path()));
+  ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tirages.trg"));  // unchanged: not written
 
   Tirages trois{};
@@ -107,13 +107,13 @@ TEST(Loto, ChargeSauveAndRazFollowTheChangedFlag) {
   loto.Charge(dir.path());
   EXPECT_EQ(loto.DernierTirage, 2);
   EXPECT_FALSE(loto.TiragesModifies);
-  ASSERT_TRUE(loto.Sauve(dir.path()));
+  ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   EXPECT_EQ(std::filesystem::last_write_time(dir.path() / "Tirages.trg"), avant);
 
   loto.RazTirages();
   EXPECT_TRUE(loto.TiragesModifies);
   EXPECT_EQ(loto.tirages[0].n[0], 1);  // only the dates are cleared
-  ASSERT_TRUE(loto.Sauve(dir.path()));
+  ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tirages.trg"), 0u);
   EXPECT_FALSE(loto.TiragesModifies);
 }
@@ -123,7 +123,7 @@ TEST(Loto, FullTableSavesAs96000BytesAndLoadsBackWhole) {
   Loto loto;
   Remplit(loto.tirages, 8000);
   loto.TiragesModifies = true;
-  ASSERT_TRUE(loto.Sauve(dir.path()));
+  ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tirages.trg"), 96000u);
   Loto relu;
   relu.Charge(dir.path());
@@ -140,7 +140,7 @@ TEST(Loto, FindsTheDrawsFileWhateverItsLetterCase) {
   loto.Charge(dir.path());
   EXPECT_EQ(NombreTirages(loto.tirages), 2);
   loto.TiragesModifies = true;
-  ASSERT_TRUE(loto.Sauve(dir.path()));
+  ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   // The save replaced the file that was there, under its own spelling.
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "TIRAGES.TRG"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tirages.trg"));

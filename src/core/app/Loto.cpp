@@ -37,12 +37,6 @@ Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {
   return s;
 }
 
-bool Loto::Sauve(const std::filesystem::path& repertoire, std::string* erreur) {
-  const Sauvegarde s = SauveTirages(repertoire);
-  if (!s.ok() && erreur) *erreur = s.raison;
-  return s.ok();
-}
-
 void Loto::RazTirages() {
   VideTirages(tirages);
   TiragesModifies = true;
@@ -59,12 +53,6 @@ std::string Loto::ChargeIni(const std::filesystem::path& repertoire) {
 Sauvegarde Loto::SauveReglages(const std::filesystem::path& repertoire) const {
   return SauveDonneesEntieres(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), gardeReglages,
                               kTailleMaxReglages);
-}
-
-bool Loto::SauveIni(const std::filesystem::path& repertoire, std::string* erreur) const {
-  const Sauvegarde s = SauveReglages(repertoire);
-  if (!s.ok() && erreur) *erreur = s.raison;
-  return s.ok();
 }
 
 void Loto::LectureSeule() {

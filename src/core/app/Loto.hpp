@@ -46,10 +46,6 @@ struct Loto : Reglages, games::EtatJeu {
   /// French (the file could not be read, draws were left out), or nothing.
   std::string Charge(const std::filesystem::path& repertoire);
 
-  /// Writes the draws file when the table was changed. False, with the reason in `erreur`,
-  /// when it was not written; the old file is then left whole.
-  bool Sauve(const std::filesystem::path& repertoire, std::string* erreur = nullptr);
-
   /// Empties the table and marks it changed, so that the empty table replaces the file.
   void RazTirages();
 
@@ -57,11 +53,8 @@ struct Loto : Reglages, games::EtatJeu {
   /// one gives them too and is guarded. Returns what the player must be told, or nothing.
   std::string ChargeIni(const std::filesystem::path& repertoire);
 
-  /// Writes the settings file. False, with the reason in `erreur`, when it was not written.
-  bool SauveIni(const std::filesystem::path& repertoire, std::string* erreur = nullptr) const;
-
-  /// The saves of the draws and the settings at close, each with its outcome, in the order
-  /// the program writes them.
+  /// The saves of the draws (only when the table was changed; the old file is left whole when
+  /// it cannot be replaced) and of the settings, each with its outcome.
   Sauvegarde SauveTirages(const std::filesystem::path& repertoire);
   Sauvegarde SauveReglages(const std::filesystem::path& repertoire) const;
 

@@ -40,8 +40,8 @@ class TLoto : public QWidget {
   bool Raz();
   /// Loads a game file as the current game. False when nothing was loaded.
   bool ChargeJeu(const QString& fichier);
-  /// Asks for a new file name for the game; nothing is written.
-  void SaveAs();
+  /// Asks for a new file name for the game; nothing is written. False when cancelled.
+  bool ChoisitNomJeu();
   /// Writes a changed game (asking for a name first when it has none). False when it was not
   /// written (no name chosen, or the write failed, which is said).
   bool SauveJeu();

@@ -125,17 +125,18 @@ bool TLoto::ChargeJeu(const QString& fichier) {
   return true;
 }
 
-void TLoto::SaveAs() {
+bool TLoto::ChoisitNomJeu() {
   const QString choisi = ui::Services::fichiers().enregistrer(this, QStringLiteral("Enregistrer le jeu"), {kFiltreJeu},
                                                               QFileInfo(Texte(loto_.NomJeu)).fileName());
-  if (choisi.isEmpty()) return;
-  loto_.NomJeu = games::NomSaveAs(choisi.toStdString());
+  if (choisi.isEmpty()) return false;
+  loto_.NomJeu = games::NomJeuChoisi(choisi.toStdString());
   AfficheNom();
+  return true;
 }
 
 bool TLoto::SauveJeu() {
   if (!loto_.JeuModifie) return true;
-  if (loto_.NomJeu.empty()) SaveAs();
+  if (loto_.NomJeu.empty()) ChoisitNomJeu();
   if (loto_.NomJeu.empty()) return false;
   const Sauvegarde s = loto_.SauveJeu();
   if (!s.ok()) {
@@ -169,11 +170,11 @@ bool TLoto::Ouvrir() {
 }
 
 void TLoto::EnregistrerSous() {
-  const std::string avant = loto_.NomJeu;
-  SaveAs();
+  // One cancel cancels: nothing is written, and no second dialog asks again.
+  if (!ChoisitNomJeu()) return;
   // A name chosen in "Enregistrer sous" gets the game at once, changed or not: the player
   // expects the file to exist once the dialog is confirmed.
-  if (loto_.NomJeu != avant) loto_.JeuModifie = true;
+  loto_.JeuModifie = true;
   SauveJeu();
 }
 

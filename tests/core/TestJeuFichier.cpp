@@ -179,7 +179,7 @@ TEST(LitJeu, MoreThan8000RecordsKeepsTheFirst8000AndSaysSo) {
   EXPECT_NE(l.message.find("8000"), std::string::npos);
 }
 
-TEST(NomSaveAs, AddsTheExtensionOnlyToANameWithoutAnyDot) {
+TEST(NomJeuChoisi, AddsTheExtensionOnlyToANameWithoutAnyDot) {
   const struct {
     const char* choisi;
     const char* nom;
@@ -188,7 +188,7 @@ TEST(NomSaveAs, AddsTheExtensionOnlyToANameWithoutAnyDot) {
       {"/home/p.q/jeu1", "/home/p.q/jeu1"},  // a dot anywhere, even in a directory
       {"/home/p/jeu.txt", "/home/p/jeu.txt"}, {"", ""},
   };
-  for (const auto& c : cas) EXPECT_EQ(NomSaveAs(c.choisi), c.nom) << c.choisi;
+  for (const auto& c : cas) EXPECT_EQ(NomJeuChoisi(c.choisi), c.nom) << c.choisi;
 }
 
 TEST(EtatJeu, RazClearsTheGameTheNameAndTheChanges) {

@@ -181,6 +181,11 @@ class TestJeux : public QObject {
             main().bouton(app::Commande::GrillesGagnantes)->isEnabled() &&
             main().action(app::Commande::EnregistrerJeu)->isEnabled());
 
+    // "Enregistrer sous..." cancelled: one dialog, nothing written, the game still to save.
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
+    QCOMPARE(services_->fichiers->dialoguesEnregistrer, 1);
+    QVERIFY(loto().JeuModifie && loto().NomJeu.empty());
+
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("premier"));
     main().bouton(app::Commande::EnregistrerJeu)->click();
     QCOMPARE(QFileInfo(dossier_->filePath(QStringLiteral("premier.jeu"))).size(), 12);

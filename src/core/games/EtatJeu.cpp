@@ -65,7 +65,7 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
   return r;
 }
 
-std::string NomSaveAs(const std::string& choisi) {
+std::string NomJeuChoisi(const std::string& choisi) {
   if (choisi.empty() || choisi.find('.') != std::string::npos) return choisi;
   return choisi + ".jeu";
 }

@@ -35,7 +35,7 @@ LectureJeu LitJeu(const std::filesystem::path& chemin);
 LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom);
 
 /// "Enregistrer sous": the path chosen in the dialog, with ".jeu" added when it holds no dot.
-std::string NomSaveAs(const std::string& choisi);
+std::string NomJeuChoisi(const std::string& choisi);
 
 /// The current game: the 8000-slot table, the name of its file and whether it has changes.
 struct EtatJeu {

@@ -43,7 +43,10 @@ class FakeFichiers : public ui::FileDialogService {
     }
     return ouvertures.isEmpty() ? QString() : ouvertures.dequeue();
   }
+  /// How many save dialogs were opened.
+  int dialoguesEnregistrer = 0;
   QString enregistrer(QWidget*, const QString&, const QStringList&, const QString&) override {
+    ++dialoguesEnregistrer;
     return enregistrements.isEmpty() ? QString() : enregistrements.dequeue();
   }
 };

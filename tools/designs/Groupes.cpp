@@ -1,0 +1,54 @@
+#include "Groupes.hpp"
+
+namespace ryx::designs {
+
+std::vector<Permutation> Cyclique(int v, int n, int d) {
+  std::vector<Permutation> g;
+  for (int s = 0; s < d; ++s) {
+    Permutation p{};
+    for (int x = 0; x < v; ++x)
+      p[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < n ? x / d * d + (x % d + s) % d : x);
+    g.push_back(p);
+  }
+  return g;
+}
+
+std::vector<Permutation> Affine(int v, int q, int m) {
+  int p = q, r = 0;
+  for (int c = 2; c * c <= q; ++c)
+    if (c * c == q) p = c;
+  if (p != q) {
+    r = 2;
+    auto carre = [p](int x) {
+      for (int y = 1; y < p; ++y)
+        if (y * y % p == x) return true;
+      return false;
+    };
+    while (carre(r)) ++r;
+  }
+  auto add = [p](int x, int y) { return (x % p + y % p) % p + p * ((x / p + y / p) % p); };
+  auto mul = [p, r](int x, int y) {
+    const int a = x % p, b = x / p, c = y % p, d = y / p;
+    return (a * c + r * b * d) % p + p * ((a * d + b * c) % p);
+  };
+  int racine = 2;
+  for (;; ++racine) {  // a generator of the multiplicative group
+    int x = 1, ordre = 0;
+    do x = mul(x, racine), ++ordre;
+    while (x != 1);
+    if (ordre == q - 1) break;
+  }
+  int gen = 1;
+  for (int i = 0; i < (q - 1) / m; ++i) gen = mul(gen, racine);
+  std::vector<Permutation> g;
+  for (int j = 0, a = 1; j < m; ++j, a = mul(a, gen))
+    for (int b = 0; b < q; ++b) {
+      Permutation perm{};
+      for (int x = 0; x < v; ++x)
+        perm[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < q ? add(mul(a, x), b) : x);
+      g.push_back(perm);
+    }
+  return g;
+}
+
+}  // namespace ryx::designs

@@ -1,0 +1,20 @@
+// Covers built outright: the two Steiner systems the shipped designs start from, and the cover of
+// v points that one of v + 1 gives.
+#pragma once
+
+#include <vector>
+
+#include "Fichiers.hpp"
+
+namespace ryx::designs {
+
+// S(3,6,22): 77 blocks, from the extended binary Golay code.
+std::vector<Bloc> Steiner22();
+
+// S(3,6,26): 130 blocks, an orbit of PGL(2,25); empty if the search for its base block fails.
+std::vector<Bloc> Steiner26();
+
+// A cover of v points from a cover d of v + 1.
+std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v);
+
+}  // namespace ryx::designs

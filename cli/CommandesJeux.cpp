@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "Cli.hpp"
-#include "core/games/Brassage.hpp"
+#include "core/games/Construction.hpp"
 #include "core/games/EtatJeu.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
@@ -129,61 +129,49 @@ int SelectionCmd(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
-/// The builders' one sequence: the refusal (a French message, or none) comes before the game is
-/// emptied, then the seed, the build, the file and the grids printed; gives what the build gives.
-template <class Construire>
-auto Construit(Contexte& ctx, const Options& o, const char* refus, Construire construire) {
-  if (refus) throw ErreurCommande(refus);
-  ctx.loto.Raz();
-  Amorce(ctx, o);
-  const auto r = construire();
+/// A build as the builders' one sequence runs it: the seed given or the time of day, then the
+/// game written into its file and its grids printed. A refusal, or a generation that fell short
+/// (after its game is written), is an error; any other message goes to the error output.
+void Construit(Contexte& ctx, const Options& o, const games::Commande& commande) {
+  const games::Sel sel = Selection(ctx, o);
+  const games::Construction r = games::Construit(
+      commande, ctx.loto.Jeu, sel, ctx.loto.hasard,
+      [&] {
+        ctx.loto.Raz();
+        return true;
+      },
+      [&] { Amorce(ctx, o); });
+  if (r.etat == games::Construction::Etat::Refusee) throw ErreurCommande(r.message);
   Termine(ctx, o.jeu);
-  return r;
+  if (r.incomplete) throw ErreurCommande(r.message);
+  if (!r.message.empty()) ctx.err << r.message << '\n';
 }
 
 int Generer(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "generer");
   Exige(o, "generer", true);
-  const games::Sel sel = Selection(ctx, o);
-  const games::Generation r =
-      Construit(ctx, o, games::NombresDisponibles(sel, o.favoris) < 6 ? games::kTropPeuDeNumeros : nullptr,
-                [&] { return games::Generer(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.favoris); });
-  if (r.etat == games::Generation::Etat::Abandon)
-    throw ErreurCommande(std::string(games::kGenerationAbandonnee) + " " + std::to_string(r.grilles) + " grilles sur " +
-                         std::to_string(*o.grilles) + " ont été faites.");
+  Construit(ctx, o, {games::Commande::Constructeur::Generation, *o.date, *o.grilles, o.favoris});
   return 0;
 }
 
 int Brassage(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "brassage");
   Exige(o, "brassage", false);
-  const games::Sel sel = Selection(ctx, o);
-  const games::ResultatBrassage r = Construit(ctx, o, sel.NbSel < 6 ? games::kTropPeuDeNumeros : nullptr, [&] {
-    return games::Brassage(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
-  });
-  if (r.coupe) ctx.err << "Plus de 8000 grilles\n";
+  Construit(ctx, o, {games::Commande::Constructeur::Brassage, *o.date});
   return 0;
 }
 
 int Flash(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "flash");
   Exige(o, "flash", true);
-  const games::Sel sel = Selection(ctx, o);
-  Construit(ctx, o, o.avecSelection && sel.NbSel < 6 ? games::kFlashSelectionCourte : nullptr, [&] {
-    games::SFlash(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date, *o.grilles, o.avecSelection);
-    return 0;
-  });
+  Construit(ctx, o, {games::Commande::Constructeur::Flash, *o.date, *o.grilles, {}, o.avecSelection});
   return 0;
 }
 
 int Reduit(Contexte& ctx, const Arguments& args) {
   const Options o = LitOptions(args, "reduit");
   Exige(o, "reduit", false);
-  const games::Sel sel = Selection(ctx, o);
-  const games::ResultatReduit r = Construit(ctx, o, sel.NbSel < 6 ? games::kTropPeuDeNumeros : nullptr, [&] {
-    return games::BrassageReduitJeu(ctx.loto.Jeu, sel, ctx.loto.hasard, *o.date);
-  });
-  ctx.err << games::MessageReduit(r) << '\n';
+  Construit(ctx, o, {games::Commande::Constructeur::BrassageReduit, *o.date});
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/app/Loto.hpp"
+#include "core/games/Construction.hpp"
 
 namespace ryx::app {
 
@@ -92,9 +93,12 @@ class TLoto : public QWidget {
   void SupprimerTout();
 
  private:
-  /// The shuffles' one sequence: the "Brassage" dialog, at least six numbers, the save
-  /// question, the generator seeded, `construit` on the date chosen, then the game editor.
-  bool Brasse(const std::function<void(std::int32_t date)>& construit);
+  /// A build as the builders' one sequence runs it, with the save question for emptying the
+  /// game, the time of day for the seed, its message, then the game editor. False when the
+  /// player kept the current game.
+  bool Construit(const games::Commande& commande);
+  /// The shuffles: the "Brassage" dialog's date, then the build.
+  bool Brasse(games::Commande::Constructeur constructeur);
 
   void CreeEtiquettes();
   void AfficheNom();

@@ -8,10 +8,7 @@
 #include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
-#include "core/games/Brassage.hpp"
-#include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
-#include "core/games/Generer.hpp"
 #include "core/games/ImpJeux.hpp"
 #include "core/games/Reduit.hpp"
 #include "core/games/Selection.hpp"
@@ -178,54 +175,37 @@ void TLoto::EnregistrerSous() {
   SauveJeu();
 }
 
+bool TLoto::Construit(const games::Commande& commande) {
+  const games::Construction r = games::Construit(
+      commande, loto_.Jeu, loto_.sel, loto_.hasard, [this] { return Raz(); }, [this] { Amorce(); });
+  Informe(this, QString::fromStdString(r.message));
+  if (r.etat == games::Construction::Etat::Abandonnee) return false;
+  if (r.etat == games::Construction::Etat::Faite) ConsultJeux();
+  return true;
+}
+
 bool TLoto::Generer() {
   games::TGrilles& dialogue = *fenetres().Grilles;
   dialogue.exec();
   const games::TGrilles::Choix choix = dialogue.Result();
   if (choix.grilles == 0) return true;
-  if (games::NombresDisponibles(loto_.sel, choix.favoris) < 6) {
-    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
-    return true;
-  }
-  if (!Raz()) return false;
-  Amorce();
-  const games::Generation r =
-      games::Generer(loto_.Jeu, loto_.sel, loto_.hasard, choix.date, choix.grilles, choix.favoris);
-  if (r.etat == games::Generation::Etat::Abandon)
-    Informe(this, QString::fromUtf8(games::kGenerationAbandonnee) +
-                      QStringLiteral(" %1 grilles sur %2 ont été faites.").arg(r.grilles).arg(choix.grilles));
-  ConsultJeux();
-  return true;
+  return Construit({games::Commande::Constructeur::Generation, choix.date, choix.grilles, choix.favoris});
 }
 
-bool TLoto::Brasse(const std::function<void(std::int32_t date)>& construit) {
+bool TLoto::Brasse(games::Commande::Constructeur constructeur) {
   games::TBrasse& dialogue = *fenetres().Brasse;
   dialogue.exec();
   const std::int32_t date = dialogue.Result();
   if (date == 0) return true;
-  if (loto_.sel.NbSel < 6) {
-    Informe(this, QString::fromUtf8(games::kTropPeuDeNumeros));
-    return true;
-  }
-  if (!Raz()) return false;
-  Amorce();
-  construit(date);
-  ConsultJeux();
-  return true;
+  return Construit({constructeur, date});
 }
 
 bool TLoto::Brassage() {
-  return Brasse([this](std::int32_t date) {
-    if (games::Brassage(loto_.Jeu, loto_.sel, loto_.hasard, date).coupe)
-      ui::Services::messages().information(this, QStringLiteral("Plus de 8000 grilles"));
-  });
+  return Brasse(games::Commande::Constructeur::Brassage);
 }
 
 bool TLoto::BrassageReduit() {
-  return Brasse([this](std::int32_t date) {
-    const games::ResultatReduit r = games::BrassageReduitJeu(loto_.Jeu, loto_.sel, loto_.hasard, date);
-    Informe(this, QString::fromStdString(games::MessageReduit(r)));
-  });
+  return Brasse(games::Commande::Constructeur::BrassageReduit);
 }
 
 void TLoto::VerifieGarantie() {
@@ -238,15 +218,7 @@ bool TLoto::SFlash() {
   dialogue.exec();
   const games::TFlash::Choix choix = dialogue.Result();
   if (choix.grilles == 0) return true;
-  if (choix.avecSelection && loto_.sel.NbSel < 6) {
-    Informe(this, QString::fromUtf8(games::kFlashSelectionCourte));
-    return true;
-  }
-  if (!Raz()) return false;
-  Amorce();
-  games::SFlash(loto_.Jeu, loto_.sel, loto_.hasard, choix.date, choix.grilles, choix.avecSelection);
-  ConsultJeux();
-  return true;
+  return Construit({games::Commande::Constructeur::Flash, choix.date, choix.grilles, {}, choix.avecSelection});
 }
 
 void TLoto::GrGagnants() {

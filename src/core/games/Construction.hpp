@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/games/TGrilleJeu.hpp"
+#include "core/games/Hasard.hpp"
+
+namespace ryx::games {
+
+/// The four builders of a game, and what the player chose for each.
+struct Commande {
+  enum class Constructeur { Generation, Brassage, BrassageReduit, Flash };
+  Constructeur constructeur = Constructeur::Generation;
+  std::int32_t date = 0;
+  int grilles = 0;                 // generation and flash
+  std::array<int, 3> favoris{};    // generation: 0 for none
+  bool avecSelection = false;      // flash: on the selection rather than the 49 numbers
+};
+
+/// How a build ended, and what the player is told ("" for nothing).
+struct Construction {
+  enum class Etat {
+    Refusee,     // refused before the game was touched (the message says why)
+    Abandonnee,  // the player kept the current game when asked
+    Faite,       // the game holds the new grids
+  };
+  Etat etat = Etat::Faite;
+  std::string message;
+  /// The build fell short (the generation found too few balanced grids): said as a failure.
+  bool incomplete = false;
+};
+
+/// The builders' one sequence, for the windows and the command line alike: the refusal comes
+/// before the game is emptied; `vide` then empties it (false: the player kept it, nothing is
+/// built); `amorce` seeds the generator; the build fills the game.
+Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,
+                       const std::function<bool()>& vide, const std::function<void()>& amorce);
+
+}  // namespace ryx::games

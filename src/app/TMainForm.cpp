@@ -31,7 +31,7 @@
 #include "tools/TEurof.hpp"
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
-#include "ui/BarreNavigation.hpp"
+#include "ui/Boutons.hpp"
 #include "ui/Pictures.hpp"
 #include "ui/Services.hpp"
 

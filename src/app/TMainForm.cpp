@@ -32,7 +32,7 @@
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
 #include "ui/Boutons.hpp"
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {

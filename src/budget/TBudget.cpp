@@ -17,7 +17,7 @@
 #include "core/budget/Imprimer.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::budget {

@@ -15,9 +15,9 @@ QToolButton* BoutonOutil(QWidget* panneau, int gauche, const QIcon& icone, const
   return b;
 }
 
-QPushButton* BoutonTexte(QWidget* parent, const QString& texte, int x, int y) {
+QPushButton* BoutonTexte(QWidget* parent, const QString& texte, int x, int y, int largeur, int hauteur) {
   auto* b = new QPushButton(texte, parent);
-  b->setGeometry(x, y, 75, 25);
+  b->setGeometry(x, y, largeur, hauteur);
   b->setAutoDefault(false);
   return b;
 }

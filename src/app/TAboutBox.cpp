@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 
 namespace ryx::app {
 

@@ -31,8 +31,8 @@
 #include "tools/TEurof.hpp"
 #include "tools/THorloge.hpp"
 #include "tools/TPocket.hpp"
-#include "ui/BarreNavigation.hpp"
-#include "ui/Pictures.hpp"
+#include "ui/Boutons.hpp"
+#include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {

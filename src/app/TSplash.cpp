@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 
 namespace ryx::app {
 

@@ -8,7 +8,7 @@
 #include "app/TSplash.hpp"
 #include "core/tools/Horloge.hpp"
 #include "tools/THorloge.hpp"
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
 int main(int argc, char** argv) {

@@ -15,9 +15,11 @@
 #include <QToolButton>
 
 #include "core/budget/Imprimer.hpp"
+#include "ui/Boutons.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
-#include "ui/Pictures.hpp"
+#include "ui/FenetreOutils.hpp"
+#include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::budget {
@@ -53,24 +55,6 @@ namespace {
 
 constexpr int kHauteurLigne = 22;
 
-QToolButton* BoutonPlat(QWidget* parent, int x, const QIcon& icone, const QString& hint) {
-  auto* b = new QToolButton(parent);
-  b->setAutoRaise(true);
-  b->setIcon(icone);
-  b->setGeometry(x, 4, 25, 25);
-  b->setToolTip(hint);
-  b->setAccessibleName(hint);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-QPushButton* Bouton(QWidget* parent, const QString& texte, const QRect& place) {
-  auto* b = new QPushButton(texte, parent);
-  b->setGeometry(place);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLineEdit* Champ(QWidget* parent, int x, int y, int largeur) {
   auto* e = new QLineEdit(parent);
   e->setGeometry(x, y, largeur, 28);
@@ -84,16 +68,11 @@ QString Utf8(const std::string& s) {
 }  // namespace
 
 TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(journal) {
-  setWindowTitle(QStringLiteral("Gestion du budget"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(654, 382);
+  QFrame* bande = ui::FenetreOutils(this, QStringLiteral("Gestion du budget"), 654, 382);
   QFont f = font();
   f.setPixelSize(14);
   setFont(f);
 
-  auto* bande = new QFrame(this);
-  bande->setGeometry(0, 0, 654, 33);
-  bande->setFrameStyle(QFrame::Panel | QFrame::Raised);
   bandeau_ = new QLabel(bande);
   bandeau_->setGeometry(0, 0, 654, 33);
   bandeau_->setAlignment(Qt::AlignCenter);
@@ -101,13 +80,16 @@ TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(
   gras.setBold(true);
   bandeau_->setFont(gras);
   QStyle* style = QApplication::style();
-  boutonMoisPrecedent_ = BoutonPlat(bande, 28, style->standardIcon(QStyle::SP_MediaSeekBackward), "Mois précédent");
-  boutonMoisSuivant_ = BoutonPlat(bande, 60, style->standardIcon(QStyle::SP_MediaSeekForward), "Mois suivant");
-  boutonSupprimer_ = BoutonPlat(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriture");
-  boutonImprimer_ = Bouton(bande, QStringLiteral("Imprimer"), QRect(434, 2, 89, 28));
+  boutonMoisPrecedent_ =
+      ui::BoutonOutil(bande, 28, style->standardIcon(QStyle::SP_MediaSeekBackward), "Mois précédent");
+  boutonMoisSuivant_ = ui::BoutonOutil(bande, 60, style->standardIcon(QStyle::SP_MediaSeekForward), "Mois suivant");
+  boutonSupprimer_ =
+      ui::BoutonOutil(bande, 124, style->standardIcon(QStyle::SP_DialogDiscardButton), "Supprimer écriture");
+  for (QToolButton* b : {boutonMoisPrecedent_, boutonMoisSuivant_, boutonSupprimer_}) b->setFocusPolicy(Qt::NoFocus);
+  boutonImprimer_ = ui::BoutonTexte(bande, QStringLiteral("Imprimer"), 434, 2, 89, 28);
   boutonImprimer_->setIcon(ui::Icone(ui::Image::ImprimerJeu));
   boutonImprimer_->setToolTip(QStringLiteral("Imprimer le journal"));
-  boutonFermer_ = Bouton(bande, QStringLiteral("Fermer"), QRect(528, 2, 89, 28));
+  boutonFermer_ = ui::BoutonTexte(bande, QStringLiteral("Fermer"), 528, 2, 89, 28);
 
   auto* titres = new QStandardItemModel(0, kColonnes, this);
   titres->setHorizontalHeaderLabels({"Date", "Description", "Dépenses", "Recettes"});
@@ -159,7 +141,7 @@ TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(
 
   const char* const mois[] = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jun", "Jul", "Aoû", "Sep", "Oct", "Nov", "Déc"};
   for (int m = 0; m < 12; ++m) {
-    auto* b = Bouton(this, QString::fromUtf8(mois[m]), QRect(608, 40 + m * 25, 36, 24));
+    auto* b = ui::BoutonTexte(this, QString::fromUtf8(mois[m]), 608, 40 + m * 25, 36, 24);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QPushButton::clicked, this, [this, m] { ChangeMois([this, m] { journal_.ChoisitMois(m + 1); }); });
     boutonsMois_[static_cast<std::size_t>(m)] = b;

@@ -12,8 +12,10 @@
 #include <algorithm>
 
 #include "ui/BarreNavigation.hpp"
+#include "ui/Boutons.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
+#include "ui/FenetreOutils.hpp"
 #include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 

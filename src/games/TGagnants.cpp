@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "ui/BarreNavigation.hpp"
+#include "ui/Boutons.hpp"
+#include "ui/FenetreOutils.hpp"
 #include "ui/ModeleLignes.hpp"
 
 namespace ryx::games {

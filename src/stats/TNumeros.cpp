@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "ui/BarreNavigation.hpp"
+#include "ui/Boutons.hpp"
 
 namespace ryx::stats {
 

@@ -4,9 +4,9 @@
 
 namespace ryx::tools {
 
-FenetreOutil::FenetreOutil(QWidget* parent, const QString& titre, ImageOutil icone) : QDialog(parent) {
+FenetreOutil::FenetreOutil(QWidget* parent, const QString& titre, ui::Image icone) : QDialog(parent) {
   setWindowTitle(titre);
-  setWindowIcon(IconeOutil(icone));
+  setWindowIcon(ui::Icone(icone));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   // Coming back from another program counts as the window becoming active again.

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "tools/Images.hpp"
+#include "ui/Images.hpp"
 
 namespace ryx::tools {
 
@@ -12,7 +12,7 @@ namespace ryx::tools {
 class FenetreOutil : public QDialog {
   Q_OBJECT
  public:
-  FenetreOutil(QWidget* parent, const QString& titre, ImageOutil icone);
+  FenetreOutil(QWidget* parent, const QString& titre, ui::Image icone);
   /// What the window does when it becomes active, and when it stops being so.
   virtual void FormActivate() {}
   virtual void FormDeactivate() {}

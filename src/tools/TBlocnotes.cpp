@@ -5,18 +5,19 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::tools {
 
 TBlocnotes::TBlocnotes(BlocNotes& notes, QWidget* parent)
-    : FenetreOutil(parent, QStringLiteral("Bloc-notes"), ImageOutil::BlocNotes), notes_(notes) {
+    : FenetreOutil(parent, QStringLiteral("Bloc-notes"), ui::Image::BlocNotes), notes_(notes) {
   setFixedSize(533, 334);
-  setFont(Police(this, 17));
+  setFont(ui::Police(this, 17));
 
   boutonImprimer_ = new QToolButton(this);
   boutonImprimer_->setAutoRaise(true);
-  boutonImprimer_->setIcon(IconeOutil(ImageOutil::Imprimer));
+  boutonImprimer_->setIcon(ui::Icone(ui::Image::ImprimerNotes));
   boutonImprimer_->setIconSize(QSize(20, 20));
   boutonImprimer_->setGeometry(16, 4, 25, 25);
   boutonImprimer_->setToolTip(QStringLiteral("Imprimer"));

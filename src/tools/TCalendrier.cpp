@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ui/Fond.hpp"
+#include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::tools {
@@ -22,20 +24,20 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, int x) {
 }
 }  // namespace
 
-TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calendrier"), ImageOutil::Calendrier) {
-  setFont(Police(this, 17));
+TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calendrier"), ui::Image::Calendrier) {
+  setFont(ui::Police(this, 17));
   resize(369, 241);
   setMinimumSize(250, 200);
 
   bande_ = new QFrame(this);
   bande_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bande_->setLineWidth(2);
-  Fond(bande_, kSarcelle);
+  ui::Fond(bande_, kSarcelle);
   boutonMoisPrecedent_ = Bouton(bande_, QStringLiteral("Mois"), 16);
-  boutonMoisPrecedent_->setIcon(IconeOutil(ImageOutil::MoisPrecedent));
+  boutonMoisPrecedent_->setIcon(ui::Icone(ui::Image::MoisPrecedent));
   boutonMoisPrecedent_->setToolTip(QStringLiteral("Mois précédent (Page préc.)"));
   boutonMoisSuivant_ = Bouton(bande_, QStringLiteral("Mois"), 126);
-  boutonMoisSuivant_->setIcon(IconeOutil(ImageOutil::MoisSuivant));
+  boutonMoisSuivant_->setIcon(ui::Icone(ui::Image::MoisSuivant));
   boutonMoisSuivant_->setLayoutDirection(Qt::RightToLeft);  // the picture on the right of the caption
   boutonMoisSuivant_->setToolTip(QStringLiteral("Mois suivant (Page suiv.)"));
   boutonFermer_ = Bouton(bande_, QStringLiteral("Fermer"), 262);
@@ -44,9 +46,9 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
   connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
 
   titre_ = new QLabel(bande_);
-  titre_->setFont(Police(this, 23, true, QStringLiteral("Arial")));
+  titre_->setFont(ui::Police(this, 23, true, QStringLiteral("Arial")));
   titre_->setAlignment(Qt::AlignCenter);
-  Fond(titre_, kSarcelle, Qt::red);
+  ui::Fond(titre_, kSarcelle, Qt::red);
   titre_->setAutoFillBackground(false);
 
   grilleJours_ = new QTableWidget(7, 7, this);
@@ -60,8 +62,8 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
   grilleJours_->setSelectionMode(QAbstractItemView::SingleSelection);
   grilleJours_->setTabKeyNavigation(false);
   grilleJours_->setFrameStyle(QFrame::NoFrame);
-  Fond(grilleJours_->viewport(), kCitron, Qt::black);
-  Fond(grilleJours_, kCitron, Qt::black);
+  ui::Fond(grilleJours_->viewport(), kCitron, Qt::black);
+  ui::Fond(grilleJours_, kCitron, Qt::black);
   QPalette p = grilleJours_->palette();
   p.setColor(QPalette::Highlight, QColor(0, 0, 128));
   p.setColor(QPalette::HighlightedText, Qt::white);

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 
 #include "tools/BoutonHautBas.hpp"
+#include "ui/Fond.hpp"
+#include "ui/Police.hpp"
 
 namespace ryx::tools {
 
@@ -19,21 +21,21 @@ QLabel* Afficheur(QWidget* parent, int y, int hauteur, const QFont& police) {
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setMargin(4);
   l->setFont(police);
-  Fond(l, QColor(0, 128, 128), Qt::white);
+  ui::Fond(l, QColor(0, 128, 128), Qt::white);
   return l;
 }
 }  // namespace
 
-TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro convertisseur"), ImageOutil::Euro) {
+TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro convertisseur"), ui::Image::Euro) {
   setFixedSize(260, 273);
-  setFont(Police(this, 17));
-  Fond(this, QColor(0, 0, 128), Qt::white);
+  setFont(ui::Police(this, 17));
+  ui::Fond(this, QColor(0, 0, 128), Qt::white);
 
   auto* bande = new QFrame(this);
   bande->setGeometry(0, 0, 260, 84);
-  Fond(bande, QColor(192, 192, 192));
-  afficheurMontant_ = Afficheur(bande, 10, 27, Police(this, 17, true));
-  afficheurResultat_ = Afficheur(bande, 46, 28, Police(this, 17, true));
+  ui::Fond(bande, QColor(192, 192, 192));
+  afficheurMontant_ = Afficheur(bande, 10, 27, ui::Police(this, 17, true));
+  afficheurResultat_ = Afficheur(bande, 46, 28, ui::Police(this, 17, true));
   afficheurMontant_->setAccessibleName(QStringLiteral("Montant"));
   afficheurResultat_->setAccessibleName(QStringLiteral("Résultat"));
 
@@ -42,7 +44,7 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
     b->setGeometry(x, y, 34, 33);
     b->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
     b->setAutoDefault(false);
-    Fond(b, QColor(192, 192, 192), Qt::black);
+    ui::Fond(b, QColor(192, 192, 192), Qt::black);
     b->setAutoFillBackground(false);
     pave_ << b;
     const char c = texte.at(0).toLatin1();
@@ -54,7 +56,7 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
   };
   const char* chiffres = "789456123";
   for (int i = 0; i < 9; ++i) touche(QString(QLatin1Char(chiffres[i])), 8 + 48 * (i % 3), 89 + 48 * (i / 3));
-  bouton(QStringLiteral("9"))->setFont(Police(this, 17, true));
+  bouton(QStringLiteral("9"))->setFont(ui::Police(this, 17, true));
   touche(QStringLiteral("0"), 8, 233);
   touche(QStringLiteral(","), 56, 233);
 
@@ -74,7 +76,7 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
   choixVersFranc_ = new QRadioButton(QStringLiteral("Euro>Fr"), this);
   choixVersFranc_->setGeometry(157, 128, 90, 20);
   for (QRadioButton* r : {choixVersEuro_, choixVersFranc_}) {
-    r->setFont(Police(this, 15, true));
+    r->setFont(ui::Police(this, 15, true));
     QPalette blanc = r->palette();
     blanc.setColor(QPalette::WindowText, Qt::white);
     blanc.setColor(QPalette::Base, Qt::white);
@@ -89,7 +91,7 @@ TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro conv
   champTaux_->setReadOnly(true);
   champTaux_->setFocusPolicy(Qt::NoFocus);
   champTaux_->setAccessibleName(QStringLiteral("Taux"));
-  Fond(champTaux_, Qt::white, Qt::black);
+  ui::Fond(champTaux_, Qt::white, Qt::black);
   flechesTaux_ = new BoutonHautBas(this);
   flechesTaux_->setGeometry(224, 188, 20, 25);
   connect(flechesTaux_, &BoutonHautBas::monte, this, [this] {

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "tools/BoutonHautBas.hpp"
+#include "ui/Fond.hpp"
+#include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::tools {
@@ -20,29 +22,29 @@ QLabel* Afficheur(QWidget* parent, int y, const QFont& police) {
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignCenter);
   l->setFont(police);
-  Fond(l, Qt::black, QColor(0, 255, 0));
+  ui::Fond(l, Qt::black, QColor(0, 255, 0));
   return l;
 }
 }  // namespace
 
-THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horloge"), ImageOutil::Horloge) {
+THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horloge"), ui::Image::Horloge) {
   setFixedSize(277, 156);
   auto* panneau = new QFrame(this);
   panneau->setGeometry(0, 0, 277, 156);
   panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Fond(panneau, Qt::black, Qt::white);
+  ui::Fond(panneau, Qt::black, Qt::white);
 
-  const QFont police = Police(this, 23, true, QStringLiteral("Arial"));
+  const QFont police = ui::Police(this, 23, true, QStringLiteral("Arial"));
   afficheurHeure_ = Afficheur(panneau, 12, police);
   afficheurHeure_->setAccessibleName(QStringLiteral("Heure"));
   auto* trait = new QFrame(panneau);
   trait->setGeometry(8, 52, 153, 1);
-  Fond(trait, Qt::white);
+  ui::Fond(trait, Qt::white);
   afficheurDate_ = Afficheur(panneau, 63, police);
   afficheurDate_->setAccessibleName(QStringLiteral("Date"));
 
   auto* legende = new QLabel(QStringLiteral("Ryx Loto"), panneau);
-  QFont f = Police(this, 27, true, QStringLiteral("Arial"));
+  QFont f = ui::Police(this, 27, true, QStringLiteral("Arial"));
   f.setItalic(true);
   legende->setFont(f);
   legende->move(12, 112);
@@ -52,7 +54,7 @@ THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horlo
   for (int i = 0; i < 5; ++i) {
     auto* r = new QRadioButton(QString::fromUtf8(kChamps[i]), panneau);
     r->setGeometry(166, 8 + 18 * i, 54, 18);
-    r->setFont(Police(this, 13, true));
+    r->setFont(ui::Police(this, 13, true));
     QPalette blanc = r->palette();
     blanc.setColor(QPalette::WindowText, Qt::white);
     blanc.setColor(QPalette::Base, Qt::white);

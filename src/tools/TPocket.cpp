@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/Fond.hpp"
+#include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::tools {
@@ -24,27 +26,27 @@ constexpr BoutonPocket kBoutons[] = {
 };
 }  // namespace
 
-TPocket::TPocket(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calculatrice"), ImageOutil::Calculatrice) {
+TPocket::TPocket(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calculatrice"), ui::Image::Calculatrice) {
   setFixedSize(342, 219);
-  setFont(Police(this, 17));
-  Fond(this, QColor(0, 128, 128));
+  setFont(ui::Police(this, 17));
+  ui::Fond(this, QColor(0, 128, 128));
 
   auto* bande = new QFrame(this);
   bande->setGeometry(0, 0, 342, 49);
-  Fond(bande, Qt::white);
+  ui::Fond(bande, Qt::white);
   auto* cadre = new QFrame(bande);
   cadre->setGeometry(4, 4, 185, 41);
-  Fond(cadre, QColor(0, 0, 128));
+  ui::Fond(cadre, QColor(0, 0, 128));
   afficheur_ = new QLabel(cadre);
   afficheur_->setGeometry(4, 4, 177, 33);
   afficheur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  afficheur_->setFont(Police(this, 20));
+  afficheur_->setFont(ui::Police(this, 20));
   afficheur_->setMargin(4);
   afficheur_->setAccessibleName(QStringLiteral("Affichage"));
-  Fond(afficheur_, QColor(192, 192, 192), Qt::black);
+  ui::Fond(afficheur_, QColor(192, 192, 192), Qt::black);
   auto* bandeRouge = new QFrame(bande);
   bandeRouge->setGeometry(192, 8, 147, 9);
-  Fond(bandeRouge, Qt::red);
+  ui::Fond(bandeRouge, Qt::red);
 
   for (const BoutonPocket& t : kBoutons) {
     const QString texte = QString::fromUtf8(t.texte);

@@ -1,42 +1,13 @@
 #include "ui/BarreNavigation.hpp"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
+#include "ui/Boutons.hpp"
+
 namespace ryx::ui {
-
-QToolButton* BoutonOutil(QWidget* panneau, int gauche, const QIcon& icone, const QString& hint) {
-  auto* b = new QToolButton(panneau);
-  b->setAutoRaise(true);
-  b->setIcon(icone);
-  b->setGeometry(gauche, 4, 25, 25);
-  b->setToolTip(hint);
-  b->setAccessibleName(hint);
-  return b;
-}
-
-QFrame* FenetreOutils(QDialog* fenetre, const QString& titre, int largeur, int hauteur) {
-  fenetre->setWindowTitle(titre);
-  fenetre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
-  fenetre->setFixedSize(largeur, hauteur);
-  auto* haut = new QFrame(fenetre);
-  haut->setGeometry(0, 0, largeur, 33);
-  haut->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  return haut;
-}
-
-QPushButton* BoutonTexte(QWidget* parent, const QString& texte, int x, int y) {
-  auto* b = new QPushButton(texte, parent);
-  b->setGeometry(x, y, 75, 25);
-  b->setAutoDefault(false);
-  return b;
-}
 
 BarreNavigation::BarreNavigation(QWidget* panneau, int gauche, int pas, Actions actions, const Touches& touches)
     : QObject(panneau) {

@@ -1,4 +1,4 @@
-#include "ui/Pictures.hpp"
+#include "ui/Images.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,6 +44,41 @@ void Bulletin(QPainter& p, QRectF r, int colonnes, int lignes, QColor bord, QLis
   }
 }
 
+void Fleche(QPainter& p, bool versGauche) {
+  QPainterPath f;
+  const qreal x0 = versGauche ? 16 : 4, x1 = versGauche ? 4 : 16;
+  f.moveTo(x0, 4);
+  f.lineTo(x1, 10);
+  f.lineTo(x0, 16);
+  f.closeSubpath();
+  p.setPen(QPen(QColor(0, 60, 0), 1));
+  p.setBrush(QColor(0, 160, 0));
+  p.drawPath(f);
+}
+
+void Page(QPainter& p, const QRectF& r, const QColor& tete) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(r);
+  p.setBrush(tete);
+  p.drawRect(QRectF(r.left(), r.top(), r.width(), 4));
+}
+
+// The euro sign, bold, centred in `r`, in the painter's pen.
+void SigneEuro(QPainter& p, const QRectF& r, int points) {
+  p.setFont(QFont(QStringLiteral("Sans"), points, QFont::Bold));
+  p.drawText(r, Qt::AlignCenter, QStringLiteral("€"));
+}
+
+// A printer with its paper in, the bottom of the sheet left for the caller to draw.
+void Imprimante(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(5.5, 1.5, 9, 7));
+  p.setBrush(QColor(170, 170, 175));
+  p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);
+}
+
 QPixmap Dessin(Image image) {
   QPixmap pm(20, 20);
   pm.fill(Qt::transparent);
@@ -81,11 +116,7 @@ QPixmap Dessin(Image image) {
       p.drawRect(QRectF(6.5, 11.5, 7, 6));
       break;
     case Image::ImprimerJeu:
-      p.setPen(QPen(QColor(60, 60, 60), 1));
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(5.5, 1.5, 9, 7));
-      p.setBrush(QColor(170, 170, 175));
-      p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);
+      Imprimante(p);
       Bulletin(p, QRectF(5.5, 12.5, 9, 6), 3, 2, QColor(200, 0, 0), {0, 4});
       p.setBrush(QColor(0, 200, 0));
       p.drawEllipse(QPointF(15.5, 10), 1, 1);
@@ -119,8 +150,53 @@ QPixmap Dessin(Image image) {
         p.drawEllipse(QRectF(1.5, 13.5 - 4 * i, 11, 5));
       }
       p.setPen(QPen(QColor(0, 90, 0), 1.6));
-      p.setFont(QFont(QStringLiteral("Sans"), 9, QFont::Bold));
-      p.drawText(QRectF(10, 4, 10, 14), Qt::AlignCenter, QStringLiteral("€"));
+      SigneEuro(p, QRectF(10, 4, 10, 14), 9);
+      break;
+    case Image::Calendrier:
+      Page(p, QRectF(2.5, 2.5, 15, 15), QColor(200, 0, 0));
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 4; ++c) p.drawPoint(QPointF(5 + 3.3 * c, 9.5 + 3 * l));
+      break;
+    case Image::Calculatrice:
+      p.setPen(QPen(QColor(40, 40, 40), 1));
+      p.setBrush(QColor(0, 128, 128));
+      p.drawRoundedRect(QRectF(3.5, 1.5, 13, 17), 1.5, 1.5);
+      p.setBrush(QColor(192, 192, 192));
+      p.drawRect(QRectF(5.5, 3.5, 9, 4));
+      p.setBrush(Qt::white);
+      for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 3; ++c) p.drawRect(QRectF(5.5 + 3 * c, 9.5 + 3 * l, 2, 2));
+      break;
+    case Image::Horloge:
+      p.setPen(QPen(QColor(30, 30, 30), 1.2));
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(10, 10), 8, 8);
+      p.drawLine(QPointF(10, 10), QPointF(10, 5));
+      p.drawLine(QPointF(10, 10), QPointF(14, 12));
+      break;
+    case Image::Euro:
+      p.setPen(QPen(QColor(120, 90, 0), 1));
+      p.setBrush(QColor(235, 190, 40));
+      p.drawEllipse(QPointF(10, 10), 8.5, 8.5);
+      p.setPen(QColor(0, 0, 128));
+      SigneEuro(p, QRectF(0, 0, 20, 20), 10);
+      break;
+    case Image::BlocNotes:
+      Page(p, QRectF(3.5, 1.5, 13, 17), QColor(250, 220, 60));
+      p.setPen(QPen(QColor(0, 0, 160), 0.8));
+      for (int l = 0; l < 4; ++l) p.drawLine(QPointF(5.5, 8.5 + 2.5 * l), QPointF(14.5, 8.5 + 2.5 * l));
+      break;
+    case Image::MoisPrecedent:
+    case Image::MoisSuivant:
+      Fleche(p, image == Image::MoisPrecedent);
+      break;
+    case Image::ImprimerNotes:
+      Imprimante(p);
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(5.5, 12.5, 9, 6));
+      p.setPen(QPen(QColor(0, 0, 160), 0.8));
+      p.drawLine(QPointF(7, 15), QPointF(13, 15));
       break;
   }
   return pm;

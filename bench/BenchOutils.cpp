@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commun/RecordingCanvas.hpp"
-#include "core/tools/BlocNotes.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
 
 namespace {
 
@@ -18,14 +18,14 @@ std::string Fichier(std::size_t taille) {
 }
 
 void BM_BlocNotesLecture8Mo(benchmark::State& state) {
-  const std::string octets = Fichier(ryx::tools::kTailleMaxBlocNotes);
-  for (auto _ : state) benchmark::DoNotOptimize(ryx::tools::TexteDepuisFichier(octets));
+  const std::string octets = Fichier(ryx::utilitaires::kTailleMaxBlocNotes);
+  for (auto _ : state) benchmark::DoNotOptimize(ryx::utilitaires::TexteDepuisFichier(octets));
 }
 BENCHMARK(BM_BlocNotesLecture8Mo)->Unit(benchmark::kMillisecond);
 
 void BM_BlocNotesEcriture8Mo(benchmark::State& state) {
-  const std::string texte = ryx::tools::TexteDepuisFichier(Fichier(ryx::tools::kTailleMaxBlocNotes));
-  for (auto _ : state) benchmark::DoNotOptimize(ryx::tools::FichierDepuisTexte(texte));
+  const std::string texte = ryx::utilitaires::TexteDepuisFichier(Fichier(ryx::utilitaires::kTailleMaxBlocNotes));
+  for (auto _ : state) benchmark::DoNotOptimize(ryx::utilitaires::FichierDepuisTexte(texte));
 }
 BENCHMARK(BM_BlocNotesEcriture8Mo)->Unit(benchmark::kMillisecond);
 
@@ -35,13 +35,13 @@ void Imprime(benchmark::State& state, const std::string& texte) {
     ryx::RecordingCanvas c(4800, 6814, 203, 288);
     c.largeurCaractere = 60;
     c.hauteurTexte = 100;
-    benchmark::DoNotOptimize(ryx::tools::Imprimer(c, texte));
+    benchmark::DoNotOptimize(ryx::utilitaires::Imprimer(c, texte));
   }
 }
 
 // About 3000 lines, some wider than the page.
 void BM_BlocNotesImpression(benchmark::State& state) {
-  std::string texte = ryx::tools::TexteDepuisFichier(Fichier(200 * 1024));
+  std::string texte = ryx::utilitaires::TexteDepuisFichier(Fichier(200 * 1024));
   texte += "\n" + std::string(2000, 'x') + " " + std::string(300, 'y');
   Imprime(state, texte);
 }
@@ -50,7 +50,8 @@ BENCHMARK(BM_BlocNotesImpression)->Unit(benchmark::kMillisecond);
 // The largest notepad as one line of words: every printed line of it is found in a few measures.
 void BM_BlocNotesImpressionUneLigne8Mo(benchmark::State& state) {
   std::string texte;
-  for (int i = 0; texte.size() < ryx::tools::kTailleMaxBlocNotes; ++i) texte += "tirage " + std::to_string(i) + " ";
+  for (int i = 0; texte.size() < ryx::utilitaires::kTailleMaxBlocNotes; ++i)
+    texte += "tirage " + std::to_string(i) + " ";
   Imprime(state, texte);
 }
 BENCHMARK(BM_BlocNotesImpressionUneLigne8Mo)->Unit(benchmark::kMillisecond);

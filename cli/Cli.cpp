@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/tools/Calendrier.hpp"
+#include "core/utilitaires/Calendrier.hpp"
 
 namespace ryx::cli {
 
@@ -79,7 +79,8 @@ std::int32_t DateArgument(const std::string& texte, const std::string& option) {
   // A date below 1900 marks an empty slot of the draw table: no command takes one.
   const bool chiffres = texte.size() == 8 && texte.find_first_not_of("0123456789") == std::string::npos;
   const long long date = chiffres ? std::stoll(texte) : 0;
-  if (date < 19000101 || !tools::DateExiste(date)) throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
+  if (date < 19000101 || !utilitaires::DateExiste(date))
+    throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
   return static_cast<std::int32_t>(date);
 }
 

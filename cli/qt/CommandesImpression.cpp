@@ -10,7 +10,7 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
 #include "core/games/ImpJeux.hpp"
-#include "core/tools/BlocNotes.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
 #include "ui/Impression.hpp"
 
 namespace ryx::cli {
@@ -95,10 +95,10 @@ int ImprimeNotes(Contexte& ctx, const Arguments& args) {
     }
   }
   if (pdf.empty()) throw ErreurUsage("imprimer notes attend --pdf");
-  tools::BlocNotes notes;
+  utilitaires::BlocNotes notes;
   notes.Charge(ctx.repertoire);
   if (!notes.erreurLecture.empty()) throw ErreurCommande(notes.erreurLecture);
-  ImprimePdf(pdf, QStringLiteral("Bloc-notes"), [&](Canvas& c) { tools::Imprimer(c, notes.texte); });
+  ImprimePdf(pdf, QStringLiteral("Bloc-notes"), [&](Canvas& c) { utilitaires::Imprimer(c, notes.texte); });
   return 0;
 }
 

@@ -24,11 +24,11 @@
 #include "stats/TPortrait.hpp"
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
-#include "tools/TBlocnotes.hpp"
-#include "tools/TCalendrier.hpp"
-#include "tools/TEurof.hpp"
-#include "tools/THorloge.hpp"
-#include "tools/TPocket.hpp"
+#include "utilitaires/TBlocnotes.hpp"
+#include "utilitaires/TCalendrier.hpp"
+#include "utilitaires/TEurof.hpp"
+#include "utilitaires/THorloge.hpp"
+#include "utilitaires/TPocket.hpp"
 
 // The help text lives in the program's resources, built into a static library.
 static void InitRessources() {
@@ -49,11 +49,11 @@ void CreeFenetres() {
   f.AboutBox = new TAboutBox(f.MainForm);
   f.Loto = new TLoto;
   f.MainForm->PlaceSelection(f.Loto);
-  f.Calendrier = new tools::TCalendrier(f.MainForm);
-  f.Horloge = new tools::THorloge(f.MainForm);
-  f.Eurof = new tools::TEurof(f.MainForm);
-  f.Pocket = new tools::TPocket(f.MainForm);
-  f.Blocnotes = new tools::TBlocnotes(f.Loto->loto().blocNotes, f.MainForm);
+  f.Calendrier = new utilitaires::TCalendrier(f.MainForm);
+  f.Horloge = new utilitaires::THorloge(f.MainForm);
+  f.Eurof = new utilitaires::TEurof(f.MainForm);
+  f.Pocket = new utilitaires::TPocket(f.MainForm);
+  f.Blocnotes = new utilitaires::TBlocnotes(f.Loto->loto().blocNotes, f.MainForm);
   f.Tirages = new draws::TTirages(f.MainForm);
   f.Options = new TOptions(f.MainForm);
   f.Numeros = new stats::TNumeros(f.MainForm);

@@ -26,13 +26,13 @@ class TPeriodes;
 class TRetards;
 class TDeviations;
 }  // namespace ryx::stats
-namespace ryx::tools {
+namespace ryx::utilitaires {
 class TCalendrier;
 class THorloge;
 class TEurof;
 class TPocket;
 class TBlocnotes;
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires
 namespace ryx::games {
 class TJeux;
 class TGrilles;
@@ -49,11 +49,11 @@ struct Fenetres {
   TMainForm* MainForm = nullptr;
   TAboutBox* AboutBox = nullptr;
   TLoto* Loto = nullptr;
-  tools::TCalendrier* Calendrier = nullptr;
-  tools::THorloge* Horloge = nullptr;
-  tools::TEurof* Eurof = nullptr;
-  tools::TPocket* Pocket = nullptr;
-  tools::TBlocnotes* Blocnotes = nullptr;
+  utilitaires::TCalendrier* Calendrier = nullptr;
+  utilitaires::THorloge* Horloge = nullptr;
+  utilitaires::TEurof* Eurof = nullptr;
+  utilitaires::TPocket* Pocket = nullptr;
+  utilitaires::TBlocnotes* Blocnotes = nullptr;
   draws::TTirages* Tirages = nullptr;
   TOptions* Options = nullptr;
   stats::TNumeros* Numeros = nullptr;

@@ -26,14 +26,14 @@
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
 #include "core/draws/Tirages.hpp"
-#include "tools/TBlocnotes.hpp"
-#include "tools/TCalendrier.hpp"
-#include "tools/TEurof.hpp"
-#include "tools/THorloge.hpp"
-#include "tools/TPocket.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
+#include "utilitaires/TBlocnotes.hpp"
+#include "utilitaires/TCalendrier.hpp"
+#include "utilitaires/TEurof.hpp"
+#include "utilitaires/THorloge.hpp"
+#include "utilitaires/TPocket.hpp"
 
 namespace ryx::app {
 

@@ -6,10 +6,10 @@
 #include "app/Fenetres.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TSplash.hpp"
-#include "core/tools/Horloge.hpp"
-#include "tools/THorloge.hpp"
+#include "core/utilitaires/Horloge.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
+#include "utilitaires/THorloge.hpp"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   ryx::ui::Services::installeReels();
 
   ryx::app::CreeFenetres();
-  ryx::app::fenetres().Horloge->setHeureSysteme(ryx::tools::HeureMachine());
+  ryx::app::fenetres().Horloge->setHeureSysteme(ryx::utilitaires::HeureMachine());
   delete splash;
   ryx::app::fenetres().MainForm->show();
   const int statut = QApplication::exec();

@@ -15,10 +15,10 @@
 #include <QToolButton>
 
 #include "core/budget/Imprimer.hpp"
+#include "ui/BarreDOutils.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
-#include "ui/FenetreOutils.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
 
@@ -68,7 +68,7 @@ QString Utf8(const std::string& s) {
 }  // namespace
 
 TBudget::TBudget(Journal& journal, QWidget* parent) : QDialog(parent), journal_(journal) {
-  QFrame* bande = ui::FenetreOutils(this, QStringLiteral("Gestion du budget"), 654, 382);
+  QFrame* bande = ui::FixeAvecBarreDOutils(this, QStringLiteral("Gestion du budget"), 654, 382);
   QFont f = font();
   f.setPixelSize(14);
   setFont(f);

@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/BarreDOutils.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
-#include "ui/FenetreOutils.hpp"
 #include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 
@@ -26,7 +26,7 @@ constexpr int kLignesLibres = 3;
 }
 
 TTirages::TTirages(QWidget* parent) : QDialog(parent) {
-  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Tirages"), 449, 336);
+  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Tirages"), 449, 336);
   navigation_ = new ui::BarreNavigation(haut, 12, 24,
                                         {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
                                          [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});

@@ -7,15 +7,15 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ui/BarreDOutils.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/Boutons.hpp"
-#include "ui/FenetreOutils.hpp"
 #include "ui/ModeleLignes.hpp"
 
 namespace ryx::games {
 
 TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
-  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
+  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
   navigation_ = new ui::BarreNavigation(
       haut, 12, 24,
       {[this] { Va(1); }, [this] { Va(std::max(1, ligneCourante() - 1)); },

@@ -9,18 +9,18 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "ui/BarreDOutils.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
-#include "ui/FenetreOutils.hpp"
 #include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::games {
 
 TJeux::TJeux(QWidget* parent) : QDialog(parent) {
-  QFrame* haut = ui::FenetreOutils(this, QStringLiteral("Jeux"), 382, 343);
+  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Jeux"), 382, 343);
   navigation_ = new ui::BarreNavigation(haut, 12, 24,
                                         {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
                                          [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});

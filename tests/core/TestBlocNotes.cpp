@@ -7,10 +7,10 @@
 #include "commun/RecordingCanvas.hpp"
 #include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
-#include "core/tools/BlocNotes.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
 
 using namespace ryx;
-using namespace ryx::tools;
+using namespace ryx::utilitaires;
 namespace fs = std::filesystem;
 
 TEST(BlocNotes, FileRoundTripWithAccentsInWindows1252AndCrLf) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tools/Calculatrice.hpp"
-#include "core/tools/Nombres.hpp"
+#include "core/utilitaires/Calculatrice.hpp"
+#include "core/utilitaires/Nombres.hpp"
 
-using namespace ryx::tools;
+using namespace ryx::utilitaires;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/tools/Calendrier.hpp"
+#include "core/utilitaires/Calendrier.hpp"
 
-using namespace ryx::tools;
+using namespace ryx::utilitaires;
 
 TEST(Calendrier, MonthSteppingKeepsTheDayWithinTheTargetMonth) {
   struct Cas {

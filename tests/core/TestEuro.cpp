@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/tools/Euro.hpp"
+#include "core/utilitaires/Euro.hpp"
 
-using namespace ryx::tools;
+using namespace ryx::utilitaires;
 
 namespace {
 

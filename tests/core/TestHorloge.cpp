@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/tools/Horloge.hpp"
+#include "core/utilitaires/Horloge.hpp"
 
-using namespace ryx::tools;
+using namespace ryx::utilitaires;
 
 namespace {
 

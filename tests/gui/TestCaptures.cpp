@@ -37,11 +37,11 @@
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
-#include "tools/TBlocnotes.hpp"
-#include "tools/TCalendrier.hpp"
-#include "tools/TEurof.hpp"
-#include "tools/THorloge.hpp"
-#include "tools/TPocket.hpp"
+#include "utilitaires/TBlocnotes.hpp"
+#include "utilitaires/TCalendrier.hpp"
+#include "utilitaires/TEurof.hpp"
+#include "utilitaires/THorloge.hpp"
+#include "utilitaires/TPocket.hpp"
 
 using namespace ryx::app;
 
@@ -182,7 +182,7 @@ class TestCaptures : public QObject {
     };
     montre(fenetres().Calendrier, "outils-calendrier", QSize(369, 241));
     fenetres().Horloge->show();
-    fenetres().Horloge->champ(ryx::tools::Champ::Mn)->setChecked(true);
+    fenetres().Horloge->champ(ryx::utilitaires::Champ::Mn)->setChecked(true);
     Capture(fenetres().Horloge, "outils-horloge", QSize(277, 156));
     fenetres().Horloge->hide();
     fenetres().Eurof->show();

@@ -33,9 +33,9 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/TGrilleJeu.hpp"
-#include "core/tools/Horloge.hpp"
+#include "core/utilitaires/Horloge.hpp"
 #include "support/FakeServices.hpp"
-#include "tools/THorloge.hpp"
+#include "utilitaires/THorloge.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -114,7 +114,7 @@ QString SansEsperluette(QString s) {
 }
 
 // The clock window's "Régler" goes here, never to the machine's own clock.
-struct HeureSystemeEssai : tools::HeureSysteme {
+struct HeureSystemeEssai : utilitaires::HeureSysteme {
   int* reglages;
   explicit HeureSystemeEssai(int* r) : reglages(r) {}
   std::string Regle(std::time_t) override {

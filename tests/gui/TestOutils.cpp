@@ -17,16 +17,16 @@
 #include "commun/LitFichier.hpp"
 #include "core/app/Fichiers.hpp"
 #include "support/FakeServices.hpp"
-#include "tools/BoutonHautBas.hpp"
-#include "tools/TBlocnotes.hpp"
-#include "tools/TCalendrier.hpp"
-#include "tools/TEurof.hpp"
-#include "tools/THorloge.hpp"
-#include "tools/TPocket.hpp"
+#include "utilitaires/BoutonHautBas.hpp"
+#include "utilitaires/TBlocnotes.hpp"
+#include "utilitaires/TCalendrier.hpp"
+#include "utilitaires/TEurof.hpp"
+#include "utilitaires/THorloge.hpp"
+#include "utilitaires/TPocket.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
-using ryx::tools::Champ;
+using ryx::utilitaires::Champ;
 
 namespace {
 
@@ -55,7 +55,7 @@ void TapeTexte(QWidget* w, const QString& texte) {
 }
 
 // What the program asked of the system clock; it never reaches the machine's own.
-struct HeureSystemeEssai : tools::HeureSysteme {
+struct HeureSystemeEssai : utilitaires::HeureSysteme {
   std::vector<std::time_t>* demandes;
   std::string refus;
   explicit HeureSystemeEssai(std::vector<std::time_t>* d, std::string r = {}) : demandes(d), refus(std::move(r)) {}
@@ -145,7 +145,7 @@ class TestOutils : public QObject {
 
   void calendarStepsMonthsWithItsKeysAndKeepsTheDay() {
     Demarre(QDateTime(QDate(2024, 3, 31), QTime(9, 0)));
-    QVERIFY(Ouvre<tools::TCalendrier>(main().action(app::Commande::Calendrier), [](tools::TCalendrier* c) {
+    QVERIFY(Ouvre<utilitaires::TCalendrier>(main().action(app::Commande::Calendrier), [](utilitaires::TCalendrier* c) {
       QCOMPARE(c->titre(), QStringLiteral("mars  2024"));
       QCOMPARE(c->textes().value(0), QStringLiteral("dim. lun. mar. mer. jeu. ven. sam."));
       QCOMPARE(c->textes().value(6), QStringLiteral("31      "));  // 31 March 2024 is a Sunday
@@ -156,11 +156,11 @@ class TestOutils : public QObject {
       QCOMPARE(c->jourSurligne(), 29);
       QTest::keyClick(c->grilleJours(), Qt::Key_Left);
       QTest::keyClick(c->grilleJours(), Qt::Key_Up);
-      QCOMPARE(c->selection(), (tools::Jour{2024, 2, 21}));
+      QCOMPARE(c->selection(), (utilitaires::Jour{2024, 2, 21}));
       QTest::keyClick(c->grilleJours(), Qt::Key_Up);
       QTest::keyClick(c->grilleJours(), Qt::Key_Up);
       QTest::keyClick(c->grilleJours(), Qt::Key_Up);  // past the first day: stays in the month
-      QCOMPARE(c->selection(), (tools::Jour{2024, 2, 7}));
+      QCOMPARE(c->selection(), (utilitaires::Jour{2024, 2, 7}));
       // The keys work on the buttons too, and so do the buttons themselves.
       for (int i = 0; i < 10; ++i) QTest::keyClick(c->boutonMoisSuivant(), Qt::Key_PageDown);
       QCOMPARE(c->titre(), QStringLiteral("décembre  2024"));
@@ -183,9 +183,9 @@ class TestOutils : public QObject {
       QVERIFY(!c->isVisible());
     }));
     // Opened again, it shows the month it showed last.
-    QVERIFY(Ouvre<tools::TCalendrier>(main().action(app::Commande::Calendrier), [](tools::TCalendrier* c) {
+    QVERIFY(Ouvre<utilitaires::TCalendrier>(main().action(app::Commande::Calendrier), [](utilitaires::TCalendrier* c) {
       QCOMPARE(c->titre(), QStringLiteral("novembre  2024"));
-      QCOMPARE(c->selection(), (tools::Jour{2024, 11, 12}));
+      QCOMPARE(c->selection(), (utilitaires::Jour{2024, 11, 12}));
       c->boutonFermer()->click();
       QVERIFY(!c->isVisible());
     }));
@@ -193,7 +193,7 @@ class TestOutils : public QObject {
 
   void calculatorKeysWorkWhicheverButtonHasTheFocus() {
     Demarre();
-    QVERIFY(Ouvre<tools::TPocket>(main().action(app::Commande::Calculatrice), [this](tools::TPocket* p) {
+    QVERIFY(Ouvre<utilitaires::TPocket>(main().action(app::Commande::Calculatrice), [this](utilitaires::TPocket* p) {
       QCOMPARE(p->focusWidget(), p->bouton("="));
       struct Cas {
         QString touches, affiche;
@@ -241,7 +241,7 @@ class TestOutils : public QObject {
       QVERIFY(!p->isVisible());
     }));
     // Fermer closes it; each showing starts empty.
-    QVERIFY(Ouvre<tools::TPocket>(main().action(app::Commande::Calculatrice), [](tools::TPocket* p) {
+    QVERIFY(Ouvre<utilitaires::TPocket>(main().action(app::Commande::Calculatrice), [](utilitaires::TPocket* p) {
       QCOMPARE(p->affichage(), QString());
       p->bouton("Fermer")->click();
       QVERIFY(!p->isVisible());
@@ -250,7 +250,7 @@ class TestOutils : public QObject {
 
   void euroConverterKeysAndRate() {
     Demarre();
-    QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
+    QVERIFY(Ouvre<utilitaires::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](utilitaires::TEurof* e) {
       QCOMPARE(e->focusWidget(), e->boutonEgal());
       QCOMPARE(e->taux(), QStringLiteral("6,55957"));
       QVERIFY(e->choixVersEuro()->isChecked());
@@ -286,7 +286,7 @@ class TestOutils : public QObject {
       QVERIFY(!e->isVisible());
     }));
     // The rate and the direction stay for the run; the amount goes on after a return.
-    QVERIFY(Ouvre<tools::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](tools::TEurof* e) {
+    QVERIFY(Ouvre<utilitaires::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](utilitaires::TEurof* e) {
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
       QVERIFY(e->choixVersFranc()->isChecked());
       e->boutonFermer()->click();
@@ -302,7 +302,7 @@ class TestOutils : public QObject {
     Demarre(QDateTime(QDate(1999, 1, 15), QTime(14, 30, 0)));
     std::vector<std::time_t> demandes;
     fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes));
-    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [&](utilitaires::THorloge* h) {
       QCOMPARE(h->heure(), QStringLiteral("14:30:00"));
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
       services_->temps->Avance(1);
@@ -338,7 +338,7 @@ class TestOutils : public QObject {
 
     // A refusal of the system is said. Leaving while setting forgets the adjustments.
     fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes, "Permission refusée"));
-    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [&](utilitaires::THorloge* h) {
       QVERIFY(!h->reglage());
       h->boutonRegler()->click();
       h->boutonRegler()->click();
@@ -350,7 +350,7 @@ class TestOutils : public QObject {
       QCOMPARE(h->date(), QStringLiteral("15/01/2000"));
       h->boutonFermer()->click();
     }));
-    QVERIFY(Ouvre<tools::THorloge>(main().action(app::Commande::Horloge), [&](tools::THorloge* h) {
+    QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [&](utilitaires::THorloge* h) {
       QVERIFY(!h->reglage());
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
     }));
@@ -367,7 +367,7 @@ class TestOutils : public QObject {
     const std::string octets = "Num\xE9ros \xE0 jouer\r\nD\xE9j\xE0 mis\xE9 : 20 \x80\r\n";
     Demarre({}, [&](const QString& d) { QVERIFY(EcritFichier((d + "/ryxloto.nte").toStdString(), octets)); });
     const QString fichier = dossier_->path() + "/ryxloto.nte";
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [this](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<utilitaires::TBlocnotes>(main().action(app::Commande::BlocNotes), [this](utilitaires::TBlocnotes* b) {
       QCOMPARE(b->zoneNotes()->toPlainText(), QStringLiteral("Numéros à jouer\nDéjà misé : 20 €"));
       QCOMPARE(b->focusWidget(), b->zoneNotes());
       b->zoneNotes()->moveCursor(QTextCursor::End);
@@ -383,7 +383,7 @@ class TestOutils : public QObject {
     }));
     // Written at the program's close, not at the window's.
     QCOMPARE(LitFichier(fichier.toStdString()).value(), octets);
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<utilitaires::TBlocnotes>(main().action(app::Commande::BlocNotes), [](utilitaires::TBlocnotes* b) {
       QVERIFY(b->zoneNotes()->toPlainText().endsWith(QStringLiteral("Gagné : 3 numéros")));
     }));
     QVERIFY(main().close());
@@ -394,8 +394,8 @@ class TestOutils : public QObject {
 
   void anUnchangedNotepadIsNotWritten() {
     Demarre();
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes),
-                                     [](tools::TBlocnotes* b) { b->boutonFermer()->click(); }));
+    QVERIFY(Ouvre<utilitaires::TBlocnotes>(main().action(app::Commande::BlocNotes),
+                                           [](utilitaires::TBlocnotes* b) { b->boutonFermer()->click(); }));
     QVERIFY(main().close());
     DetruitFenetres();
     QVERIFY(!QFile::exists(dossier_->path() + "/RyxLoto.nte"));
@@ -404,7 +404,7 @@ class TestOutils : public QObject {
 
   void charactersTheFileCannotHoldAreNamedWhenTheNotepadCloses() {
     Demarre();
-    QVERIFY(Ouvre<tools::TBlocnotes>(main().action(app::Commande::BlocNotes), [](tools::TBlocnotes* b) {
+    QVERIFY(Ouvre<utilitaires::TBlocnotes>(main().action(app::Commande::BlocNotes), [](utilitaires::TBlocnotes* b) {
       TapeTexte(b->zoneNotes(), QStringLiteral("Chance ☺"));
       b->boutonFermer()->click();
     }));

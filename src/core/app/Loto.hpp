@@ -11,7 +11,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/games/EtatJeu.hpp"
 #include "core/games/Hasard.hpp"
-#include "core/tools/BlocNotes.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
 
 namespace ryx {
 
@@ -33,7 +33,7 @@ struct Loto : Reglages, games::EtatJeu {
   GardeFichier gardeReglages;
 
   /// The notepad, loaded at start and written at close when changed.
-  tools::BlocNotes blocNotes;
+  utilitaires::BlocNotes blocNotes;
   /// The budget journal, the whole of RyxLoto.bgt (loaded with `journal.Charge`).
   budget::Journal journal;
   /// The numbers the grids are drawn from (empty at start, never saved).

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "core/games/TGrilleJeu.hpp"
 #include "core/games/Hasard.hpp"
+#include "core/games/TGrilleJeu.hpp"
 
 namespace ryx::games {
 
@@ -15,9 +15,9 @@ struct Commande {
   enum class Constructeur { Generation, Brassage, BrassageReduit, Flash };
   Constructeur constructeur = Constructeur::Generation;
   std::int32_t date = 0;
-  int grilles = 0;                 // generation and flash
-  std::array<int, 3> favoris{};    // generation: 0 for none
-  bool avecSelection = false;      // flash: on the selection rather than the 49 numbers
+  int grilles = 0;               // generation and flash
+  std::array<int, 3> favoris{};  // generation: 0 for none
+  bool avecSelection = false;    // flash: on the selection rather than the 49 numbers
 };
 
 /// How a build ended, and what the player is told ("" for nothing).

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/tools/Calendrier.hpp"
-#include "tools/FenetreOutil.hpp"
+#include "core/utilitaires/Calendrier.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// "Calendrier": a month in French, the week beginning on Sunday. It keeps the day chosen
 /// between showings; each run starts on today.
-class TCalendrier : public FenetreOutil {
+class TCalendrier : public FenetreUtilitaire {
   Q_OBJECT
  public:
   explicit TCalendrier(QWidget* parent = nullptr);
@@ -52,4 +52,4 @@ class TCalendrier : public FenetreOutil {
   QTableWidget* grilleJours_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,4 +1,4 @@
-#include "core/tools/Euro.hpp"
+#include "core/utilitaires/Euro.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
-#include "core/tools/Nombres.hpp"
+#include "core/utilitaires/Nombres.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string Euro::TexteTaux() const {
   return FormatGeneral(taux_ * 0.00001);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// The field of the clock that the up-down button changes.
 enum class Champ { Aucun, Hr, Mn, Jo, Mo, An };
@@ -39,4 +39,4 @@ std::unique_ptr<HeureSysteme> HeureMachine();
 /// system is asked. Returns the French message to show, empty when the clock was set.
 std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date);
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

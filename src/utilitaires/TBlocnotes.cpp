@@ -1,4 +1,4 @@
-#include "tools/TBlocnotes.hpp"
+#include "utilitaires/TBlocnotes.hpp"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -8,10 +8,10 @@
 #include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 TBlocnotes::TBlocnotes(BlocNotes& notes, QWidget* parent)
-    : FenetreOutil(parent, QStringLiteral("Bloc-notes"), ui::Image::BlocNotes), notes_(notes) {
+    : FenetreUtilitaire(parent, QStringLiteral("Bloc-notes"), ui::Image::BlocNotes), notes_(notes) {
   setFixedSize(533, 334);
   setFont(ui::Police(this, 17));
 
@@ -38,7 +38,7 @@ TBlocnotes::TBlocnotes(BlocNotes& notes, QWidget* parent)
 }
 
 void TBlocnotes::resizeEvent(QResizeEvent* e) {
-  FenetreOutil::resizeEvent(e);
+  FenetreUtilitaire::resizeEvent(e);
   boutonFermer_->setGeometry(width() - 117, 2, 89, 28);
   zoneNotes_->setGeometry(2, 35, width() - 4, height() - 37);
 }
@@ -72,7 +72,7 @@ void TBlocnotes::MetAJour() {
 void TBlocnotes::done(int r) {
   MetAJour();
   const std::string perdus = notes_.modifie ? CaracteresPerdus(notes_.texte) : std::string();
-  FenetreOutil::done(r);
+  FenetreUtilitaire::done(r);
   if (!perdus.empty())
     ui::Services::messages().information(
         parentWidget(), QStringLiteral("Le fichier du bloc-notes ne peut pas garder ces caractères, qui y seront "
@@ -83,8 +83,8 @@ void TBlocnotes::done(int r) {
 void TBlocnotes::Imprimer() {
   MetAJour();
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Bloc-notes"));
-  tools::Imprimer(travail->canvas(), notes_.texte);
+  utilitaires::Imprimer(travail->canvas(), notes_.texte);
   ui::TermineImpression(this, *travail);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,4 +1,4 @@
-#include "tools/TPocket.hpp"
+#include "utilitaires/TPocket.hpp"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -11,7 +11,7 @@
 #include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 struct BoutonPocket {
@@ -26,7 +26,7 @@ constexpr BoutonPocket kBoutons[] = {
 };
 }  // namespace
 
-TPocket::TPocket(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calculatrice"), ui::Image::Calculatrice) {
+TPocket::TPocket(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("Calculatrice"), ui::Image::Calculatrice) {
   setFixedSize(342, 219);
   setFont(ui::Police(this, 17));
   ui::Fond(this, QColor(0, 128, 128));
@@ -136,12 +136,12 @@ bool TPocket::Touche(QKeyEvent* e) {
 }
 
 void TPocket::keyPressEvent(QKeyEvent* e) {
-  if (!Touche(e)) FenetreOutil::keyPressEvent(e);
+  if (!Touche(e)) FenetreUtilitaire::keyPressEvent(e);
 }
 
 bool TPocket::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress && Touche(static_cast<QKeyEvent*>(e))) return true;
-  return FenetreOutil::eventFilter(o, e);
+  return FenetreUtilitaire::eventFilter(o, e);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,4 +1,4 @@
-#include "tools/TCalendrier.hpp"
+#include "utilitaires/TCalendrier.hpp"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include "ui/Police.hpp"
 #include "ui/Services.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 const QColor kSarcelle(0, 128, 128);
@@ -24,7 +24,8 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, int x) {
 }
 }  // namespace
 
-TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Calendrier"), ui::Image::Calendrier) {
+TCalendrier::TCalendrier(QWidget* parent)
+    : FenetreUtilitaire(parent, QStringLiteral("Calendrier"), ui::Image::Calendrier) {
   setFont(ui::Police(this, 17));
   resize(369, 241);
   setMinimumSize(250, 200);
@@ -89,7 +90,7 @@ TCalendrier::TCalendrier(QWidget* parent) : FenetreOutil(parent, QStringLiteral(
 }
 
 void TCalendrier::resizeEvent(QResizeEvent* e) {
-  FenetreOutil::resizeEvent(e);
+  FenetreUtilitaire::resizeEvent(e);
   bande_->setGeometry(0, 0, width(), 96);
   titre_->setGeometry(0, 55, width(), 33);
   grilleJours_->setGeometry(-3, 98, width() + 3, height() - 98);
@@ -136,7 +137,7 @@ void TCalendrier::CelluleCliquee(int ligne, int colonne) {
 }
 
 bool TCalendrier::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return FenetreOutil::eventFilter(o, e);
+  if (e->type() != QEvent::KeyPress) return FenetreUtilitaire::eventFilter(o, e);
   const int touche = static_cast<QKeyEvent*>(e)->key();
   int pas = 0;
   switch (touche) {
@@ -162,9 +163,9 @@ bool TCalendrier::eventFilter(QObject* o, QEvent* e) {
       pas = 7;
       break;
     default:
-      return FenetreOutil::eventFilter(o, e);
+      return FenetreUtilitaire::eventFilter(o, e);
   }
-  if (o != grilleJours_) return FenetreOutil::eventFilter(o, e);
+  if (o != grilleJours_) return FenetreUtilitaire::eventFilter(o, e);
   // The arrows move within the month shown.
   const int jour = jour_.jour + pas;
   if (jour >= 1 && jour <= JoursDuMois(jour_.annee, jour_.mois)) Choisit({jour_.annee, jour_.mois, jour});
@@ -190,4 +191,4 @@ int TCalendrier::jourSurligne() const {
   return choisis.size() == 1 ? choisis[0]->text().toInt() : 0;
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,4 +1,4 @@
-#include "tools/TEurof.hpp"
+#include "utilitaires/TEurof.hpp"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tools/BoutonHautBas.hpp"
 #include "ui/Fond.hpp"
 #include "ui/Police.hpp"
+#include "utilitaires/BoutonHautBas.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 QLabel* Afficheur(QWidget* parent, int y, int hauteur, const QFont& police) {
@@ -26,7 +26,7 @@ QLabel* Afficheur(QWidget* parent, int y, int hauteur, const QFont& police) {
 }
 }  // namespace
 
-TEurof::TEurof(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Euro convertisseur"), ui::Image::Euro) {
+TEurof::TEurof(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("Euro convertisseur"), ui::Image::Euro) {
   setFixedSize(260, 273);
   setFont(ui::Police(this, 17));
   ui::Fond(this, QColor(0, 0, 128), Qt::white);
@@ -161,7 +161,7 @@ bool TEurof::Touche(QKeyEvent* e) {
 }
 
 void TEurof::keyPressEvent(QKeyEvent* e) {
-  if (!Touche(e)) FenetreOutil::keyPressEvent(e);
+  if (!Touche(e)) FenetreUtilitaire::keyPressEvent(e);
 }
 
 bool TEurof::eventFilter(QObject* o, QEvent* e) {
@@ -170,7 +170,7 @@ bool TEurof::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() != Qt::Key_Space && Touche(k)) return true;
   }
-  return FenetreOutil::eventFilter(o, e);
+  return FenetreUtilitaire::eventFilter(o, e);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,12 +1,12 @@
-#include "core/tools/Horloge.hpp"
+#include "core/utilitaires/Horloge.hpp"
 
 #include <cerrno>
 #include <cstdio>
 
 #include "core/app/Fichiers.hpp"
-#include "core/tools/Calendrier.hpp"
+#include "core/utilitaires/Calendrier.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, c
   return "Le système a refusé de régler l'horloge (" + refus + ").";
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

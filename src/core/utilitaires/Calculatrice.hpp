@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// The pocket calculator: immediate execution, left to right, on one accumulator. Every
 /// operation returns the French message to show when it fails (an empty text otherwise); the
@@ -46,4 +46,4 @@ class Calculatrice {
   bool nouveauNombre_ = false;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

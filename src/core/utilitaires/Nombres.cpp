@@ -1,10 +1,10 @@
-#include "core/tools/Nombres.hpp"
+#include "core/utilitaires/Nombres.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 bool Chiffre(char c) {
@@ -77,4 +77,4 @@ std::string FormatGeneral(double valeur) {
   return sortie;
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

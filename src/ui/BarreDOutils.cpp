@@ -1,11 +1,11 @@
-#include "ui/FenetreOutils.hpp"
+#include "ui/BarreDOutils.hpp"
 
 #include <QDialog>
 #include <QFrame>
 
 namespace ryx::ui {
 
-QFrame* FenetreOutils(QDialog* fenetre, const QString& titre, int largeur, int hauteur) {
+QFrame* FixeAvecBarreDOutils(QDialog* fenetre, const QString& titre, int largeur, int hauteur) {
   fenetre->setWindowTitle(titre);
   fenetre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);

@@ -1,10 +1,10 @@
-#include "tools/FenetreOutil.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 #include <QGuiApplication>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
-FenetreOutil::FenetreOutil(QWidget* parent, const QString& titre, ui::Image icone) : QDialog(parent) {
+FenetreUtilitaire::FenetreUtilitaire(QWidget* parent, const QString& titre, ui::Image icone) : QDialog(parent) {
   setWindowTitle(titre);
   setWindowIcon(ui::Icone(icone));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -19,14 +19,14 @@ FenetreOutil::FenetreOutil(QWidget* parent, const QString& titre, ui::Image icon
   });
 }
 
-void FenetreOutil::showEvent(QShowEvent* e) {
+void FenetreUtilitaire::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   FormActivate();
 }
 
-void FenetreOutil::hideEvent(QHideEvent* e) {
+void FenetreUtilitaire::hideEvent(QHideEvent* e) {
   FormDeactivate();
   QDialog::hideEvent(e);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

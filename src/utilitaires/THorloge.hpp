@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/tools/Horloge.hpp"
-#include "tools/FenetreOutil.hpp"
+#include "core/utilitaires/Horloge.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 class QButtonGroup;
 class QLabel;
@@ -14,14 +14,14 @@ namespace ryx::ui {
 class Battement;
 }
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 class BoutonHautBas;
 
 /// "Horloge": the time and the date, ticking each second, and the setting of the computer's
 /// clock: "Set" freezes the displays, the up-down button changes the chosen field, and "Set"
 /// again writes them to the system clock.
-class THorloge : public FenetreOutil {
+class THorloge : public FenetreUtilitaire {
   Q_OBJECT
  public:
   explicit THorloge(QWidget* parent = nullptr);
@@ -61,4 +61,4 @@ class THorloge : public FenetreOutil {
   QPushButton* boutonFermer_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "core/tools/Euro.hpp"
-#include "tools/FenetreOutil.hpp"
+#include "core/utilitaires/Euro.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 class BoutonHautBas;
 
 /// "Euro convertisseur": an amount typed on the keypad or the keyboard, converted between
 /// francs and euros at a rate adjusted by hundred-thousandths. The keys work whichever control
 /// has the focus.
-class TEurof : public FenetreOutil {
+class TEurof : public FenetreUtilitaire {
   Q_OBJECT
  public:
   explicit TEurof(QWidget* parent = nullptr);
@@ -56,4 +56,4 @@ class TEurof : public FenetreOutil {
   QPushButton* boutonFermer_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

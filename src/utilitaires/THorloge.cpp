@@ -1,4 +1,4 @@
-#include "tools/THorloge.hpp"
+#include "utilitaires/THorloge.hpp"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "tools/BoutonHautBas.hpp"
 #include "ui/Fond.hpp"
 #include "ui/Police.hpp"
 #include "ui/Services.hpp"
+#include "utilitaires/BoutonHautBas.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 constexpr const char* kChamps[] = {"Hr", "Mn", "Jo", "Mo", "An"};
@@ -27,7 +27,7 @@ QLabel* Afficheur(QWidget* parent, int y, const QFont& police) {
 }
 }  // namespace
 
-THorloge::THorloge(QWidget* parent) : FenetreOutil(parent, QStringLiteral("Horloge"), ui::Image::Horloge) {
+THorloge::THorloge(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("Horloge"), ui::Image::Horloge) {
   setFixedSize(277, 156);
   auto* panneau = new QFrame(this);
   panneau->setGeometry(0, 0, 277, 156);
@@ -131,9 +131,9 @@ void THorloge::Regle() {
 void THorloge::Pas(int sens) {
   const auto c = static_cast<Champ>(groupeChamps_->checkedId() < 0 ? 0 : groupeChamps_->checkedId());
   std::string h = heure().toStdString(), d = date().toStdString();
-  tools::Pas(h, d, c, sens);
+  utilitaires::Pas(h, d, c, sens);
   afficheurHeure_->setText(QString::fromStdString(h));
   afficheurDate_->setText(QString::fromStdString(d));
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// A number as the calculator and the euro converter read it: spaces around it, an optional
 /// sign, digits with a decimal comma, an optional exponent ("1,5E-3"). Nothing for any other
@@ -18,4 +18,4 @@ std::optional<double> LitNombre(std::string_view texte);
 /// in the sixteenth and seventeenth (0,1 + 0,2 gives 0,3).
 std::string FormatGeneral(double valeur);
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

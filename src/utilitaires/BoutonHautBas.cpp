@@ -1,9 +1,9 @@
-#include "tools/BoutonHautBas.hpp"
+#include "utilitaires/BoutonHautBas.hpp"
 
 #include <QPainter>
 #include <QToolButton>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 // A small black triangle, pointing up or down: the style's own arrows vanish on buttons this
@@ -45,4 +45,4 @@ void BoutonHautBas::resizeEvent(QResizeEvent* e) {
   bas_->setGeometry(0, moitie, width(), height() - moitie);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

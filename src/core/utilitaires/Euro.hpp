@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// The euro converter: an amount typed key by key, converted between francs and euros at a rate
 /// that the user adjusts by hundred-thousandths of a franc.
@@ -39,4 +39,4 @@ class Euro {
   std::string resultat_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -4,15 +4,15 @@
 
 #include "ui/Images.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// A modal accessory window. Its "activation" runs when it is shown and each time the user
 /// comes back to the program while it is open; its "deactivation" when it is hidden or the
 /// user goes to another program.
-class FenetreOutil : public QDialog {
+class FenetreUtilitaire : public QDialog {
   Q_OBJECT
  public:
-  FenetreOutil(QWidget* parent, const QString& titre, ui::Image icone);
+  FenetreUtilitaire(QWidget* parent, const QString& titre, ui::Image icone);
   /// What the window does when it becomes active, and when it stops being so.
   virtual void FormActivate() {}
   virtual void FormDeactivate() {}
@@ -22,4 +22,4 @@ class FenetreOutil : public QDialog {
   void hideEvent(QHideEvent* e) override;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -2,17 +2,17 @@
 
 #include <QHash>
 
-#include "core/tools/Calculatrice.hpp"
-#include "tools/FenetreOutil.hpp"
+#include "core/utilitaires/Calculatrice.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 class QLabel;
 class QPushButton;
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// "Calculatrice": the four operations, reciprocal and square root on one accumulator. Each
 /// key of the keyboard works as a click on its button, whichever button has the focus.
-class TPocket : public FenetreOutil {
+class TPocket : public FenetreUtilitaire {
   Q_OBJECT
  public:
   explicit TPocket(QWidget* parent = nullptr);
@@ -40,4 +40,4 @@ class TPocket : public FenetreOutil {
   QHash<QString, QPushButton*> boutons_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -1,6 +1,6 @@
-#include "core/tools/Calendrier.hpp"
+#include "core/utilitaires/Calendrier.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 const std::array<const char*, 7> kJoursCourts = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
 
@@ -64,4 +64,4 @@ Semaines GrilleMois(int annee, int mois) {
   return s;
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

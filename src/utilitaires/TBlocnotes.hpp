@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/tools/BlocNotes.hpp"
-#include "tools/FenetreOutil.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
+#include "utilitaires/FenetreUtilitaire.hpp"
 
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// "Bloc-notes": free notes kept in "RyxLoto.nte". The main window loads them at start and
 /// writes them at close when they were changed; the window edits, prints and closes.
-class TBlocnotes : public FenetreOutil {
+class TBlocnotes : public FenetreUtilitaire {
   Q_OBJECT
  public:
   /// `notes`: the notepad of the program, which the window edits in place.
@@ -44,4 +44,4 @@ class TBlocnotes : public FenetreOutil {
   bool aJour_ = true;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

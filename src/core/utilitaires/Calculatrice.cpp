@@ -1,11 +1,11 @@
-#include "core/tools/Calculatrice.hpp"
+#include "core/utilitaires/Calculatrice.hpp"
 
 #include <cmath>
 #include <optional>
 
-#include "core/tools/Nombres.hpp"
+#include "core/utilitaires/Nombres.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::string Calculatrice::Racine() {
   return Unaire(RacineCarree);
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -4,7 +4,7 @@
 
 class QToolButton;
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// An up-down spin button: two small arrow buttons one above the other.
 class BoutonHautBas : public QWidget {
@@ -26,4 +26,4 @@ class BoutonHautBas : public QWidget {
   QToolButton* bas_;
 };
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

@@ -8,7 +8,7 @@
 #include "core/app/Fichiers.hpp"
 #include "core/canvas.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// The largest notepad file the program reads. A larger one is left alone, never cut short.
 inline constexpr std::size_t kTailleMaxBlocNotes = 8 * 1024 * 1024;
@@ -54,4 +54,4 @@ std::string CaracteresPerdus(std::string_view texte);
 int Imprimer(Canvas& c, std::string_view texte, std::string_view police = kPoliceBlocNotes,
              int points = kPointsBlocNotes);
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

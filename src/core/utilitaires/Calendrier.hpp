@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 /// A day of the calendar.
 struct Jour {
@@ -36,4 +36,4 @@ std::string TitreMois(const Jour& j);
 using Semaines = std::array<std::array<int, 7>, 6>;
 Semaines GrilleMois(int annee, int mois);
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

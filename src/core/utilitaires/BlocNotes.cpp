@@ -1,4 +1,4 @@
-#include "core/tools/BlocNotes.hpp"
+#include "core/utilitaires/BlocNotes.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "core/app/DonneesEntieres.hpp"
 #include "core/app/Loto.hpp"
 
-namespace ryx::tools {
+namespace ryx::utilitaires {
 
 namespace {
 
@@ -197,4 +197,4 @@ int Imprimer(Canvas& c, std::string_view texte, std::string_view police, int poi
   return pages;
 }
 
-}  // namespace ryx::tools
+}  // namespace ryx::utilitaires

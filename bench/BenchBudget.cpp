@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "JournalPlein.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Importer.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace {
 

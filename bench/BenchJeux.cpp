@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Importer.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/games/Brassage.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/app/Fichiers.hpp"
-#include "core/app/Verrou.hpp"
 #include "core/draws/TTirage.hpp"
+#include "core/fichiers/Fichiers.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 namespace {
 

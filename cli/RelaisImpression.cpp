@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "Cli.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::cli {
 namespace {

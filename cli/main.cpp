@@ -5,9 +5,9 @@
 #include <new>
 
 #include "Cli.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
-#include "core/app/Verrou.hpp"
+#include "core/fichiers/Fichiers.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 using namespace ryx;
 using namespace ryx::cli;

@@ -19,7 +19,7 @@ mutants=(
   "src/core/draws/Tirages.cpp|i > signe + 3; i -= 3|i > signe + 4; i -= 3|counts of 1 000 to 9 999 shown without their space"
   "src/core/draws/EditeurTirages.cpp|modeAjout_ ? premiereVide : std::min(selection_, premiereVide)|modeAjout_ ? premiereVide : selection_|a draw validated on an empty row far below the list is kept beyond it"
   "src/core/draws/FichierOfficiel.cpp|jour < 1 \|\| jour > 31|jour < 1 \|\| jour > 30|the operator's draws of a 31st refused at import"
-  "src/core/app/Cp1252.cpp|c < 0x80 \|\| (c >= 0xA0 && c <= 0xFF)|c < 0x80 \|\| (c > 0xA0 && c <= 0xFF)|a non-breaking space lost when a text is saved"
+  "src/core/fichiers/Cp1252.cpp|c < 0x80 \|\| (c >= 0xA0 && c <= 0xFF)|c < 0x80 \|\| (c > 0xA0 && c <= 0xFF)|a non-breaking space lost when a text is saved"
   "src/core/stats/Retards.cpp|if (retard[e] > r.retard)|if (retard[e] >= r.retard)|of two numbers equally late, the last one named instead of the first"
   "src/core/stats/Ecarts.cpp|if (liste[n]) continue;|if (liste[n] && false) continue;|a number listed in two rows of the gaps"
   "src/core/games/Selection.cpp|if (c[i] >= M - 2) --pts;|if (c[i] > M - 2) --pts;|numbers close to the most frequent not marked down"
@@ -36,7 +36,7 @@ mutants=(
   "src/core/utilitaires/Calendrier.cpp|r.jour = j.jour > dernier ? dernier : j.jour;|r.jour = j.jour;|from 31 January, the next month shows a 31 February"
   "src/core/utilitaires/Euro.cpp|std::nearbyint(decimal)|std::round(decimal)|a half cent rounded away from zero instead of to the even cent"
   "src/core/app/Reglages.cpp|if (r.Periode < kPeriodeMinimale) r.Periode = kPeriodeDefaut;||a settings file with a period of 0 taken as it stands"
-  "src/core/app/Fichiers.cpp|if (ok && Appels().fsync(fd) != 0) {|if (ok && false && Appels().fsync(fd) != 0) {|a file that could not be synced to the disk reported as saved"
+  "src/core/fichiers/Fichiers.cpp|if (ok && Appels().fsync(fd) != 0) {|if (ok && false && Appels().fsync(fd) != 0) {|a file that could not be synced to the disk reported as saved"
   "src/app/TMainForm.cpp|BrassageReduit(); }, Groupe::Construction,|BrassageReduit(); }, Groupe::Jeu,|the reduced shuffle never enabled once numbers are selected"
   "src/games/TGagnants.cpp|  if (r > Entrees()) return;\n||a double click below the last draw chooses an empty row"
   "src/budget/TBudget.cpp|  tableau_->setCurrentIndex(modele_->index(i.row(), 0));\n  Total();|  tableau_->setCurrentIndex(modele_->index(i.row(), 0));|the month's totals not updated after a line is deleted"
@@ -44,7 +44,7 @@ mutants=(
   "src/draws/TTirages.cpp|if (!champDate_->Valide()) return;|if (false) return;|a draw validated with a date that does not exist"
   "src/games/TJeux.cpp|  modele_->Lignes(r, EditeurJeux::kLignes - 1);\n||the list of grids not redrawn after a grid is deleted"
   "src/core/draws/Importer.cpp|if (r.modifie) loto.TiragesModifies = true;||imported draws never saved at the end of the run"
-  "src/core/app/Verrou.cpp| \|\| !S_ISREG(st.st_mode)) {|) {|the data folder's lock taken on a FIFO or a folder named like its file"
+  "src/core/fichiers/Verrou.cpp| \|\| !S_ISREG(st.st_mode)) {|) {|the data folder's lock taken on a FIFO or a folder named like its file"
   "src/core/games/EtatJeu.cpp|  if (EstFichierDonnees(NomJeu))|  if (false)|a game saved over a data file of the same name"
 )
 

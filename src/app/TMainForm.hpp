@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "core/app/Verrou.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 class QAction;
 class QLabel;

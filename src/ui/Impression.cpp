@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "ui/QPainterCanvas.hpp"
 
 namespace ryx::ui {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace essai {
 

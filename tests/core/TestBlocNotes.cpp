@@ -5,8 +5,8 @@
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
 #include "commun/RecordingCanvas.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/utilitaires/BlocNotes.hpp"
 
 using namespace ryx;

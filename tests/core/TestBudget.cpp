@@ -6,9 +6,9 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Cp1252.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/budget/Journal.hpp"
+#include "core/fichiers/Cp1252.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
 using namespace ryx::budget;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/Cp1252.hpp"
+#include "core/fichiers/Cp1252.hpp"
 
 using namespace ryx;
 

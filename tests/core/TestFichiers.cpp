@@ -13,7 +13,7 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/games/EtatJeu.hpp"
 
 using namespace ryx;

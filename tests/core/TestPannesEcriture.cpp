@@ -11,9 +11,9 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Exporter.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
 namespace fs = std::filesystem;

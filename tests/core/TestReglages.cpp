@@ -2,8 +2,8 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
 

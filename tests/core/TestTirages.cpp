@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TempDir.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
 

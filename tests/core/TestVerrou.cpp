@@ -8,9 +8,9 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
 #include "core/app/Loto.hpp"
-#include "core/app/Verrou.hpp"
+#include "core/fichiers/Fichiers.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 using namespace ryx;
 namespace fs = std::filesystem;

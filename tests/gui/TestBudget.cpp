@@ -16,7 +16,7 @@
 #include "app/TMainForm.hpp"
 #include "budget/TBudget.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "support/FakeServices.hpp"
 #include "ui/ChampDate.hpp"
 

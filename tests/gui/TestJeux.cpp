@@ -15,7 +15,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"

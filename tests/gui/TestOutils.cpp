@@ -15,7 +15,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "support/FakeServices.hpp"
 #include "utilitaires/BoutonHautBas.hpp"
 #include "utilitaires/TBlocnotes.hpp"

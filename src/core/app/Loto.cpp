@@ -1,6 +1,6 @@
 #include "core/app/Loto.hpp"
 
-#include "core/app/DonneesEntieres.hpp"
+#include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx {
 

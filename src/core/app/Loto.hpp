@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/games/EtatJeu.hpp"
 #include "core/games/Hasard.hpp"
 #include "core/utilitaires/BlocNotes.hpp"

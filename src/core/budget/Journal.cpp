@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Cp1252.hpp"
-#include "core/app/DonneesEntieres.hpp"
 #include "core/draws/Champ.hpp"
+#include "core/fichiers/Cp1252.hpp"
+#include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx::budget {
 

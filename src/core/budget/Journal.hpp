@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
 #include "core/budget/Montant.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::budget {
 

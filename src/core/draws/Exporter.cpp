@@ -1,6 +1,6 @@
 #include "core/draws/Exporter.hpp"
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::draws {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/draws/Champ.hpp"
 #include "core/draws/FichierOfficiel.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::draws {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
 namespace ryx::games {

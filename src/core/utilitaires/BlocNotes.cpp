@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/app/Cp1252.hpp"
-#include "core/app/DonneesEntieres.hpp"
 #include "core/app/Loto.hpp"
+#include "core/fichiers/Cp1252.hpp"
+#include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx::utilitaires {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/Fichiers.hpp"
 #include "core/canvas.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::utilitaires {
 

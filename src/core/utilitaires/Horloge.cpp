@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 #include "core/utilitaires/Calendrier.hpp"
 
 namespace ryx::utilitaires {

@@ -1,4 +1,4 @@
-#include "core/app/Verrou.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "core/app/Cp1252.hpp"
+#include "core/fichiers/Cp1252.hpp"
 
 #include <cstdint>
 

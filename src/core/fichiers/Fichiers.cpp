@@ -1,4 +1,4 @@
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <system_error>
 
-#include "core/app/Verrou.hpp"
+#include "core/fichiers/Verrou.hpp"
 
 namespace ryx {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "core/app/DonneesEntieres.hpp"
+#include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx {
 

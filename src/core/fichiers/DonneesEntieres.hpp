@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/Fichiers.hpp"
+#include "core/fichiers/Fichiers.hpp"
 
 namespace ryx {
 

@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 # file | code as it stands | the fault | what a player would see
 mutants=(
   "src/core/draws/Tirages.cpp|i > signe + 3; i -= 3|i > signe + 4; i -= 3|counts of 1 000 to 9 999 shown without their space"
-  "src/core/draws/EditeurTirages.cpp|modeAjout_ ? premiereVide : std::min(selection_, premiereVide)|modeAjout_ ? premiereVide : selection_|a draw validated on an empty row far below the list is kept beyond it"
+  "src/core/EditeurLignes.hpp|modeAjout_ ? premiereVide : std::min(selection_, premiereVide)|modeAjout_ ? premiereVide : selection_|a draw or a grid validated on an empty row far below the list is kept beyond it"
   "src/core/draws/FichierOfficiel.cpp|jour < 1 \|\| jour > 31|jour < 1 \|\| jour > 30|the operator's draws of a 31st refused at import"
   "src/core/fichiers/Cp1252.cpp|c < 0x80 \|\| (c >= 0xA0 && c <= 0xFF)|c < 0x80 \|\| (c > 0xA0 && c <= 0xFF)|a non-breaking space lost when a text is saved"
   "src/core/stats/Retards.cpp|if (retard[e] > r.retard)|if (retard[e] >= r.retard)|of two numbers equally late, the last one named instead of the first"

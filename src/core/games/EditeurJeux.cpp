@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/draws/TTirage.hpp"
+
 namespace ryx::games {
 
-EditeurJeux::EditeurJeux() : lignes_(static_cast<std::size_t>(kLignes)) {}
+EditeurJeux::EditeurJeux() = default;
 
 void EditeurJeux::Raz() {
-  std::fill(lignes_.begin(), lignes_.end(), Ligne{});
-  selection_ = 1;
-  modeAjout_ = false;
+  Vide();
 }
 
 std::int32_t EditeurJeux::Init(int index, const TGrilleJeu& g) {
@@ -62,18 +62,10 @@ std::string EditeurJeux::Cellule(int r, int colonne) const {
   return std::to_string(l.n[static_cast<std::size_t>(colonne - 1)]);
 }
 
-int EditeurJeux::PremiereLigneVide(int depuis) const {
-  int r = std::max(1, depuis);
-  while (r < kLignes && lignes_[static_cast<std::size_t>(r)].grille()) ++r;
-  return r;  // kLignes when every row holds a grid
-}
-
 bool EditeurJeux::Selectionne(int r, Grille& champs) {
-  selection_ = std::clamp(r, 1, kLignes - 1);
-  modeAjout_ = false;
-  const Ligne& l = ligne(selection_);
-  if (!l.grille()) return false;
-  for (std::size_t i = 0; i < 6; ++i) champs[i] = l.n[i];
+  const Ligne* l = Choisit(r);
+  if (!l) return false;
+  for (std::size_t i = 0; i < 6; ++i) champs[i] = l->n[i];
   return true;
 }
 
@@ -86,33 +78,11 @@ EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   Grille a = champs;
   std::sort(a.begin(), a.end());
   if (std::adjacent_find(a.begin(), a.end()) != a.end()) return Validation::Identiques;
-  const int premiereVide = PremiereLigneVide();
-  const int cible = modeAjout_ ? premiereVide : std::min(selection_, premiereVide);
-  if (cible >= kLignes) return Validation::Pleine;
-  Ligne& l = lignes_[static_cast<std::size_t>(cible)];
-  if (!l.grille()) l.reserve = {};  // a new grid
-  l.numero = true;
-  for (std::size_t i = 0; i < 6; ++i) l.n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, 49));
-  modeAjout_ = false;
+  Ligne* l = Cible();
+  if (!l) return Validation::Pleine;
+  if (!l->grille()) l->reserve = {};  // a new grid
+  for (std::size_t i = 0; i < 6; ++i) l->n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, ryx::kMaxNumero));
   return Validation::Ecrite;
-}
-
-void EditeurJeux::Supprimer() {
-  if (!ligne(selection_).grille()) return;
-  const int derniere = PremiereLigneVide(selection_) - 1;
-  for (int r = selection_; r < derniere; ++r)
-    lignes_[static_cast<std::size_t>(r)] = lignes_[static_cast<std::size_t>(r + 1)];
-  lignes_[static_cast<std::size_t>(derniere)] = Ligne{};
-  lignes_[static_cast<std::size_t>(derniere)].numero = true;
-}
-
-int EditeurJeux::Suivant() const {
-  if (selection_ + 1 >= kLignes) return selection_;
-  return ligne(selection_ + 1).grille() ? selection_ + 1 : selection_;
-}
-
-int EditeurJeux::Dernier() const {
-  return std::max(1, PremiereLigneVide(selection_) - 1);
 }
 
 }  // namespace ryx::games

@@ -3,26 +3,28 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "core/EditeurLignes.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
 namespace ryx::games {
 
+/// A row of the game editor.
+struct LigneJeu {
+  bool numero = false;  // column 0 shows the row number
+  std::array<std::uint8_t, 6> n{};
+  /// The reserved bytes of a grid read from a file go back with it.
+  std::array<std::uint8_t, 2> reserve{};
+  bool grille() const { return n[0] != 0; }
+  bool pleine() const { return grille(); }
+};
+
 /// The game editor's list and its rules, without the window: row r (from 1) holds the grid of
 /// slot r - 1, row 0 is the header; one date for the whole game. Every grid of an 8000-grid
 /// game has its row.
-class EditeurJeux {
+class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles) + 1> {
  public:
-  static constexpr int kLignes = static_cast<int>(kMaxGrilles) + 1;
-
-  struct Ligne {
-    bool numero = false;  // column 0 shows the row number
-    std::array<std::uint8_t, 6> n{};
-    /// The reserved bytes of a grid read from a file go back with it.
-    std::array<std::uint8_t, 2> reserve{};
-    bool grille() const { return n[0] != 0; }
-  };
+  using Ligne = LigneJeu;
 
   enum class Validation { Ecrite, Identiques, Pleine };
 
@@ -43,14 +45,10 @@ class EditeurJeux {
   /// grid, whose slot is cleared.
   void Relit(TableJeu& jeu, std::int32_t date);
 
-  const Ligne& ligne(int r) const { return lignes_[static_cast<std::size_t>(r)]; }
   /// The text of a cell as the list shows it (row 0 is the header).
   std::string Cellule(int r, int colonne) const;
   /// The grids: the rows before the first row without one.
-  int NombreGrilles() const { return PremiereLigneVide() - 1; }
-
-  int selection() const { return selection_; }
-  bool ModeAjout() const { return modeAjout_; }
+  int NombreGrilles() const { return NombreLignes(); }
 
   /// A click on row r: it becomes current; when it holds a grid, `champs` gets its numbers.
   /// The adding mode ends.
@@ -62,20 +60,6 @@ class EditeurJeux {
   /// list joins its end, where it is kept, rather than lying beyond it, where closing the
   /// window would drop it.
   Validation Valider(const Grille& champs);
-  /// "Supprimer": the current grid goes, the rows below move up.
-  void Supprimer();
-
-  int Premier() const { return 1; }
-  int Precedent() const { return selection_ > 1 ? selection_ - 1 : selection_; }
-  int Suivant() const;
-  int Dernier() const;
-
- private:
-  int PremiereLigneVide(int depuis = 1) const;
-
-  std::vector<Ligne> lignes_;
-  int selection_ = 1;
-  bool modeAjout_ = false;
 };
 
 }  // namespace ryx::games

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace ryx {
+
+/// What the draws and game editors share, without the window: a list of `Lignes` rows (row 0 is
+/// the header, row r holds slot r - 1), the selected row, the adding mode, the navigation, the
+/// deletion and the row a validation writes. `Ligne` says whether it holds a line (`pleine()`)
+/// and whether column 0 shows its number (`numero`).
+template <class Ligne, int Lignes>
+class EditeurLignes {
+ public:
+  static constexpr int kLignes = Lignes;
+
+  const Ligne& ligne(int r) const { return lignes_[static_cast<std::size_t>(r)]; }
+  int selection() const { return selection_; }
+  bool ModeAjout() const { return modeAjout_; }
+  /// The lines: the rows before the first row without one.
+  int NombreLignes() const { return PremiereLigneVide() - 1; }
+
+  /// "Supprimer": the selected line goes, the rows below move up.
+  void Supprimer() {
+    if (!ligne(selection_).pleine()) return;
+    const int derniere = PremiereLigneVide(selection_) - 1;
+    for (int r = selection_; r < derniere; ++r)
+      lignes_[static_cast<std::size_t>(r)] = lignes_[static_cast<std::size_t>(r + 1)];
+    lignes_[static_cast<std::size_t>(derniere)] = Ligne{};
+    lignes_[static_cast<std::size_t>(derniere)].numero = true;
+  }
+
+  // Navigation; each returns the row to select (the caller selects it).
+  int Premier() const { return 1; }
+  int Precedent() const { return selection_ > 1 ? selection_ - 1 : selection_; }
+  int Suivant() const {
+    if (selection_ + 1 >= kLignes) return selection_;
+    return ligne(selection_ + 1).pleine() ? selection_ + 1 : selection_;
+  }
+  int Dernier() const { return std::max(1, PremiereLigneVide(selection_) - 1); }
+
+ protected:
+  EditeurLignes() : lignes_(static_cast<std::size_t>(kLignes)) {}
+
+  /// Every row empty, row 1 selected, not adding.
+  void Vide() {
+    std::fill(lignes_.begin(), lignes_.end(), Ligne{});
+    selection_ = 1;
+    modeAjout_ = false;
+  }
+
+  /// The first row without a line from `depuis`; kLignes when every row holds one.
+  int PremiereLigneVide(int depuis = 1) const {
+    int r = std::max(1, depuis);
+    while (r < kLignes && lignes_[static_cast<std::size_t>(r)].pleine()) ++r;
+    return r;
+  }
+
+  /// Row r (brought into the list) becomes the selected one; its line, or nullptr when empty.
+  /// The adding mode ends.
+  const Ligne* Choisit(int r) {
+    selection_ = std::clamp(r, 1, kLignes - 1);
+    modeAjout_ = false;
+    const Ligne& l = ligne(selection_);
+    return l.pleine() ? &l : nullptr;
+  }
+
+  /// The row a validation writes, numbered, the adding mode ended; nullptr when the list is full.
+  /// Adding writes the first empty row; changing writes the selected row, and a line validated
+  /// on an empty row below the list joins its end, where it is kept, rather than lying beyond
+  /// it, where closing the window would drop it.
+  Ligne* Cible() {
+    const int premiereVide = PremiereLigneVide();
+    const int cible = modeAjout_ ? premiereVide : std::min(selection_, premiereVide);
+    if (cible >= kLignes) return nullptr;
+    modeAjout_ = false;
+    Ligne& l = lignes_[static_cast<std::size_t>(cible)];
+    l.numero = true;
+    return &l;
+  }
+
+  Ligne& ligneModifiable(int r) { return lignes_[static_cast<std::size_t>(r)]; }
+
+  std::vector<Ligne> lignes_;
+  int selection_ = 1;
+  bool modeAjout_ = false;
+};
+
+}  // namespace ryx

@@ -7,7 +7,7 @@ namespace ryx::app {
 
 EtiquetteNumero::EtiquetteNumero(int numero, QWidget* parent)
     : QLabel(QString::number(numero), parent), numero_(numero) {
-  setObjectName(QStringLiteral("StaticText%1").arg(numero));
+  setObjectName(QStringLiteral("numero%1").arg(numero));
   setAlignment(Qt::AlignCenter);
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);

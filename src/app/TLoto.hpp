@@ -33,7 +33,7 @@ class TLoto : public QWidget {
   /// Paints the labels: blue for the selected numbers, white for the others.
   void Affsel();
   /// The label of number n (1..49).
-  EtiquetteNumero* etiquette(int n) const { return StaticText[static_cast<std::size_t>(n)]; }
+  EtiquetteNumero* etiquette(int n) const { return etiquettes_[static_cast<std::size_t>(n)]; }
   /// "&Sélectionner numéros": the computed selection, shown at once.
   void SelectionNumeros();
   /// Starts an empty game; a changed game asks first whether to save it. False when the
@@ -106,7 +106,7 @@ class TLoto : public QWidget {
   void Historique();
 
   ryx::Loto loto_;
-  std::array<EtiquetteNumero*, 50> StaticText{};
+  std::array<EtiquetteNumero*, 50> etiquettes_{};
 };
 
 }  // namespace ryx::app

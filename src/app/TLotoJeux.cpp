@@ -48,7 +48,7 @@ void TLoto::CreeEtiquettes() {
     auto* e = new EtiquetteNumero(n, panneau);
     e->setGeometry(4 + 22 * (n / 10), 4 + 22 * (n % 10), 20, 20);
     connect(e, &EtiquetteNumero::clicked, this, &TLoto::ModifSel);
-    StaticText[static_cast<std::size_t>(n)] = e;
+    etiquettes_[static_cast<std::size_t>(n)] = e;
   }
 }
 
@@ -58,7 +58,7 @@ void TLoto::ModifSel(int n) {
 }
 
 void TLoto::Affsel() {
-  for (int n = 1; n <= kMaxNumero; ++n) StaticText[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
+  for (int n = 1; n <= kMaxNumero; ++n) etiquettes_[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
 }
 
 void TLoto::SelectionNumeros() {
@@ -194,6 +194,7 @@ bool TLoto::Generer() {
 
 bool TLoto::Brasse(games::Commande::Constructeur constructeur) {
   games::TBrasse& dialogue = *fenetres().Brasse;
+  dialogue.Init(constructeur == games::Commande::Constructeur::BrassageReduit);
   dialogue.exec();
   const std::int32_t date = dialogue.Result();
   if (date == 0) return true;

@@ -95,6 +95,15 @@ TBrasse::TBrasse(QWidget* parent)
   setTabOrder(boutonOk_, boutonAnnuler_);
 }
 
+void TBrasse::Init(bool reduit) {
+  setWindowTitle(reduit ? QStringLiteral("Brassage réduit à garantie 3") : QStringLiteral("Brassage"));
+}
+
+void TBrasse::showEvent(QShowEvent* e) {
+  DialogueJeu::showEvent(e);
+  champDate_->setFocus();  // its one field has the keyboard
+}
+
 TFlash::TFlash(QWidget* parent)
     : DialogueJeu(parent, QStringLiteral("Système flash"), 144, QStringLiteral("Date du &Tirage")) {
   champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);

@@ -62,13 +62,18 @@ class TGrilles : public DialogueJeu {
   std::array<QSpinBox*, 3> favoris_{};
 };
 
-/// "Brassage": the date of the draw played.
+/// "Brassage" and "Brassage réduit à garantie 3": the date of the draw played.
 class TBrasse : public DialogueJeu {
   Q_OBJECT
  public:
   explicit TBrasse(QWidget* parent = nullptr);
+  /// The shuffle it is for: the reduced one has its own title.
+  void Init(bool reduit);
   /// The date as yyyymmdd, or 0 when the dialog was cancelled.
   std::int32_t Result() const { return ok() ? Date() : 0; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };
 
 /// "Système flash": the date, the number of grids and "Utiliser la sélection" (both kept from

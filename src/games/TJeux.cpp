@@ -122,8 +122,9 @@ void TJeux::AfficheLigne(int ligne) {
 
 void TJeux::Ajouter() {
   Grille g{};
+  // The game's date is the player's: a grid added keeps it; only an empty game starts on today.
+  if (editeur_.NombreGrilles() == 0) champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   editeur_.Ajouter(g);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   MetChamps(g);
   numeros_[0]->setFocus();
   numeros_[0]->selectAll();

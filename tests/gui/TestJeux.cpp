@@ -1,6 +1,7 @@
 // The games as a player drives them: the selection window, the game editor, the game files,
 // the builders' dialogs, the winning grids and the save question at exit.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -127,7 +128,7 @@ class TestJeux : public QObject {
     QCOMPARE(tloto().etiquette(1)->geometry(), QRect(4, 26, 20, 20));
     QCOMPARE(tloto().etiquette(10)->geometry(), QRect(26, 4, 20, 20));
     QCOMPARE(tloto().etiquette(49)->geometry(), QRect(92, 202, 20, 20));
-    QCOMPARE(tloto().etiquette(30)->objectName(), QStringLiteral("StaticText30"));
+    QCOMPARE(tloto().etiquette(30)->objectName(), QStringLiteral("numero30"));
     for (int n : {12, 5, 40, 5}) Clique(n);
     QCOMPARE(loto().sel.NbSel, 2);
     QCOMPARE(loto().sel.n[0], 12);
@@ -324,6 +325,19 @@ class TestJeux : public QObject {
     });
     main().action(app::Commande::ConsulterJeu)->trigger();
     QCOMPARE(loto().Jeu[0].date, 20081005);
+
+    // A grid added by hand keeps the game's date: the game is not re-dated to today.
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      t->boutonAjouter()->click();
+      QCOMPARE(t->champDate()->date(), 20081005);
+      Tape(t, {8, 3, 9, 1, 7, 2});
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::ConsulterJeu)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(loto().Jeu[static_cast<std::size_t>(i)].date, 20081005);
   }
 
   // Each builder's dialog takes the date typed with or without slashes, and "Ok" refuses a date
@@ -425,6 +439,7 @@ class TestJeux : public QObject {
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
       QCOMPARE(d->windowTitle(), QStringLiteral("Brassage"));
+      QTRY_COMPARE(QApplication::focusWidget(), d->champDate());  // its one field has the keyboard
       FermeEditeur();
       d->boutonOk()->click();
     });
@@ -453,6 +468,8 @@ class TestJeux : public QObject {
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
       QVERIFY(d);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Brassage réduit à garantie 3"));
+      QTRY_COMPARE(QApplication::focusWidget(), d->champDate());
       FermeEditeur();
       d->boutonOk()->click();
     });

@@ -100,6 +100,8 @@ class TLoto : public QWidget {
   /// The shuffles: the "Brassage" dialog's date, then the build.
   bool Brasse(games::Commande::Constructeur constructeur);
 
+  /// The game has changes and grids: the questions about saving it are asked.
+  bool JeuASauver() const;
   void CreeEtiquettes();
   void AfficheNom();
   void Amorce();

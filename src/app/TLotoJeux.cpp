@@ -78,7 +78,7 @@ void TLoto::Amorce() {
 }
 
 bool TLoto::Raz() {
-  if (loto_.JeuModifie) {
+  if (JeuASauver()) {
     switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ") + Texte(loto_.NomJeu))) {
       case ui::MessageService::Reponse::Oui:
         // A game that could not be saved is kept rather than lost.
@@ -95,8 +95,13 @@ bool TLoto::Raz() {
   return true;
 }
 
+bool TLoto::JeuASauver() const {
+  // An empty game has nothing worth keeping: nobody is asked about it.
+  return loto_.JeuModifie && games::NombreGrilles(loto_.Jeu) > 0;
+}
+
 bool TLoto::PeutFermer() {
-  if (!loto_.JeuModifie) return true;
+  if (!JeuASauver()) return true;
   switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ?") + Texte(loto_.NomJeu))) {
     case ui::MessageService::Reponse::Oui:
       return SauveJeu();  // a game that was not saved keeps the program open
@@ -132,6 +137,10 @@ bool TLoto::ChoisitNomJeu() {
 }
 
 bool TLoto::SauveJeu() {
+  if (games::NombreGrilles(loto_.Jeu) == 0) {
+    Informe(this, QStringLiteral("Le jeu est vide : il n'est pas enregistré."));
+    return false;
+  }
   if (!loto_.JeuModifie) return true;
   if (loto_.NomJeu.empty()) ChoisitNomJeu();
   if (loto_.NomJeu.empty()) return false;
@@ -149,8 +158,10 @@ void TLoto::ConsultJeux() {
   games::TJeux& fenetre = *fenetres().Jeux;
   fenetre.Remplit(loto_.Jeu);
   fenetre.exec();
+  const auto avant = std::make_unique<games::TableJeu>(loto_.Jeu);
   fenetre.Relit(loto_.Jeu);
-  loto_.JeuModifie = true;
+  // A game looked at and left as it was has nothing new to save.
+  if (loto_.Jeu != *avant) loto_.JeuModifie = true;
 }
 
 bool TLoto::NouveauJeu() {
@@ -167,6 +178,10 @@ bool TLoto::Ouvrir() {
 }
 
 void TLoto::EnregistrerSous() {
+  if (games::NombreGrilles(loto_.Jeu) == 0) {
+    Informe(this, QStringLiteral("Le jeu est vide : il n'est pas enregistré."));
+    return;
+  }
   // One cancel cancels: nothing is written, and no second dialog asks again.
   if (!ChoisitNomJeu()) return;
   // A name chosen in "Enregistrer sous" gets the game at once, changed or not: the player
@@ -180,7 +195,10 @@ bool TLoto::Construit(const games::Commande& commande) {
       commande, loto_.Jeu, loto_.sel, loto_.hasard, [this] { return Raz(); }, [this] { Amorce(); });
   Informe(this, QString::fromStdString(r.message));
   if (r.etat == games::Construction::Etat::Abandonnee) return false;
-  if (r.etat == games::Construction::Etat::Faite) ConsultJeux();
+  if (r.etat == games::Construction::Etat::Faite) {
+    loto_.JeuModifie = true;  // a game just built is a game to save
+    ConsultJeux();
+  }
   return true;
 }
 
@@ -247,6 +265,10 @@ void TLoto::Historique() {
 }
 
 void TLoto::ImpJeux() {
+  if (games::NombreGrilles(loto_.Jeu) == 0) {
+    Informe(this, QStringLiteral("Le jeu est vide : il n'y a aucune grille à imprimer."));
+    return;
+  }
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Jeu"));
   games::ImpJeux(travail->canvas(), loto_.Jeu);
   ui::TermineImpression(this, *travail);

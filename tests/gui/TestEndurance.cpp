@@ -35,6 +35,7 @@
 #include "core/games/TGrilleJeu.hpp"
 #include "core/utilitaires/Horloge.hpp"
 #include "support/FakeServices.hpp"
+#include "ui/ChampDate.hpp"
 #include "utilitaires/THorloge.hpp"
 
 using namespace ryx;
@@ -240,6 +241,10 @@ class TestEndurance : public QObject {
       Note(QStringLiteral("fermée de force : %1").arg(w->metaObject()->className()));
       qInfo("endurance : fenêtre %s « %s » fermée de force après 40 réponses (%s)", w->metaObject()->className(),
             qPrintable(w->windowTitle()), qPrintable(Historique()));
+      // A date typed wrong keeps its window open until it is put right: Escape in the field
+      // gives back the date it had, as a player would press it.
+      for (ui::ChampDate* champ : w->findChildren<ui::ChampDate*>())
+        if (!champ->texte().isEmpty()) QTest::keyClick(champ, Qt::Key_Escape);
       if (auto* d = qobject_cast<QDialog*>(w))
         d->reject();
       else

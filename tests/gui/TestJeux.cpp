@@ -63,6 +63,18 @@ void FermeEditeur() {
   });
 }
 
+/// The new game's editor: one grid typed in, then closed.
+void UneGrille() {
+  test::QuandModal([](QWidget* w) {
+    auto* t = qobject_cast<games::TJeux*>(w);
+    QVERIFY(t);
+    t->boutonAjouter()->click();
+    Tape(t, {5, 3, 9, 1, 7, 2});
+    QTest::keyClick(t->champ(0), Qt::Key_Return);
+    t->boutonFermer()->click();
+  });
+}
+
 /// Answers the winners list once the draws list has given way to it.
 void QuandGagnants(std::function<void(games::TGagnants*)> action) {
   test::QuandModal([action](QWidget* w) {
@@ -198,7 +210,7 @@ class TestJeux : public QObject {
   }
 
   void cancelInTheSaveQuestionAtExitKeepsTheProgramOpen() {
-    FermeEditeur();
+    UneGrille();
     main().action(app::Commande::NouveauJeu)->trigger();
     QVERIFY(loto().JeuModifie);
     services_->messages->reponsesOui << Reponse::Annuler;
@@ -216,7 +228,7 @@ class TestJeux : public QObject {
   }
 
   void aSaveThatFailsSaysSoAndKeepsTheGameChanged() {
-    FermeEditeur();
+    UneGrille();
     main().action(app::Commande::NouveauJeu)->trigger();
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("absent/jeu"));
     main().action(app::Commande::EnregistrerJeu)->trigger();
@@ -228,6 +240,39 @@ class TestJeux : public QObject {
     QVERIFY(!main().close());
     services_->messages->reponsesOui << Reponse::Non;
     QVERIFY(main().close());
+    DetruitFenetres();
+  }
+
+  // A game nobody filled is neither printed nor saved (each says why), and nobody is asked
+  // about it; a game looked at in the editor and left as it was has nothing new to save.
+  void anEmptyGameIsNeitherPrintedNorSavedNorAskedAbout() {
+    FermeEditeur();
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QVERIFY(!loto().JeuModifie);
+    main().bouton(app::Commande::ImprimerJeu)->click();
+    QVERIFY(services_->imprimante->documents.isEmpty());
+    main().bouton(app::Commande::EnregistrerJeu)->click();
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("vide"));
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
+    QCOMPARE(services_->messages->textes,
+             QStringList({QStringLiteral("Le jeu est vide : il n'y a aucune grille à imprimer."),
+                          QStringLiteral("Le jeu est vide : il n'est pas enregistré."),
+                          QStringLiteral("Le jeu est vide : il n'est pas enregistré.")}));
+    QCOMPARE(services_->fichiers->dialoguesEnregistrer, 0);
+    QVERIFY(!QFileInfo::exists(dossier_->filePath(QStringLiteral("vide.jeu"))));
+
+    services_->fichiers->enregistrements.clear();
+    UneGrille();
+    main().action(app::Commande::NouveauJeu)->trigger();
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("une"));
+    main().action(app::Commande::EnregistrerJeu)->trigger();
+    QVERIFY(!loto().JeuModifie);
+    FermeEditeur();
+    main().action(app::Commande::ConsulterJeu)->trigger();
+    QVERIFY(!loto().JeuModifie);  // looked at, not changed
+    const int questions = static_cast<int>(services_->messages->textes.size());
+    QVERIFY(main().close());
+    QCOMPARE(static_cast<int>(services_->messages->textes.size()), questions);
     DetruitFenetres();
   }
 

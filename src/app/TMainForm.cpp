@@ -127,7 +127,7 @@ void TMainForm::CreeMenus() {
         {PortraitNumero, "&Portrait d'un numéro", "Graphe d'un numéro", fait([this] { loto_->PortraitN(); })},
         {Ecarts, "&Ecarts", "Ecarts", fait([this] { loto_->Ecart(); })},
         {Groupes, "&Groupes", "Stats par groupes", fait([this] { loto_->Groupe(); })},
-        {SortiesParPeriodes, "S&orties par,périodes", "Stats par périodes", fait([this] { loto_->Sorties(); })},
+        {SortiesParPeriodes, "S&orties par périodes", "Stats par périodes", fait([this] { loto_->Sorties(); })},
         {Retards, "&Retards", "Numéros en retard", fait([this] { loto_->Retardataires(); })},
         {Deviations, "Dé&viations", "Déviations par rapport à la moyenne", fait([this] { loto_->Deviation(); })}}},
       {"&Jeux",

@@ -140,11 +140,12 @@ void TEurof::FormActivate() {
   boutonEgal_->setFocus();
 }
 
-// Enter converts, Escape closes; any other character goes to the amount.
+// Enter and "=" convert, Escape closes; any other character goes to the amount.
 bool TEurof::Touche(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Equal:
       Convertit();
       return true;
     case Qt::Key_Escape:

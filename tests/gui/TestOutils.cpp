@@ -257,6 +257,8 @@ class TestOutils : public QObject {
       Tape(e, "100\n");
       QCOMPARE(e->montant(), QStringLiteral("100"));
       QCOMPARE(e->resultat(), QStringLiteral("15,24"));
+      Tape(e, "200=");  // the "=" key converts too
+      QCOMPARE(e->resultat(), QStringLiteral("30,49"));
       // The other way, chosen with the mouse: the keys still reach the converter.
       QTest::mouseClick(e->choixVersFranc(), Qt::LeftButton);
       QVERIFY(e->choixVersFranc()->isChecked());

@@ -1,184 +1,115 @@
 #include "games/TJeux.hpp"
 
-#include <QFrame>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QToolButton>
+#include <algorithm>
 
-#include "ui/BarreDOutils.hpp"
-#include "ui/BarreNavigation.hpp"
-#include "ui/Boutons.hpp"
-#include "ui/ChampDate.hpp"
+#include "core/draws/TTirage.hpp"
 #include "ui/Dates.hpp"
-#include "ui/ModeleLignes.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::games {
 
-TJeux::TJeux(QWidget* parent) : QDialog(parent) {
-  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Jeux"), 382, 343);
-  navigation_ = new ui::BarreNavigation(haut, 12, 24,
-                                        {[this] { Va(editeur_.Premier()); }, [this] { Va(editeur_.Precedent()); },
-                                         [this] { Va(editeur_.Suivant()); }, [this] { Va(editeur_.Dernier()); }});
-  boutonFermer_ = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 298, 4);
+namespace {
 
-  auto* groupe = new QGroupBox(this);
-  groupe->setGeometry(4, 34, 252, 119);
-  ui::OptionsDate options;
-  options.vide = ui::OptionsDate::Vide::Refuse;  // the grids of a game always have a date
-  champDate_ = new ui::ChampDate(groupe, options);
-  champDate_->installEventFilter(this);
-  champDate_->setGeometry(40, 12, 110, 24);
-  auto* date = new QLabel(QStringLiteral("Date"), groupe);
-  date->move(8, 16);
-  date->setBuddy(champDate_);
+ui::FenetreEditeur::Disposition DispositionJeux() {
+  ui::FenetreEditeur::Disposition d;
+  d.titre = QStringLiteral("Jeux");
+  d.client = {382, 343};
+  d.xFermer = 298;
+  d.groupe = {4, 34, 252, 119};
+  d.etiquetteDate = {8, 16};
+  d.date = {40, 12, 110, 24};
+  d.optionsDate.vide = ui::OptionsDate::Vide::Refuse;  // the grids of a game always have a date
   for (int i = 0; i < 6; ++i) {
     const int x = i < 3 ? 8 : 132, y = 42 + 24 * (i % 3);
-    auto* l = new QLabel(QStringLiteral("N%1").arg(i + 1), groupe);
-    l->move(x, y + 4);
-    auto* s = new QSpinBox(groupe);
-    s->setRange(1, 49);
-    s->setValue(1);
-    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    s->setGeometry(x + 32, y, 57, 24);
-    s->installEventFilter(this);
-    l->setBuddy(s);
-    numeros_[static_cast<std::size_t>(i)] = s;
+    d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), {x, y + 4}, {x + 32, y}, kMaxNumero});
   }
+  d.dateEnTete = false;  // one date for the whole game, after the grid's numbers
+  d.entreeDate = ui::FenetreEditeur::Entree::Verifie;
+  d.entreeNumero = ui::FenetreEditeur::Entree::Valide;
+  d.ajouter = {286, 44};
+  d.supprimer = {286, 76};
+  d.cadreValider = {271, 112, 105, 35};
+  d.valider = {15, 5};
+  d.colonnes = 7;
+  d.liste = {6, 157, 370, 181};
+  d.largeurColonne = 48;
+  d.aucune = QStringLiteral("Aucune grille");
+  d.une = QStringLiteral("1 grille");
+  d.plusieurs = QStringLiteral("%1 grilles");
+  return d;
+}
 
-  boutonAjouter_ = ui::BoutonTexte(this, QStringLiteral("Ajouter"), 286, 44);
-  boutonSupprimer_ = ui::BoutonTexte(this, QStringLiteral("Supprimer"), 286, 76);
-  auto* cadre = new QFrame(this);
-  cadre->setGeometry(271, 112, 105, 35);
-  cadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  boutonValider_ = ui::BoutonTexte(cadre, QStringLiteral("Valider"), 15, 5);
+std::vector<int> Numeros(const Grille& g) {
+  return {g.begin(), g.end()};
+}
 
-  modele_ = new ui::ModeleLignes(
-      7, [] { return EditeurJeux::kLignes - 1; }, [this](int r, int c) { return editeur_.Cellule(r, c); }, this);
-  grille_ = modele_->Vue(this, QRect(6, 157, 370, 181), 48);
-  grille_->setColumnWidth(0, 45);
-  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  connect(grille_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-    if (i.isValid() && !deplacement_) AfficheLigne(i.row() + 1);
-  });
+}  // namespace
 
-  connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(boutonAjouter_, &QPushButton::clicked, this, &TJeux::Ajouter);
-  connect(boutonSupprimer_, &QPushButton::clicked, this, &TJeux::Supprimer);
-  connect(boutonValider_, &QPushButton::clicked, this, &TJeux::Valider);
-
-  QWidget* ordre[] = {numeros_[0],
-                      numeros_[1],
-                      numeros_[2],
-                      numeros_[3],
-                      numeros_[4],
-                      numeros_[5],
-                      boutonValider_,
-                      grille_,
-                      champDate_,
-                      boutonAjouter_,
-                      boutonSupprimer_,
-                      navigation_->premier(),
-                      navigation_->precedent(),
-                      navigation_->suivant(),
-                      navigation_->dernier(),
-                      boutonFermer_};
-  for (std::size_t i = 0; i + 1 < std::size(ordre); ++i) setTabOrder(ordre[i], ordre[i + 1]);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+TJeux::TJeux(QWidget* parent) : FenetreEditeur(parent, std::make_unique<EditeurJeux>(), DispositionJeux()) {
+  grille()->setColumnWidth(0, 45);
+  grille()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  champDate()->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
 }
 
 TJeux::~TJeux() = default;
 
 void TJeux::Remplit(const TableJeu& jeu) {
-  const std::int32_t date = editeur_.Remplit(jeu);
-  if (date >= 10000000) champDate_->setDate(date);
-  modele_->Tout();
+  const std::int32_t date = editeur().Remplit(jeu);
+  if (date >= 10000000) champDate()->setDate(date);
+  ToutRevoir();
   Va(1);
 }
 
 void TJeux::Relit(TableJeu& jeu) {
-  editeur_.Relit(jeu, champDate_->date());
-}
-
-void TJeux::MetChamps(const Grille& g) {
-  for (std::size_t i = 0; i < 6; ++i) numeros_[i]->setValue(g[i]);
-}
-
-void TJeux::Va(int ligne) {
-  deplacement_ = true;
-  modele_->Va(grille_, ligne);
-  deplacement_ = false;
-  AfficheLigne(ligne);
+  editeur().Relit(jeu, champDate()->date());
 }
 
 void TJeux::AfficheLigne(int ligne) {
   Grille g{};
-  if (editeur_.Selectionne(ligne, g)) MetChamps(g);
+  if (editeur().Selectionne(ligne, g)) MetNumeros(Numeros(g));
 }
 
-void TJeux::Ajouter() {
+void TJeux::Nouvelle() {
   Grille g{};
   // The game's date is the player's: a grid added keeps it; only an empty game starts on today.
-  if (editeur_.NombreGrilles() == 0) champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
-  editeur_.Ajouter(g);
-  MetChamps(g);
-  numeros_[0]->setFocus();
-  numeros_[0]->selectAll();
+  if (editeur().NombreGrilles() == 0) champDate()->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+  editeur().Ajouter(g);
+  MetNumeros(Numeros(g));
+  champ(0)->setFocus();
+  champ(0)->selectAll();
 }
 
-void TJeux::Supprimer() {
-  const int r = editeur_.selection();
-  editeur_.Supprimer();
-  modele_->Lignes(r, EditeurJeux::kLignes - 1);
-  AfficheLigne(r);
-}
-
-void TJeux::Valider() {
+bool TJeux::Ecrit() {
   Grille g{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    numeros_[i]->interpretText();
-    g[i] = numeros_[i]->value();
-  }
-  const int avant = editeur_.NombreGrilles();
-  switch (editeur_.Valider(g)) {
+  const std::vector<int> n = LitNumeros();
+  std::copy(n.begin(), n.end(), g.begin());
+  switch (editeur().Valider(g)) {
     case EditeurJeux::Validation::Identiques:
       ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
-      break;
+      return false;
     case EditeurJeux::Validation::Pleine:
       ui::Services::messages().information(
           this, QStringLiteral("Le jeu est plein : il ne peut pas recevoir plus de 8000 grilles."));
-      break;
+      return false;
     case EditeurJeux::Validation::Ecrite:
-      modele_->Lignes(std::min(editeur_.selection(), avant + 1), std::max(editeur_.selection(), avant + 1));
-      if (editeur_.NombreGrilles() > avant) grille_->scrollTo(modele_->index(avant, 0));
       break;
   }
+  return true;
+}
+
+QString TJeux::QuestionSuppression(int ligne) const {
+  QStringList n;
+  for (int c = 1; c <= 6; ++c) n << QString::fromStdString(editeur().Cellule(ligne, c));
+  return QStringLiteral("Supprimer la grille %1 (%2) ?").arg(ligne).arg(n.join(QLatin1Char(' ')));
 }
 
 void TJeux::done(int r) {
   // However the window is closed ("Fermer", the close box, Escape), the date is checked first:
   // a date that is not one is refused by its field and the window stays open.
-  if (!champDate_->Valide()) return;
+  if (!champDate()->Valide()) return;
   QDialog::done(r);
-}
-
-bool TJeux::eventFilter(QObject* o, QEvent* e) {
-  // Enter in a number field validates the grid; in the date field, it checks the date.
-  if (e->type() == QEvent::KeyPress) {
-    const int touche = static_cast<QKeyEvent*>(e)->key();
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-      if (o == champDate_)
-        champDate_->Valide();
-      else
-        Valider();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 }  // namespace ryx::games

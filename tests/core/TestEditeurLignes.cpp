@@ -110,7 +110,8 @@ TYPED_TEST(UnEditeur, DeletingMovesTheLinesBelowUp) {
 }
 
 // Adding writes the first empty row; changing writes the selected line; a line validated on an
-// empty row far below the list joins its end; a click ends the adding mode.
+// empty row far below the list joins its end; a click ends the adding mode. The row written is
+// then the selected one, so that validating again corrects that line and never another.
 TYPED_TEST(UnEditeur, AValidationWritesItsRow) {
   auto& e = *this->e;
   TypeParam::Remplit(e, 3);
@@ -121,6 +122,10 @@ TYPED_TEST(UnEditeur, AValidationWritesItsRow) {
   EXPECT_FALSE(e.ModeAjout());
   EXPECT_EQ(this->Premier(4), 10);
   EXPECT_EQ(this->Premier(2), 2);
+  EXPECT_EQ(e.selection(), 4);
+  EXPECT_TRUE(TypeParam::Valide(e, 11));  // a typing error put right
+  EXPECT_EQ(this->Premier(4), 11);
+  EXPECT_EQ(this->Premier(2), 2);
 
   TypeParam::Selectionne(e, 2);
   EXPECT_TRUE(TypeParam::Valide(e, 20));
@@ -130,6 +135,7 @@ TYPED_TEST(UnEditeur, AValidationWritesItsRow) {
   TypeParam::Selectionne(e, 100);
   EXPECT_TRUE(TypeParam::Valide(e, 30));
   EXPECT_EQ(this->Premier(5), 30);
+  EXPECT_EQ(e.selection(), 5);
   EXPECT_FALSE(e.ligne(100).pleine());
   EXPECT_TRUE(e.ligne(5).numero);
 

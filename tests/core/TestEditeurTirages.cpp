@@ -60,7 +60,7 @@ TEST(EditeurTirages, AddingSortsTheSixAndRefusesTwoEqualNumbers) {
   std::string ligne;
   for (int c = 0; c <= 8; ++c) ligne += e.Cellule(4, c) + " ";
   EXPECT_EQ(ligne, "4 12/12/2026 3 19 22 33 41 45 7 ");
-  EXPECT_EQ(e.selection(), 1);  // the selection does not move
+  EXPECT_EQ(e.selection(), 4);  // the draw written is the selected one
 }
 
 TEST(EditeurTirages, ChangingTheSelectedRowAndDeletingMovesTheRowsUp) {

@@ -1,4 +1,5 @@
 // The draws editor as the user drives it: add, change, delete, navigate, close.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -169,6 +170,60 @@ class TestEditeurTirages : public QObject {
     fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 6);
     QCOMPARE(loto().tirages[5].date, 20080106);
+  }
+
+  // The player's keys: an Alt letter for every button, Tab through every one of them, the count
+  // of draws in the tool bar, the draw just validated highlighted (a correction then changes it
+  // and no other), and a deletion that asks first and keeps the draw unless agreed to.
+  void theKeysCountAndQuestionsOfTheEditor() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      QVERIFY(QTest::qWaitForWindowActive(t));
+      QCOMPARE(t->compte()->text(), QStringLiteral("3 tirages"));
+
+      QList<QWidget*> atteints;
+      for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        atteints << QApplication::focusWidget();
+      }
+      for (QWidget* b : {static_cast<QWidget*>(t->boutonValider()), static_cast<QWidget*>(t->boutonAjouter()),
+                         static_cast<QWidget*>(t->boutonSupprimer()), static_cast<QWidget*>(t->boutonFermer()),
+                         static_cast<QWidget*>(t->navigation()->premier())})
+        QVERIFY2(atteints.contains(b),
+                 qPrintable(b->metaObject()->className() + b->property("text").toString() + b->toolTip()));
+
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);  // "Ajouter"
+      QTRY_VERIFY(t->editeur().ModeAjout());  // a button's letter clicks it after its short press
+      Tape(t, {45, 3, 19, 33, 22, 41, 7});
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);  // "Valider"
+      QTRY_COMPARE(t->editeur().NombreLignes(), 4);
+      QCOMPARE(t->editeur().selection(), 4);
+      QCOMPARE(t->grille()->currentIndex().row(), 3);
+      QCOMPARE(t->compte()->text(), QStringLiteral("4 tirages"));
+      t->champ(6)->selectAll();
+      QTest::keyClicks(t->champ(6), QStringLiteral("8"));  // the complementary number put right
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+      QTRY_COMPARE(t->grille()->model()->index(3, 8).data().toString(), QStringLiteral("8"));
+      QCOMPARE(t->editeur().NombreLignes(), 4);
+      QCOMPARE(t->grille()->model()->index(0, 8).data().toString(), QStringLiteral("10"));
+
+      services_->messages->reponsesOk << false;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);  // "Supprimer", then "Annuler"
+      QTRY_COMPARE(services_->messages->textes.value(0), QStringLiteral("Supprimer le tirage du 12/12/2026 ?"));
+      QCOMPARE(t->editeur().NombreLignes(), 4);
+      services_->messages->reponsesOk << true;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);  // "Supprimer", then "OK"
+      QTRY_COMPARE(t->editeur().NombreLignes(), 3);
+      QCOMPARE(t->compte()->text(), QStringLiteral("3 tirages"));
+      // The last draw went: the fields show the draw now last, which is highlighted.
+      QCOMPARE(t->editeur().selection(), 3);
+      QCOMPARE(t->champDate()->date(), 20260103);
+      QCOMPARE(t->champ(6)->value(), 12);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);  // "Fermer"
+    });
+    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
+    QCOMPARE(NombreTirages(loto().tirages), 3);
   }
 
   void theCloseBoxKeepsTheChangesToo() {

@@ -343,7 +343,8 @@ class TestEndurance : public QObject {
       const QStringList enregistrer = {d + "/export.csv", d + QStringLiteral("/jeu%1").arg(pas), d + "/absent/x.txt",
                                        d + "/Tirages.trg", QString()};
       const int e = Tirer(static_cast<int>(enregistrer.size()));
-      mauvais |= e == 2;
+      // A missing folder cannot be written, and no game nor export takes the draws file's name.
+      mauvais |= e == 2 || e == 3;
       f.enregistrements << enregistrer[e];
     }
     test::FakeMessages& m = *services_->messages;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -207,6 +208,39 @@ class TestJeux : public QObject {
     QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto - [premier.jeu]"));
     QVERIFY(main().close());  // nothing left to save: no question
     QCOMPARE(services_->messages->textes.size(), 1);
+  }
+
+  // The game editor counts its grids, highlights the grid just validated (Enter again puts that
+  // grid right, never another one) and asks before a grid is deleted, keeping it unless agreed.
+  void theGameEditorCountsHighlightsAndAsksBeforeDeleting() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QVERIFY(t);
+      QCOMPARE(t->compte()->text(), QStringLiteral("Aucune grille"));
+      for (const std::array<int, 6>& g : {std::array{1, 2, 3, 4, 5, 6}, std::array{7, 8, 9, 10, 11, 12}}) {
+        t->boutonAjouter()->click();
+        Tape(t, g);
+        QTest::keyClick(t->champ(5), Qt::Key_Return);
+      }
+      QCOMPARE(t->compte()->text(), QStringLiteral("2 grilles"));
+      QCOMPARE(t->grille()->currentIndex().row(), 1);
+      Tape(t->champ(5), 13);  // a typing error put right
+      QTest::keyClick(t->champ(5), Qt::Key_Return);
+      QCOMPARE(Ligne(t->grille(), 0), QStringLiteral("1 1 2 3 4 5 6"));
+      QCOMPARE(Ligne(t->grille(), 1), QStringLiteral("2 7 8 9 10 11 13"));
+
+      services_->messages->reponsesOk << false << true;
+      t->boutonSupprimer()->click();
+      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Supprimer la grille 2 (7 8 9 10 11 13) ?"));
+      QCOMPARE(t->editeur().NombreGrilles(), 2);
+      t->boutonSupprimer()->click();
+      QCOMPARE(t->compte()->text(), QStringLiteral("1 grille"));
+      QCOMPARE(t->editeur().selection(), 1);  // the fields follow the grid now last
+      QCOMPARE(t->champ(5)->value(), 6);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
   }
 
   void cancelInTheSaveQuestionAtExitKeepsTheProgramOpen() {

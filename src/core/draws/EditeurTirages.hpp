@@ -45,7 +45,7 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
   void Result(int slot, TTirage& t) const;
 
   /// The text of a cell as the grid shows it (row 0 is the header).
-  std::string Cellule(int r, int colonne) const;
+  std::string Cellule(int r, int colonne) const override;
 
   /// Selects row r (1 or more), which ends the adding mode. When it holds a draw, returns true
   /// and fills `champs` with it, each number brought into 1..49.

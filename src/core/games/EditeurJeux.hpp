@@ -46,7 +46,7 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
   void Relit(TableJeu& jeu, std::int32_t date);
 
   /// The text of a cell as the list shows it (row 0 is the header).
-  std::string Cellule(int r, int colonne) const;
+  std::string Cellule(int r, int colonne) const override;
   /// The grids: the rows before the first row without one.
   int NombreGrilles() const { return NombreLignes(); }
 

@@ -41,7 +41,7 @@ BENCHMARK(BM_BudgetMoisSuivantModifie)->Unit(benchmark::kMillisecond);
 void BM_BudgetCharge(benchmark::State& state) {
   std::string modele = (std::filesystem::temp_directory_path() / "ryxloto-bench-XXXXXX").string();
   const std::filesystem::path dir = ::mkdtemp(modele.data());
-  ryx::EcritFichier(dir / "RyxLoto.bgt", Plein().Texte());
+  if (!ryx::EcritFichier(dir / "RyxLoto.bgt", Plein().Texte())) state.SkipWithError("le journal n'a pas pu être écrit");
   for (auto _ : state) {
     ryx::budget::Journal j;
     benchmark::DoNotOptimize(j.Charge(dir, "RyxLoto.bgt"));

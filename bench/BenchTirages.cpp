@@ -28,7 +28,7 @@ void BM_Charge8000(benchmark::State& state) {
   const auto dir = RepertoirePlein();
   ryx::Loto loto;
   for (auto _ : state) {
-    loto.Charge(dir);
+    benchmark::DoNotOptimize(loto.Charge(dir));
     benchmark::DoNotOptimize(loto.DernierTirage);
   }
 }
@@ -38,7 +38,7 @@ void BM_ChargeEtSauve8000(benchmark::State& state) {
   const auto dir = RepertoirePlein();
   ryx::Loto loto;
   for (auto _ : state) {
-    loto.Charge(dir);
+    benchmark::DoNotOptimize(loto.Charge(dir));
     loto.TiragesModifies = true;
     loto.SauveTirages(dir);
   }

@@ -36,7 +36,8 @@ BENCHMARK(BM_VerrouPrendEtLibere)->Unit(benchmark::kMicrosecond);
 // What the lock is measured against: reading and saving 8000 draws, as an import does.
 void BM_LitEtSauveTirages(benchmark::State& state) {
   const fs::path f = Dossier() / "Tirages.trg";
-  ryx::EcritFichier(f, std::string(ryx::kMaxTirages * ryx::kTailleTirage, '\x01'));
+  if (!ryx::EcritFichier(f, std::string(ryx::kMaxTirages * ryx::kTailleTirage, '\x01')))
+    state.SkipWithError("le fichier de tirages n'a pas pu être écrit");
   for (auto _ : state) {
     const ryx::Lecture l = ryx::LitDonnees(f, ryx::kMaxTirages * ryx::kTailleTirage);
     benchmark::DoNotOptimize(ryx::EcritFichier(f, l.contenu));

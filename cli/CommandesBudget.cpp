@@ -13,8 +13,7 @@ budget::Journal JournalDuMois(Contexte& ctx, const std::string& yyyymm) {
     throw ErreurUsage("le mois attendu est yyyymm : " + yyyymm);
   budget::Journal j;
   // Read as the program reads it at start; the command-line tool never writes it.
-  const std::string message = j.Charge(ctx.repertoire, kFichierBudget);
-  if (!message.empty()) throw ErreurCommande(message);
+  if (const Resultat lu = j.Charge(ctx.repertoire, kFichierBudget); !lu) throw ErreurCommande(lu.raison());
   j.Annee = annee;
   j.Mois = mois;
   j.LitMois();

@@ -56,11 +56,11 @@ int Lance(const Arguments& args) {
   // A file that exists but cannot be read ends the command before anything is done: taking it
   // as empty would let a command write over the player's data.
   Loto loto;
-  const std::string avisTirages = loto.Charge(repertoire);
-  if (loto.gardeTirages.Protege()) throw ErreurCommande(avisTirages);
-  if (!avisTirages.empty()) std::cerr << avisTirages << "\n";
-  const std::string avisReglages = loto.ChargeIni(repertoire);
-  if (loto.gardeReglages.Protege()) throw ErreurCommande(avisReglages);
+  const Resultat tirages = loto.Charge(repertoire);
+  if (loto.gardeTirages.Protege()) throw ErreurCommande(tirages.raison());
+  if (!tirages) std::cerr << tirages.raison() << "\n";
+  const Resultat reglages = loto.ChargeIni(repertoire);
+  if (loto.gardeReglages.Protege()) throw ErreurCommande(reglages.raison());
   const Reglages lus = loto.reglages();
   if (complementaire) loto.Complementaire = *complementaire;
   if (periode) loto.Periode = *periode;

@@ -96,8 +96,7 @@ int ImprimeNotes(Contexte& ctx, const Arguments& args) {
   }
   if (pdf.empty()) throw ErreurUsage("imprimer notes attend --pdf");
   utilitaires::BlocNotes notes;
-  notes.Charge(ctx.repertoire);
-  if (!notes.erreurLecture.empty()) throw ErreurCommande(notes.erreurLecture);
+  if (!notes.Charge(ctx.repertoire)) throw ErreurCommande(notes.erreurLecture);
   ImprimePdf(pdf, QStringLiteral("Bloc-notes"), [&](Canvas& c) { utilitaires::Imprimer(c, notes.texte); });
   return 0;
 }

@@ -363,9 +363,9 @@ void TMainForm::FormShow() {
   if (loto_) {
     QStringList avis;
     // In the program's order (a braced list is evaluated from left to right).
-    for (const std::string& m : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
-                                 loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
-      if (!m.empty()) avis << QString::fromStdString(m);
+    for (const Resultat& r : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
+                              loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
+      if (!r) avis << QString::fromStdString(r.raison());
     if (lectureSeule_) loto_->loto().LectureSeule();
     MetAJourTirages();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));

@@ -88,8 +88,8 @@ FenetreEditeur::FenetreEditeur(QWidget* parent, std::unique_ptr<ListeLignes> lis
   ordre.insert(ordre.end(), numeros_.begin(), numeros_.end());
   if (!d.dateEnTete) ordre.push_back(champDate_);
   for (QWidget* w : std::initializer_list<QWidget*>{boutonValider_, grille_, boutonAjouter_, boutonSupprimer_,
-                                                   navigation_->premier(), navigation_->precedent(),
-                                                   navigation_->suivant(), navigation_->dernier(), boutonFermer_})
+                                                    navigation_->premier(), navigation_->precedent(),
+                                                    navigation_->suivant(), navigation_->dernier(), boutonFermer_})
     ordre.push_back(w);
   for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
   MetCompte();

@@ -76,13 +76,13 @@ class TravailQt : public PrintJob {
       return {};
     }
     if (pdfWriter_) {
-      std::string pourquoi;
       const QByteArray& pdf = octets_.data();
-      if (!EcritDocument(QFile::encodeName(pdf_).toStdString(), std::string_view(pdf.constData(), pdf.size()),
-                         &pourquoi)) {
+      const Resultat ecrit =
+          EcritDocument(QFile::encodeName(pdf_).toStdString(), std::string_view(pdf.constData(), pdf.size()));
+      if (!ecrit) {
         if (erreur)
-          *erreur =
-              QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1").arg(QString::fromStdString(pourquoi));
+          *erreur = QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1")
+                        .arg(QString::fromStdString(ecrit.raison()));
         return {};
       }
     }

@@ -123,8 +123,8 @@ void THorloge::Regle() {
   // The machine's clock is installed by main() alone: a test that forgot its own stops here
   // instead of setting the clock of the machine it runs on.
   if (!systeme_) qFatal("Horloge système non installée");
-  const std::string message = RegleHeureSysteme(*systeme_, heure().toStdString(), date().toStdString());
-  if (!message.empty()) ui::Services::messages().information(this, QString::fromStdString(message));
+  const Resultat regle = RegleHeureSysteme(*systeme_, heure().toStdString(), date().toStdString());
+  if (!regle) ui::Services::messages().information(this, QString::fromStdString(regle.raison()));
   minuterieSeconde_->demarre();
 }
 

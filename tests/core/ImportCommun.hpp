@@ -1,6 +1,8 @@
 #pragma once
 
 // Helpers shared by the import, export and print tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,7 +31,8 @@ inline std::vector<std::int32_t> Dates(const ryx::Tirages& table) {
 inline std::filesystem::path Fichier(const std::filesystem::path& dir, const std::string& nom,
                                      const std::string& contenu) {
   const auto chemin = dir / nom;
-  ryx::EcritFichier(chemin, contenu);
+  const ryx::Resultat ecrit = ryx::EcritFichier(chemin, contenu);
+  EXPECT_TRUE(ecrit) << ecrit.raison();
   return chemin;
 }
 

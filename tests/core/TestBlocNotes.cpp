@@ -18,7 +18,7 @@ TEST(BlocNotes, FileRoundTripWithAccentsInWindows1252AndCrLf) {
   const std::string octets = "Num\xE9ros \xE0 jouer : 7, 12\r\n\r\n\x80 mis\xE9s\r\n";
   ASSERT_TRUE(EcritFichier(dir.path() / "RyxLoto.nte", octets));
   BlocNotes b;
-  EXPECT_EQ(b.Charge(dir.path()), "");
+  EXPECT_EQ(b.Charge(dir.path()).raison(), "");
   EXPECT_EQ(b.texte, "Numéros à jouer : 7, 12\n\n€ misés");
   EXPECT_FALSE(b.modifie);
 
@@ -51,7 +51,7 @@ TEST(BlocNotes, OnlyAChangedNotepadIsWrittenAndBothSpellingsReachOneFile) {
   TempDir dir;
   Loto loto;
   // Not changed: nothing written, not even a missing file.
-  EXPECT_EQ(loto.blocNotes.Charge(dir.path()), "");
+  EXPECT_EQ(loto.blocNotes.Charge(dir.path()).raison(), "");
   auto resultats = loto.SauveTout(dir.path());
   ASSERT_EQ(resultats.size(), 4u);  // notepad first, then settings, draws and budget
   EXPECT_EQ(resultats[0].etat, Sauvegarde::Etat::Inchange);
@@ -59,7 +59,7 @@ TEST(BlocNotes, OnlyAChangedNotepadIsWrittenAndBothSpellingsReachOneFile) {
 
   // A file spelt otherwise is the notepad, read and written back under its own name.
   ASSERT_TRUE(EcritFichier(dir.path() / "ryxloto.NTE", "ancien\r\n"));
-  EXPECT_EQ(loto.blocNotes.Charge(dir.path()), "");
+  EXPECT_EQ(loto.blocNotes.Charge(dir.path()).raison(), "");
   EXPECT_EQ(loto.blocNotes.texte, "ancien");
   loto.blocNotes.texte = "nouveau";
   loto.blocNotes.modifie = true;
@@ -78,7 +78,7 @@ TEST(BlocNotes, AFileThatCannotBeReadIsNeverWrittenOver) {
   ASSERT_TRUE(EcritFichier(f / "dedans", "x"));
   BlocNotes b;
   b.texte = "avant";
-  EXPECT_EQ(b.Charge(dir.path()),
+  EXPECT_EQ(b.Charge(dir.path()).raison(),
             "Le fichier RyxLoto.nte n'a pas pu être lu (C'est un dossier, pas un fichier) : le bloc-notes ne le "
             "modifiera pas à la fermeture du programme.");
   EXPECT_EQ(b.texte, "avant");
@@ -96,7 +96,7 @@ TEST(BlocNotes, AFileTooLargeIsLeftWhole) {
   const std::string gros(kTailleMaxBlocNotes + 10, 'x');
   ASSERT_TRUE(EcritFichier(f, gros));
   BlocNotes b;
-  EXPECT_NE(b.Charge(dir.path()).find("dépasse 8 Mo"), std::string::npos);
+  EXPECT_NE(b.Charge(dir.path()).raison().find("dépasse 8 Mo"), std::string::npos);
   b.modifie = true;
   EXPECT_EQ(b.Sauve(dir.path()).etat, Sauvegarde::Etat::Protege);
   EXPECT_EQ(fs::file_size(f), gros.size());
@@ -185,7 +185,7 @@ TEST(BlocNotes, ATextThatWouldNotReadBackIsNotWritten) {
   const fs::path f = dir.path() / "RyxLoto.nte";
   ASSERT_TRUE(EcritFichier(f, "ancien\r\n"));
   BlocNotes b;
-  ASSERT_EQ(b.Charge(dir.path()), "");
+  ASSERT_EQ(b.Charge(dir.path()).raison(), "");
   b.texte = std::string(kTailleMaxBlocNotes / 2, '\n');
   b.modifie = true;
   const Sauvegarde s = b.Sauve(dir.path());
@@ -199,6 +199,6 @@ TEST(BlocNotes, ATextThatWouldNotReadBackIsNotWritten) {
   EXPECT_EQ(b.Sauve(dir.path()).etat, Sauvegarde::Etat::Ecrit);
   EXPECT_EQ(fs::file_size(f), kTailleMaxBlocNotes);
   BlocNotes relu;
-  EXPECT_EQ(relu.Charge(dir.path()), "");
+  EXPECT_EQ(relu.Charge(dir.path()).raison(), "");
   EXPECT_EQ(relu.texte.size(), b.texte.size());
 }

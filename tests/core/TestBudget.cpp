@@ -328,7 +328,7 @@ TEST(Journal, TheFileWithAccentsIsReadAndWrittenByteForByte) {
   const std::string octets = Fixture("budget-accents.bgt");
   ASSERT_TRUE(EcritFichier(dir.path() / "RyxLoto.bgt", octets));
   Journal j;
-  EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"), "");
+  EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt").raison(), "");
   j.Annee = 1999;
   j.Mois = 3;
   j.LitMois();
@@ -358,7 +358,7 @@ TEST(Journal, TheFileWithAccentsIsReadAndWrittenByteForByte) {
 TEST(Journal, WithoutAFileTheFirstCloseWritesTheSpaceLineFirst) {
   const TempDir dir;
   Journal j = Mars1999();
-  EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"), "");
+  EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt").raison(), "");
   EXPECT_EQ(j.Sauve(dir.path(), "RyxLoto.bgt").etat, Sauvegarde::Etat::Ecrit);
   EXPECT_EQ(LitFichier(dir.path() / "RyxLoto.bgt"), " \r\n");
   Entre(j, "05/03/1999", "12.5", "", "Grille");
@@ -371,7 +371,7 @@ TEST(Journal, AFileNamedInAnotherCaseIsTheBudgetFile) {
   const TempDir dir;
   ASSERT_TRUE(EcritFichier(dir.path() / "ryxloto.BGT", "199903000005/03/1999\r\n1999030002 2,00\r\n"));
   Journal j;
-  j.Charge(dir.path(), "RyxLoto.bgt");
+  ASSERT_TRUE(j.Charge(dir.path(), "RyxLoto.bgt"));
   EXPECT_EQ(j.Lignes.size(), 2u);
   j.Sauve(dir.path(), "RyxLoto.bgt");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "RyxLoto.bgt"));
@@ -381,7 +381,7 @@ TEST(Journal, AnUnreadableFileIsNamedAndNeverWrittenOver) {
   const TempDir dir;
   std::filesystem::create_directory(dir.path() / "RyxLoto.bgt");
   Journal j = Mars1999();
-  const std::string message = j.Charge(dir.path(), "RyxLoto.bgt");
+  const std::string message = j.Charge(dir.path(), "RyxLoto.bgt").raison();
   EXPECT_NE(message.find("RyxLoto.bgt n'a pas pu être lu"), std::string::npos) << message;
   EXPECT_EQ(j.Lignes, std::vector<std::string>{" "});
   Entre(j, "05/03/1999", "1");
@@ -407,7 +407,7 @@ TEST(Journal, AFileOverItsLimitIsRefusedAndLeftWhole) {
     const auto f = dir.path() / "RyxLoto.bgt";
     std::ofstream(f, std::ios::binary) << c.octets;
     Journal j = Mars1999();
-    EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"),
+    EXPECT_EQ(j.Charge(dir.path(), "RyxLoto.bgt").raison(),
               "Le fichier RyxLoto.bgt n'a pas pu être lu (Fichier trop gros) : il ne sera pas modifié à la fermeture "
               "du programme.");
     EXPECT_EQ(j.Lignes, std::vector<std::string>{" "});
@@ -423,7 +423,7 @@ TEST(Journal, AJournalOverItsLimitIsNotWritten) {
   const auto f = dir.path() / "RyxLoto.bgt";
   ASSERT_TRUE(EcritFichier(f, " \r\n"));
   Journal j;
-  ASSERT_EQ(j.Charge(dir.path(), "RyxLoto.bgt"), "");
+  ASSERT_EQ(j.Charge(dir.path(), "RyxLoto.bgt").raison(), "");
   j.Lignes.push_back(std::string(kTailleMaxBudget - 4, 'x'));  // with both CR LF: one byte over
   const Sauvegarde s = j.Sauve(dir.path(), "RyxLoto.bgt");
   EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);

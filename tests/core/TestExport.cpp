@@ -30,7 +30,7 @@ TEST(Export, ExportThenImportGivesTheSameDraws) {
   }
   const auto f = dir.path() / "tirages.csv";
   const auto e = Exporter(source.tirages, f);
-  EXPECT_TRUE(e.ecrit);
+  EXPECT_TRUE(e.ecriture);
   EXPECT_EQ(e.exportes, 300);
 
   Loto loto;
@@ -45,16 +45,16 @@ TEST(Export, AFileThatCannotBeWrittenSaysSo) {
   table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
   for (const auto& f : {dir.path() / "absent" / "t.csv", dir.path(), std::filesystem::path()}) {
     const auto r = Exporter(table, f);
-    EXPECT_FALSE(r.ecrit);
-    EXPECT_EQ(r.message.rfind("Erreur en écriture", 0), 0u) << r.message;
+    EXPECT_FALSE(r.ecriture);
+    EXPECT_EQ(r.ecriture.raison().rfind("Erreur en écriture", 0), 0u) << r.ecriture.raison();
   }
 }
 
 TEST(Export, TheEndOfAnExportSaysHowManyAndWhere) {
   ResultatExport r;
-  r.message = kErreurEcriture;
+  r.ecriture = Resultat::Echec(kErreurEcriture);
   EXPECT_EQ(MessageExport(r, "/x/y.csv"), "Erreur en écriture");
-  r.ecrit = true;
+  r.ecriture = {};
   for (const auto& [n, texte] : std::vector<std::pair<int, std::string>>{
            {4858, "4 858 tirages exportés"}, {1, "1 tirage exporté"}, {0, "Aucun tirage exporté"}}) {
     r.exportes = n;

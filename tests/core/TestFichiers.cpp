@@ -37,9 +37,9 @@ TEST(Fichiers, ReadAndWriteWholeFiles) {
   fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(EcritFichier(f, "autre"));
   EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-  std::string erreur;
-  EXPECT_FALSE(EcritFichier(dir.path() / "absent" / "b.bin", "x", &erreur));
-  EXPECT_FALSE(erreur.empty());
+  const Resultat absent = EcritFichier(dir.path() / "absent" / "b.bin", "x");
+  EXPECT_FALSE(absent);
+  EXPECT_FALSE(absent.raison().empty());
 }
 
 TEST(Fichiers, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
@@ -55,13 +55,12 @@ TEST(Fichiers, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   rlimit limite = avant;
   limite.rlim_cur = 1000;
   setrlimit(RLIMIT_FSIZE, &limite);
-  std::string erreur;
-  const bool ok = EcritFichier(f, std::string(96000, 'b'), &erreur);
+  const Resultat ecrit = EcritFichier(f, std::string(96000, 'b'));
   setrlimit(RLIMIT_FSIZE, &avant);
   std::signal(SIGXFSZ, ancienSignal);
 
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(erreur.empty());
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(ecrit.raison().empty());
   EXPECT_EQ(LitFichier(f).value(), ancien);
   int fichiers = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++fichiers;
@@ -153,8 +152,9 @@ TEST(Fichiers, OnlyARegularFileIsReplaced) {
                           {"jeu?.jeu", "ni * ni ?"}};
   if (peripherique) cas.push_back({"peripherique", "un périphérique"});
   for (const auto& [nom, dit] : cas) {
-    std::string erreur;
-    EXPECT_FALSE(EcritFichier(d / nom, "x", &erreur)) << nom;
+    const Resultat r = EcritFichier(d / nom, "x");
+    const std::string& erreur = r.raison();
+    EXPECT_FALSE(r) << nom;
     EXPECT_NE(erreur.find((d / nom).string()), std::string::npos) << erreur;
     EXPECT_NE(erreur.find(dit), std::string::npos) << erreur;
   }
@@ -177,8 +177,9 @@ TEST(Fichiers, AnExportOrAPdfNeverTakesTheNameOfADataFile) {
   ASSERT_TRUE(EcritFichier(d / "Tirages.trg", "tirages"));
   fs::create_symlink("Tirages.trg", d / "export.csv");
   for (const char* nom : {"Tirages.trg", "TIRAGES.TRG", "ryxloto.ini", "RyxLoto.NTE", "RyxLoto.bgt", "export.csv"}) {
-    std::string erreur;
-    EXPECT_FALSE(EcritDocument(d / nom, "autre", &erreur)) << nom;
+    const Resultat r = EcritDocument(d / nom, "autre");
+    const std::string& erreur = r.raison();
+    EXPECT_FALSE(r) << nom;
     EXPECT_NE(erreur.find("fichier de données de Ryx Loto"), std::string::npos) << erreur;
   }
   EXPECT_EQ(LitFichier(d / "Tirages.trg").value(), "tirages");

@@ -88,9 +88,9 @@ TEST(Horloge, FieldSteppingStaysWithinBounds) {
 
 TEST_F(FuseauParis, TheDisplayedLocalTimeGoesToTheClockThroughTheTimeZone) {
   HeureSystemeEssai h;
-  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/01/1999"), "");
-  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/07/1999"), "");  // summer time: two hours ahead
-  EXPECT_EQ(RegleHeureSysteme(h, "00:00:00", "29/02/2024"), "");
+  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/01/1999").raison(), "");
+  EXPECT_EQ(RegleHeureSysteme(h, "14:30:00", "15/07/1999").raison(), "");  // summer time: two hours ahead
+  EXPECT_EQ(RegleHeureSysteme(h, "00:00:00", "29/02/2024").raison(), "");
   const std::vector<std::time_t> attendu = {Utc(1999, 1, 15, 13, 30, 0), Utc(1999, 7, 15, 12, 30, 0),
                                             Utc(2024, 2, 28, 23, 0, 0)};
   EXPECT_EQ(h.demandes, attendu);
@@ -102,17 +102,17 @@ TEST_F(FuseauParis, ImpossibleValuesAreRefusedAndARefusalIsSaid) {
                                                              {"10:00:00", "15/00/1999"}, {"10:00:00", "31/02/1999"},
                                                              {"10:00:00", "29/02/2023"}, {"10:60:00", "15/01/1999"}};
   for (const auto& [heure, date] : impossibles) {
-    const std::string m = RegleHeureSysteme(h, heure, date);
+    const std::string m = RegleHeureSysteme(h, heure, date).raison();
     EXPECT_NE(m.find("n'existe pas"), std::string::npos) << heure << " " << date;
   }
-  EXPECT_EQ(RegleHeureSysteme(h, "24:00:00", "15/01/1999"),
+  EXPECT_EQ(RegleHeureSysteme(h, "24:00:00", "15/01/1999").raison(),
             "L'heure 24:00:00 n'existe pas : l'horloge n'a pas été réglée.");
-  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "31/02/1999"),
+  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "31/02/1999").raison(),
             "La date 31/02/1999 n'existe pas : l'horloge n'a pas été réglée.");
   EXPECT_TRUE(h.demandes.empty());
 
   h.refus = "Permission refusée";
-  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "15/01/1999"),
+  EXPECT_EQ(RegleHeureSysteme(h, "10:00:00", "15/01/1999").raison(),
             "Le système a refusé de régler l'horloge (Permission refusée).");
   EXPECT_EQ(h.demandes.size(), 1u);
 }

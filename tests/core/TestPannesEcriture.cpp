@@ -79,8 +79,9 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
          const draws::ResultatExport r = draws::Exporter(l.tirages, d / "tirages.csv");
          // "Erreur en écriture : <why>": the reason is what follows.
          const std::string debut = std::string(draws::kErreurEcriture) + " : ";
-         const std::string raison = r.message.rfind(debut, 0) == 0 ? r.message.substr(debut.size()) : r.message;
-         return Sauvegarde{"tirages.csv", r.ecrit ? Sauvegarde::Etat::Ecrit : Sauvegarde::Etat::Echec, raison};
+         const std::string& message = r.ecriture.raison();
+         const std::string raison = message.rfind(debut, 0) == 0 ? message.substr(debut.size()) : message;
+         return Sauvegarde{"tirages.csv", r.ecriture ? Sauvegarde::Etat::Ecrit : Sauvegarde::Etat::Echec, raison};
        }},
   };
   return liste;
@@ -186,10 +187,10 @@ TEST(PannesEcriture, EveryDataFileThatCannotBeOpenedOrReadIsNamedAndNeverWritten
     std::function<std::string(Loto&, const fs::path&)> charge;
   };
   const std::vector<Chargement> chargements = {
-      {kFichierTirages, [](Loto& l, const fs::path& d) { return l.Charge(d); }},
-      {kFichierReglages, [](Loto& l, const fs::path& d) { return l.ChargeIni(d); }},
-      {kFichierBlocNotes, [](Loto& l, const fs::path& d) { return l.blocNotes.Charge(d); }},
-      {kFichierBudget, [](Loto& l, const fs::path& d) { return l.journal.Charge(d, kFichierBudget); }},
+      {kFichierTirages, [](Loto& l, const fs::path& d) { return l.Charge(d).raison(); }},
+      {kFichierReglages, [](Loto& l, const fs::path& d) { return l.ChargeIni(d).raison(); }},
+      {kFichierBlocNotes, [](Loto& l, const fs::path& d) { return l.blocNotes.Charge(d).raison(); }},
+      {kFichierBudget, [](Loto& l, const fs::path& d) { return l.journal.Charge(d, kFichierBudget).raison(); }},
       {"Samedi.jeu", [](Loto& l, const fs::path& d) { return l.ChargeJeu((d / "Samedi.jeu").string()).message; }},
   };
   enum class Ou { Open, PremiereLecture, Milieu };

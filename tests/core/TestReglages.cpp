@@ -60,7 +60,7 @@ TEST(Reglages, WritesFourCrLfLinesByteForByte) {
 TEST(Reglages, NoFileThenSaveWritesTheValuesOfAnEmptyFile) {
   TempDir dir;
   Loto loto;
-  loto.ChargeIni(dir.path());
+  ASSERT_TRUE(loto.ChargeIni(dir.path()));
   EXPECT_FALSE(loto.Complementaire);
   EXPECT_EQ(loto.Periode, 49);
   ASSERT_TRUE(loto.SauveReglages(dir.path()).ok());
@@ -95,7 +95,7 @@ TEST(Reglages, AFileOverItsLimitIsLeftWholeAndGivesTheValuesOfNoFile) {
     octets += std::string(c.taille - octets.size() - 2, 'r') + "\r\n";
     ASSERT_TRUE(EcritFichier(ini, octets));
     Loto loto;
-    const std::string message = loto.ChargeIni(dir.path());
+    const std::string message = loto.ChargeIni(dir.path()).raison();
     if (c.lu) {
       EXPECT_EQ(message, "");
       EXPECT_EQ(loto.Periode, 30);
@@ -121,7 +121,7 @@ TEST(Reglages, SettingsThatWouldNotReadBackAreNotWritten) {
   octets += std::string(kTailleMaxReglages - octets.size() - 1, 'r') + "\n";
   ASSERT_TRUE(EcritFichier(ini, octets));
   Loto loto;
-  EXPECT_EQ(loto.ChargeIni(dir.path()), "");
+  EXPECT_EQ(loto.ChargeIni(dir.path()).raison(), "");
   const Sauvegarde s = loto.SauveReglages(dir.path());
   EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
   EXPECT_EQ(MessagesSauvegarde({s}), std::vector<std::string>{"RyxLoto.ini n'a pas pu être enregistré : il dépasserait "

@@ -94,7 +94,7 @@ TEST(Tirages, LoadingClearsDatesAndDropsPartialAndExtraRecords) {
 TEST(Loto, ChargeSauveAndRazFollowTheChangedFlag) {
   TempDir dir;
   Loto loto;
-  loto.Charge(dir.path());  // no file: the table stays empty
+  ASSERT_TRUE(loto.Charge(dir.path()));  // no file: the table stays empty
   EXPECT_EQ(NombreTirages(loto.tirages), 0);
   EXPECT_EQ(loto.DernierTirage, -1);
   ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
@@ -104,7 +104,7 @@ TEST(Loto, ChargeSauveAndRazFollowTheChangedFlag) {
   Remplit(trois, 3);
   ASSERT_TRUE(EcritFichier(dir.path() / "Tirages.trg", OctetsTirages(trois)));
   const auto avant = std::filesystem::last_write_time(dir.path() / "Tirages.trg");
-  loto.Charge(dir.path());
+  ASSERT_TRUE(loto.Charge(dir.path()));
   EXPECT_EQ(loto.DernierTirage, 2);
   EXPECT_FALSE(loto.TiragesModifies);
   ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
@@ -126,7 +126,7 @@ TEST(Loto, FullTableSavesAs96000BytesAndLoadsBackWhole) {
   ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "Tirages.trg"), 96000u);
   Loto relu;
-  relu.Charge(dir.path());
+  ASSERT_TRUE(relu.Charge(dir.path()));
   EXPECT_EQ(relu.DernierTirage, 7999);
   EXPECT_EQ(relu.tirages, loto.tirages);
 }
@@ -137,7 +137,7 @@ TEST(Loto, FindsTheDrawsFileWhateverItsLetterCase) {
   Remplit(deux, 2);
   ASSERT_TRUE(EcritFichier(dir.path() / "TIRAGES.TRG", OctetsTirages(deux)));
   Loto loto;
-  loto.Charge(dir.path());
+  ASSERT_TRUE(loto.Charge(dir.path()));
   EXPECT_EQ(NombreTirages(loto.tirages), 2);
   loto.TiragesModifies = true;
   ASSERT_TRUE(loto.SauveTirages(dir.path()).ok());

@@ -81,9 +81,9 @@ TEST(Verrou, ReadOnlyDataAreNeverWrittenAndOnlyRealChangesAreReported) {
   ASSERT_TRUE(EcritFichier(d / "RyxLoto.ini", "N\r\n49\r\n0\r\n\r\n"));
   ASSERT_TRUE(EcritFichier(d / "RyxLoto.nte", "notes\r\n"));
   Loto loto;
-  EXPECT_EQ(loto.ChargeIni(d), "");
-  EXPECT_EQ(loto.blocNotes.Charge(d), "");
-  EXPECT_EQ(loto.journal.Charge(d, kFichierBudget), "");
+  EXPECT_EQ(loto.ChargeIni(d).raison(), "");
+  EXPECT_EQ(loto.blocNotes.Charge(d).raison(), "");
+  EXPECT_EQ(loto.journal.Charge(d, kFichierBudget).raison(), "");
   loto.LectureSeule();
   loto.blocNotes.texte = "autre";
   loto.blocNotes.modifie = true;

@@ -13,20 +13,20 @@ std::string Illisible(const std::string& fichier, const Lecture& l) {
 
 }  // namespace
 
-std::string Loto::Charge(const std::filesystem::path& repertoire) {
+Resultat Loto::Charge(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, kFichierTirages);
   const Lecture l = LitDonnees(chemin, kMaxTirages * kTailleTirage);
   gardeTirages.Note(l);
-  if (l.illisible()) return Illisible(chemin.filename().string(), l);
+  if (l.illisible()) return Resultat::Echec(Illisible(chemin.filename().string(), l));
   if (!l.lu()) return {};
   DernierTirage = LitTirages(tirages, l.contenu) - 1;
   TiragesModifies = false;
   TiragesIgnores =
       l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
   if (TiragesIgnores == 0) return {};
-  return "Le fichier " + chemin.filename().string() +
-         " contient plus de 8000 tirages : les 8000 premiers sont gardés, " + std::to_string(TiragesIgnores) +
-         " tirages sont laissés de côté.";
+  return Resultat::Echec("Le fichier " + chemin.filename().string() +
+                         " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
+                         std::to_string(TiragesIgnores) + " tirages sont laissés de côté.");
 }
 
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {
@@ -42,12 +42,12 @@ void Loto::RazTirages() {
   TiragesModifies = true;
 }
 
-std::string Loto::ChargeIni(const std::filesystem::path& repertoire) {
+Resultat Loto::ChargeIni(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, kFichierReglages);
   const Lecture l = LitDonneesEntieres(chemin, kTailleMaxReglages);
   gardeReglages.Note(l);
   reglages() = LitReglages(l.lu() ? l.contenu : std::string());
-  return l.illisible() ? Illisible(chemin.filename().string(), l) : std::string();
+  return l.illisible() ? Resultat::Echec(Illisible(chemin.filename().string(), l)) : Resultat();
 }
 
 Sauvegarde Loto::SauveReglages(const std::filesystem::path& repertoire) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Resultat.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/budget/Journal.hpp"
 #include "core/draws/Tirages.hpp"
@@ -42,16 +43,16 @@ struct Loto : Reglages, games::EtatJeu {
   games::Hasard hasard;
 
   /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
-  /// cannot be read leaves it too and is guarded. Returns what the player must be told, in
-  /// French (the file could not be read, draws were left out), or nothing.
-  std::string Charge(const std::filesystem::path& repertoire);
+  /// cannot be read leaves it too and is guarded. Fails with what the player must be
+  /// told (the file could not be read, draws were left out).
+  Resultat Charge(const std::filesystem::path& repertoire);
 
   /// Empties the table and marks it changed, so that the empty table replaces the file.
   void RazTirages();
 
   /// Reads the settings file; a missing file gives the values of an empty one, an unreadable
-  /// one gives them too and is guarded. Returns what the player must be told, or nothing.
-  std::string ChargeIni(const std::filesystem::path& repertoire);
+  /// one gives them too and is guarded. Fails with what the player must be told.
+  Resultat ChargeIni(const std::filesystem::path& repertoire);
 
   /// The saves of the draws (only when the table was changed; the old file is left whole when
   /// it cannot be replaced) and of the settings, each with its outcome.

@@ -222,14 +222,14 @@ void Journal::LitTexte(std::string_view contenu) {
   Lignes = std::move(lignes);
 }
 
-std::string Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
+ryx::Resultat Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
   const auto chemin = FichierDonnees(repertoire, NomFichierBudget(nom));
   Lecture l = LitDonneesEntieres(chemin, kTailleMaxBudget);
   if (l.lu() && !TexteRelisible(l.contenu)) RefuseTropGros(l);
   garde.Note(l);
   if (l.illisible())
-    return "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
-           ") : il ne sera pas modifié à la fermeture du programme.";
+    return ryx::Resultat::Echec("Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
+                                ") : il ne sera pas modifié à la fermeture du programme.");
   if (l.lu()) LitTexte(l.contenu);
   return {};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Resultat.hpp"
 #include "core/budget/Montant.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
@@ -116,8 +117,8 @@ struct Journal {
   void LitTexte(std::string_view contenu);
   /// Loads the budget file of `repertoire` (named by the ".bgt" rule). A missing file leaves
   /// the lines as they are; an unreadable one too, or one `TexteRelisible` refuses, and it is
-  /// guarded. Returns what the player must be told, or nothing.
-  std::string Charge(const std::filesystem::path& repertoire, std::string_view nom);
+  /// guarded. Fails with what the player must be told.
+  ryx::Resultat Charge(const std::filesystem::path& repertoire, std::string_view nom);
   /// Writes the displayed month back, then the whole list into the file, every time; never a
   /// text that `TexteRelisible` refuses (the old file then stays whole).
   Sauvegarde Sauve(const std::filesystem::path& repertoire, std::string_view nom);

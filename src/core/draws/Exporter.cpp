@@ -16,7 +16,7 @@ std::string TexteExport(const Tirages& table) {
 }
 
 std::string MessageExport(const ResultatExport& r, const std::string& chemin) {
-  if (!r.ecrit) return r.message;
+  if (!r.ecriture) return r.ecriture.raison();
   const std::string combien = r.exportes == 0   ? "Aucun tirage exporté"
                               : r.exportes == 1 ? "1 tirage exporté"
                                                 : Milliers(r.exportes) + " tirages exportés";
@@ -25,13 +25,13 @@ std::string MessageExport(const ResultatExport& r, const std::string& chemin) {
 
 ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier) {
   ResultatExport r;
-  std::string erreur;
-  if (fichier.empty() || !EcritDocument(fichier, TexteExport(table), &erreur)) {
-    r.message = kErreurEcriture;
-    if (!erreur.empty()) r.message += " : " + erreur;
+  const Resultat ecrit =
+      fichier.empty() ? Resultat::Echec(kErreurEcriture) : EcritDocument(fichier, TexteExport(table));
+  if (!ecrit) {
+    r.ecriture =
+        Resultat::Echec(fichier.empty() ? ecrit.raison() : std::string(kErreurEcriture) + " : " + ecrit.raison());
     return r;
   }
-  r.ecrit = true;
   r.exportes = NombreTirages(table);
   return r;
 }

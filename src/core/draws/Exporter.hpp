@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Resultat.hpp"
 #include "core/draws/Tirages.hpp"
 
 namespace ryx::draws {
@@ -19,9 +20,9 @@ inline constexpr const char* kExtensionExport = "csv";
 std::string TexteExport(const Tirages& table);
 
 struct ResultatExport {
-  bool ecrit = false;
-  int exportes = 0;     // draws written
-  std::string message;  // "Erreur en écriture : <why>" when the file could not be written
+  /// Fails with "Erreur en écriture : <why>" when the file could not be written.
+  Resultat ecriture;
+  int exportes = 0;  // draws written
 };
 
 /// What the player is told after an export: "4 858 tirages exportés dans le fichier <chemin>",

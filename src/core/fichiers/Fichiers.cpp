@@ -264,30 +264,21 @@ Sauvegarde SauveDonnees(const fs::path& chemin, std::string_view contenu, const 
     s.raison = garde.Raison();
     return s;
   }
-  std::string erreur;
-  if (EcritFichier(chemin, contenu, &erreur)) {
-    s.etat = Sauvegarde::Etat::Ecrit;
-  } else {
-    s.etat = Sauvegarde::Etat::Echec;
-    s.raison = erreur;
-  }
+  const Resultat ecrit = EcritFichier(chemin, contenu);
+  s.etat = ecrit ? Sauvegarde::Etat::Ecrit : Sauvegarde::Etat::Echec;
+  s.raison = ecrit.raison();
   return s;
 }
 
-bool EcritDocument(const fs::path& chemin, std::string_view contenu, std::string* erreur) {
-  if (EstFichierDonnees(chemin) || EstFichierDonnees(Cible(chemin))) {
-    if (erreur)
-      *erreur = "« " + chemin.string() + " » porte le nom d'un fichier de données de Ryx Loto : il n'est pas remplacé";
-    return false;
-  }
-  return EcritFichier(chemin, contenu, erreur);
+Resultat EcritDocument(const fs::path& chemin, std::string_view contenu) {
+  if (EstFichierDonnees(chemin) || EstFichierDonnees(Cible(chemin)))
+    return Resultat::Echec("« " + chemin.string() +
+                           " » porte le nom d'un fichier de données de Ryx Loto : il n'est pas remplacé");
+  return EcritFichier(chemin, contenu);
 }
 
-bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* erreur) {
-  auto echec = [&](const std::string& pourquoi) {
-    if (erreur) *erreur = pourquoi;
-    return false;
-  };
+Resultat EcritFichier(const fs::path& lien, std::string_view contenu) {
+  auto echec = [](std::string pourquoi) { return Resultat::Echec(std::move(pourquoi)); };
   IgnoreLimiteTaille();
   // A pattern typed in a file dialog ("*.csv") is not a name the player meant to create.
   if (lien.filename().string().find_first_of("*?") != std::string::npos)
@@ -331,7 +322,7 @@ bool EcritFichier(const fs::path& lien, std::string_view contenu, std::string* e
     ::unlink(nomTemp.c_str());
     return echec(Errno(e));
   }
-  return true;
+  return {};
 }
 
 }  // namespace ryx

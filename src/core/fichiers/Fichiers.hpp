@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Resultat.hpp"
+
 namespace ryx {
 
 inline constexpr const char* kFichierTirages = "Tirages.trg";
@@ -93,13 +95,13 @@ Sauvegarde SauveDonnees(const std::filesystem::path& chemin, std::string_view co
 /// directory, which is flushed to disk and then renamed over the old file. Only a regular file
 /// is replaced: a symbolic link is written through to its target, but a target that is a FIFO,
 /// a device, a socket or a directory (directly or behind links) is refused and left as it is.
-/// On any failure the old file is left whole, the temporary file is removed and `erreur` (when
-/// given) says why, in French.
-bool EcritFichier(const std::filesystem::path& chemin, std::string_view contenu, std::string* erreur = nullptr);
+/// On any failure the old file is left whole, the temporary file is removed and the result says
+/// why.
+Resultat EcritFichier(const std::filesystem::path& chemin, std::string_view contenu);
 
 /// The same for a file the player names (an export, a PDF): it never takes the name of one of
 /// the program's data files, whatever its letter case.
-bool EcritDocument(const std::filesystem::path& chemin, std::string_view contenu, std::string* erreur = nullptr);
+Resultat EcritDocument(const std::filesystem::path& chemin, std::string_view contenu);
 
 /// Removes the temporary files that cut saves left in `dossier` (named ".<file>.<digits>.tmp")
 /// when they are older than `avant`: those of the file `fichier`, or of any file when it is

@@ -1,5 +1,6 @@
 #include "core/games/Construction.hpp"
 
+#include "core/Resultat.hpp"
 #include "core/games/Brassage.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
@@ -9,17 +10,18 @@ namespace ryx::games {
 
 namespace {
 
-const char* Refus(const Commande& c, const Sel& sel) {
+/// Whether the builder can work on this selection, before anything is touched.
+Resultat Possible(const Commande& c, const Sel& sel) {
   switch (c.constructeur) {
     case Commande::Constructeur::Generation:
-      return NombresDisponibles(sel, c.favoris) < 6 ? kTropPeuDeNumeros : nullptr;
+      return NombresDisponibles(sel, c.favoris) < 6 ? Resultat::Echec(kTropPeuDeNumeros) : Resultat();
     case Commande::Constructeur::Brassage:
     case Commande::Constructeur::BrassageReduit:
-      return sel.NbSel < 6 ? kTropPeuDeNumeros : nullptr;
+      return sel.NbSel < 6 ? Resultat::Echec(kTropPeuDeNumeros) : Resultat();
     case Commande::Constructeur::Flash:
-      return c.avecSelection && sel.NbSel < 6 ? kFlashSelectionCourte : nullptr;
+      return c.avecSelection && sel.NbSel < 6 ? Resultat::Echec(kFlashSelectionCourte) : Resultat();
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -27,9 +29,9 @@ const char* Refus(const Commande& c, const Sel& sel) {
 Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,
                        const std::function<bool()>& vide, const std::function<void()>& amorce) {
   Construction r;
-  if (const char* refus = Refus(c, sel)) {
+  if (const Resultat possible = Possible(c, sel); !possible) {
     r.etat = Construction::Etat::Refusee;
-    r.message = refus;
+    r.message = possible.raison();
     return r;
   }
   if (!vide()) {

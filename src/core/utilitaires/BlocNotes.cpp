@@ -86,7 +86,7 @@ std::size_t Coupe(Canvas& c, std::string_view reste, int largeur, std::size_t& e
 
 }  // namespace
 
-std::string BlocNotes::Charge(const std::filesystem::path& repertoire) {
+Resultat BlocNotes::Charge(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, kFichierBlocNotes);
   Lecture l = LitDonnees(chemin, kTailleMaxBlocNotes);
   if (l.lu() && l.taille > kTailleMaxBlocNotes) {
@@ -98,7 +98,7 @@ std::string BlocNotes::Charge(const std::filesystem::path& repertoire) {
   erreurLecture.clear();
   if (l.illisible()) {
     erreurLecture = "Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur + ")";
-    return erreurLecture + " : le bloc-notes ne le modifiera pas à la fermeture du programme.";
+    return Resultat::Echec(erreurLecture + " : le bloc-notes ne le modifiera pas à la fermeture du programme.");
   }
   if (!l.lu()) return {};
   texte = TexteDepuisFichier(l.contenu);

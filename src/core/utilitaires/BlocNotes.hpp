@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Resultat.hpp"
 #include "core/canvas.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
@@ -29,8 +30,8 @@ struct BlocNotes {
   std::string erreurLecture;
 
   /// Reads the notepad of `repertoire` (any spelling of the name). A missing file leaves the
-  /// text as it is. Returns what the player must be told, in French, or nothing.
-  std::string Charge(const std::filesystem::path& repertoire);
+  /// text as it is. Fails with what the player must be told.
+  Resultat Charge(const std::filesystem::path& repertoire);
   /// Writes the text when it was changed, and clears the flag once it is written. A text over
   /// the notepad's limit once written is not (Echec): it could not be read back.
   Sauvegarde Sauve(const std::filesystem::path& repertoire);

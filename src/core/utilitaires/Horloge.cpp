@@ -103,12 +103,12 @@ std::unique_ptr<HeureSysteme> HeureMachine() {
   return std::make_unique<Machine>();
 }
 
-std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date) {
+Resultat RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date) {
   const InstantLocal i = LitInstant(heure, date);
-  if (!i.erreur.empty()) return i.erreur;
+  if (!i.erreur.empty()) return Resultat::Echec(i.erreur);
   const std::string refus = systeme.Regle(i.instant);
   if (refus.empty()) return {};
-  return "Le système a refusé de régler l'horloge (" + refus + ").";
+  return Resultat::Echec("Le système a refusé de régler l'horloge (" + refus + ").");
 }
 
 }  // namespace ryx::utilitaires

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Resultat.hpp"
+
 namespace ryx::utilitaires {
 
 /// The field of the clock that the up-down button changes.
@@ -36,7 +38,7 @@ class HeureSysteme {
 std::unique_ptr<HeureSysteme> HeureMachine();
 
 /// Writes the displays to the system clock: an impossible date or time is refused before the
-/// system is asked. Returns the French message to show, empty when the clock was set.
-std::string RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date);
+/// system is asked. Fails with the French message to show.
+Resultat RegleHeureSysteme(HeureSysteme& systeme, const std::string& heure, const std::string& date);
 
 }  // namespace ryx::utilitaires

@@ -21,12 +21,12 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
   if (!l.lu()) return {};
   DernierTirage = LitTirages(tirages, l.contenu) - 1;
   TiragesModifies = false;
-  TiragesIgnores =
+  tiragesIgnores =
       l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
-  if (TiragesIgnores == 0) return {};
+  if (tiragesIgnores == 0) return {};
   return Resultat::Echec("Le fichier " + chemin.filename().string() +
                          " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
-                         std::to_string(TiragesIgnores) + " tirages sont laissés de côté.");
+                         std::to_string(tiragesIgnores) + " tirages sont laissés de côté.");
 }
 
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {

@@ -27,7 +27,7 @@ struct Loto : Reglages, games::EtatJeu {
   std::int32_t DernierTirage = -1;
   bool TiragesModifies = false;
   /// Draws of a file longer than the table that were left out (its first 8000 are kept).
-  std::uintmax_t TiragesIgnores = 0;
+  std::uintmax_t tiragesIgnores = 0;
 
   /// A data file that could not be read at start is left alone at close.
   GardeFichier gardeTirages;

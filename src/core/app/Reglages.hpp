@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Formule.hpp"
+
 namespace ryx {
 
 /// The four settings of RyxLoto.ini.
@@ -13,6 +15,8 @@ struct Reglages {
   std::int32_t Periode = 49;         // how many of the latest draws the period looks at
   std::int32_t FiltreImport = 1;     // the file kind last chosen in the import dialog
   std::string TexteReserve = "csv";  // carried from the file back to it, used by nothing
+  /// The formula these settings are of (not written in the file: each formula has its own).
+  Formule formule = Formule::Loto649;
 
   bool operator==(const Reglages&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draws/Tirages.hpp"
+#include "core/stats/Plage.hpp"
 
 namespace ryx::games {
 
@@ -43,7 +44,7 @@ Points CalculePoints(const Tirages& table, const Reglages& reglages) {
   Points p;
   const int L = NombreTirages(table) - 1;
   if (L < 0) return p;
-  const int K = reglages.Complementaire ? 7 : 6;
+  const int K = stats::Comptes(reglages);
   const int N = reglages.Periode;
   const int debut = std::max(0, L - N + 1);
 

@@ -14,8 +14,8 @@ constexpr int kPixelsPas = 20;
 Deviation VNumero(const Tirages& table, const Reglages& reglages, int x) {
   Deviation d;
   d.numero = x;
-  const int parTirage = reglages.Complementaire ? 7 : 6;
-  d.nbValeurs = ParcourtNumero(table, reglages.Complementaire, x, [&](int i, int h, bool, int k) {
+  const int parTirage = Comptes(reglages);
+  d.nbValeurs = ParcourtNumero(table, parTirage, x, [&](int i, int h, bool, int k) {
     if (k >= 0) d.valeurs[static_cast<std::size_t>(k)] = h - Attendu(i, parTirage);
   });
   d.tirages = IndexDernier(table) + 1;

@@ -14,7 +14,7 @@ Ecarts Ecart(const Tirages& table) {
   std::array<bool, kMaxNumero + 1> liste{};
   for (int r = 0; r < kLignesEcarts && e.dernier - r >= 0; ++r) {
     std::size_t cellule = 0;
-    for (int n : SortiesDe(table[static_cast<std::size_t>(e.dernier - r)], false)) {
+    for (int n : SortiesDe(table[static_cast<std::size_t>(e.dernier - r)], kPlacesNumeros)) {
       if (liste[n]) continue;
       liste[n] = true;
       e.lignes[static_cast<std::size_t>(r)][cellule++] = n;

@@ -21,13 +21,13 @@ using Serie = std::array<int, kPointsGraphe>;
 /// draws every draw but the oldest, from slot 0 on, the later slots staying empty.
 /// Returns how many slots were filled.
 template <class F>
-int ParcourtNumero(const Tirages& table, bool complementaire, int x, F&& f) {
+int ParcourtNumero(const Tirages& table, int comptes, int x, F&& f) {
   const int dernier = IndexDernier(table);
   const int premier = std::max(dernier - kPointsGraphe, 0);
   int h = 0, k = 0;
   for (int i = 0; i <= dernier; ++i) {
     int sorties = 0;
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], complementaire)) sorties += (n == x);
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], comptes)) sorties += (n == x);
     h += sorties;
     f(i, h, sorties > 0, i > premier ? k++ : -1);
   }

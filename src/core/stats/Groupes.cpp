@@ -18,14 +18,16 @@ constexpr std::array<unsigned, kMaxNumero + 1> kMoities = [] {
 
 }  // namespace
 
-Groupes Groupe(const Tirages& table) {
+Groupes Groupe(const Tirages& table, int numeros) {
   Groupes g;
+  g.numeros = numeros;
   const int dernier = IndexDernier(table);
   for (int i = 0; i <= dernier; ++i) {
     unsigned premiers = 0;
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], false))
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], kPlacesNumeros))
       premiers += kMoities[static_cast<std::size_t>(n)];
-    for (std::size_t c = 0; c < 4; ++c) ++g.lignes[6 - ((premiers >> (4 * c)) & 0xF)][c];
+    for (std::size_t c = 0; c < 4; ++c)
+      ++g.lignes[static_cast<std::size_t>(numeros) - ((premiers >> (4 * c)) & 0xF)][c];
   }
   for (const auto& ligne : g.lignes)
     for (std::size_t c = 0; c < 4; ++c) g.total[c] += ligne[c];

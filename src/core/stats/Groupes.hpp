@@ -6,16 +6,17 @@
 
 namespace ryx::stats {
 
-/// How the six numbers of each draw split between two halves of 1..49, for four ways of
-/// halving them (the complementary number never counts).
+/// How the numbers of each draw (six under 6/49, five under 5/49) split between two halves of
+/// 1..49, for four ways of halving them (the complementary number never counts).
 struct Groupes {
-  /// Row r (0..6) counts the draws with 6 - r numbers in the first half and r in the second;
-  /// columns: even, final digit 0-4, 1-24, interior.
+  int numeros = 6;
+  /// Row r (0..numeros) counts the draws with numeros - r numbers in the first half and r in the
+  /// second; columns: even, final digit 0-4, 1-24, interior.
   std::array<std::array<int, 4>, 7> lignes{};
   std::array<int, 4> total{};  // each column's sum: the number of draws
 };
 
-Groupes Groupe(const Tirages& table);
+Groupes Groupe(const Tirages& table, int numeros = 6);
 
 /// 11-18, 21-28, 31-38: neither in the first or last column nor in the first or last row of
 /// the layout by tens and final digits.

@@ -10,7 +10,7 @@ ComptesNumeros Numero(const Tirages& table, const Reglages& reglages) {
   ComptesNumeros comptes{};
   const int dernier = IndexDernier(table);
   for (int i = 0; i <= dernier; ++i)
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], reglages.Complementaire)) ++comptes[n];
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], Comptes(reglages))) ++comptes[n];
   return comptes;
 }
 

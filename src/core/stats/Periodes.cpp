@@ -14,7 +14,7 @@ Periodes Sorties(const Tirages& table, const Reglages& reglages) {
   // Only draws of the table are read: a period longer than the history is the whole history.
   p.premier = reglages.Periode > 0 ? std::max(p.dernier - reglages.Periode + 1, 0) : 0;
   for (int i = p.premier; i <= p.dernier; ++i)
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], reglages.Complementaire)) ++p.compte[n];
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], Comptes(reglages))) ++p.compte[n];
   p.tropLongue = std::any_of(p.compte.begin() + 1, p.compte.end(), [](int c) { return c > kSortiesMax; });
   p.caption = "Sorties par périodes";
   if (p.dernier >= 0) p.caption += " [" + std::to_string(p.premier + 1) + " - " + std::to_string(p.dernier + 1) + "]";

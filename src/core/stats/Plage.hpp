@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
 
 namespace ryx::stats {
@@ -10,8 +11,9 @@ namespace ryx::stats {
 /// table. Every statistic finds it again each time, so it always sees the table as it is now.
 int IndexDernier(const Tirages& table);
 
-/// The outputs of one draw that a statistic counts: its six numbers, then its complementary
-/// number when that counts as a seventh. A number outside 1..49 (a damaged draws file) is
+/// The outputs of one draw that a statistic counts: its first `comptes` numbers, that is the
+/// numbers of its formula, then the complementary number when that counts as one more (see
+/// `Comptes`). A number outside 1..49 (a damaged draws file) is
 /// skipped, so no statistic counts it or indexes a table with it. A view over the draw: it is
 /// read in place, which keeps the counting loops as fast as plain loops over the bytes.
 class SortiesTirage {
@@ -35,8 +37,7 @@ class SortiesTirage {
     const std::uint8_t* fin_;
   };
 
-  SortiesTirage(const TTirage& t, bool complementaire)
-      : debut_(t.n.data()), fin_(t.n.data() + (complementaire ? 7 : 6)) {}
+  SortiesTirage(const TTirage& t, int comptes) : debut_(t.n.data()), fin_(t.n.data() + comptes) {}
   iterator begin() const { return {debut_, fin_}; }
   iterator end() const { return {fin_, fin_}; }
 
@@ -45,8 +46,20 @@ class SortiesTirage {
   const std::uint8_t* fin_;
 };
 
-inline SortiesTirage SortiesDe(const TTirage& t, bool complementaire) {
-  return {t, complementaire};
+inline SortiesTirage SortiesDe(const TTirage& t, int comptes) {
+  return {t, comptes};
 }
+/// A flag is not a count: the numbers counted come from `Comptes` or `kPlacesNumeros`.
+SortiesTirage SortiesDe(const TTirage& t, bool) = delete;
+
+/// The numbers of a draw that the statistics count under these settings: six (seven with the
+/// complementary number) under 6/49, five under 5/49.
+inline int Comptes(const Reglages& r) {
+  return NumerosComptes(ReglesDe(r.formule), r.Complementaire);
+}
+
+/// The slots N1 to N6, which hold the numbers of a draw of either formula and never its
+/// complementary number or N° Chance (5/49 leaves N6 empty, and an empty slot is skipped).
+inline constexpr int kPlacesNumeros = 6;
 
 }  // namespace ryx::stats

@@ -13,7 +13,7 @@ Portrait PNumero(const Tirages& table, const Reglages& reglages, int x) {
   Portrait p;
   p.numero = x;
   int serie = 0, absence = 0;
-  p.nbValeurs = ParcourtNumero(table, reglages.Complementaire, x, [&](int, int h, bool sorti, int k) {
+  p.nbValeurs = ParcourtNumero(table, Comptes(reglages), x, [&](int, int h, bool sorti, int k) {
     if (k >= 0) p.valeurs[static_cast<std::size_t>(k)] = h;
     // A run is weighed only when it ends: one still under way at the latest draw does not count.
     if (sorti) {

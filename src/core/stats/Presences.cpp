@@ -23,9 +23,9 @@ constexpr TableGroupes Groupes(Groupe groupe) {
 }
 
 /// The groups that a draw's outputs fall in, as bits.
-unsigned Vus(const TTirage& t, bool complementaire, const TableGroupes& groupe) {
+unsigned Vus(const TTirage& t, int comptes, const TableGroupes& groupe) {
   unsigned vus = 0;
-  for (int n : SortiesDe(t, complementaire)) vus |= 1u << groupe[static_cast<std::size_t>(n)];
+  for (int n : SortiesDe(t, comptes)) vus |= 1u << groupe[static_cast<std::size_t>(n)];
   return vus;
 }
 
@@ -39,12 +39,12 @@ constexpr std::array<std::uint64_t, 16> kEtale = [] {
 
 /// Counts, for each group of a partition of 1..49, the draws that hold it (a draw with several
 /// outputs in one group counts once) and how long ago it was last seen.
-Presences Compte(const Tirages& table, bool complementaire, int groupes, const TableGroupes& groupe) {
+Presences Compte(const Tirages& table, int comptes, int groupes, const TableGroupes& groupe) {
   const int dernier = IndexDernier(table);
   // 16-bit counters, four groups a word: 8000 draws fit.
   std::array<std::uint64_t, 3> compteurs{};
   for (int i = 0; i <= dernier; ++i) {
-    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], complementaire, groupe);
+    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, groupe);
     for (std::size_t m = 0; m < compteurs.size(); ++m) compteurs[m] += kEtale[(vus >> (4 * m)) & 0xF];
   }
   // Draws since each group: back from the latest draw until every group is found.
@@ -52,7 +52,7 @@ Presences Compte(const Tirages& table, bool complementaire, int groupes, const T
   const unsigned tous = (1u << groupes) - 1;
   unsigned trouves = 0;
   for (int i = dernier; i >= 0 && trouves != tous; --i) {
-    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], complementaire, groupe);
+    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, groupe);
     for (unsigned nouveaux = vus & ~trouves; nouveaux != 0; nouveaux &= nouveaux - 1)
       depuis[static_cast<std::size_t>(std::countr_zero(nouveaux))] = dernier - i;
     trouves |= vus;
@@ -76,14 +76,14 @@ constexpr TableGroupes kFinales = Groupes([](int n) { return n % 10; });
 }  // namespace
 
 Presences Dizaine(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, reglages.Complementaire, 5, kDizaines);
+  Presences p = Compte(table, Comptes(reglages), 5, kDizaines);
   p.coin = "Dizaines";
   for (std::size_t g = 0; g < p.lignes.size(); ++g) p.lignes[g].libelle = "Dizaine " + std::to_string(g);
   return p;
 }
 
 Presences Septaine(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, reglages.Complementaire, 7, kSeptaines);
+  Presences p = Compte(table, Comptes(reglages), 7, kSeptaines);
   p.coin = "Septaines";
   for (std::size_t g = 0; g < p.lignes.size(); ++g)
     p.lignes[g].libelle = "Septaine " + std::to_string(7 * g + 1) + "-" + std::to_string(7 * g + 7);
@@ -91,7 +91,7 @@ Presences Septaine(const Tirages& table, const Reglages& reglages) {
 }
 
 Presences Finale(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, reglages.Complementaire, 10, kFinales);
+  Presences p = Compte(table, Comptes(reglages), 10, kFinales);
   p.coin = "Finales";
   for (std::size_t g = 0; g < p.lignes.size(); ++g) p.lignes[g].libelle = "Finale " + std::to_string(g);
   return p;

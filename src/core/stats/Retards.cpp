@@ -79,7 +79,7 @@ Retards Retardataires(const Tirages& table, const Reglages& reglages) {
   for (int i = dernier, c = 0; i >= 0; --i, ++c) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
     std::uint64_t n = 0, d = 0, f = 0;
-    for (int x : SortiesDe(t, reglages.Complementaire)) {
+    for (int x : SortiesDe(t, Comptes(reglages))) {
       const BitsNumero& b = kBits[static_cast<std::size_t>(x)];
       n |= Bit(x);
       d |= b.dizaine;
@@ -90,7 +90,7 @@ Retards Retardataires(const Tirages& table, const Reglages& reglages) {
     finales.Vus(f, c);
     // Doubles and triples are counted on the six numbers alone, never the complementary one.
     std::uint64_t parDizaine = 0, parFinale = 0;
-    for (int x : SortiesDe(t, false)) {
+    for (int x : SortiesDe(t, kPlacesNumeros)) {
       parDizaine += kBits[static_cast<std::size_t>(x)].dansDizaine;
       parFinale += kBits[static_cast<std::size_t>(x)].dansFinale;
     }

@@ -1,0 +1,32 @@
+#include "core/Formule.hpp"
+
+#include <array>
+
+namespace ryx {
+
+namespace {
+
+constexpr std::array<Regles, 2> kRegles{{
+    {Formule::Loto649, "6/49", "Loto 6/49 (1976-2008)", 6, true, 0, 19760519, 20081004, "Tirages.trg",
+     "RyxLoto.ini"},
+    {Formule::Loto549, "5/49", "Loto 5/49 + N° Chance (depuis 2008)", 5, false, 10, 20081006, 0, "Loto549.trg",
+     "Loto549.ini"},
+}};
+
+}  // namespace
+
+const Regles& ReglesDe(Formule f) {
+  return kRegles[f == Formule::Loto649 ? 0 : 1];
+}
+
+std::optional<Formule> FormuleNommee(std::string_view nom) {
+  for (const Regles& r : kRegles)
+    if (r.nom == nom) return r.formule;
+  return std::nullopt;
+}
+
+int NumerosComptes(const Regles& r, bool complementaire) {
+  return r.numeros + (r.complementaire && complementaire ? 1 : 0);
+}
+
+}  // namespace ryx

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ryx {
+
+/// The two Lotos the program knows. Everything that differs between them is in `Regles`: the
+/// statistics, the editors, the files and the windows read it rather than a literal 6 or 7.
+enum class Formule {
+  Loto649,  // 1976 to 2008: six numbers from 1 to 49 and a complementary number
+  Loto549,  // since 06/10/2008: five numbers from 1 to 49 and a N° Chance from 1 to 10
+};
+
+struct Regles {
+  Formule formule;
+  std::string_view nom;      // "6/49", as the command line takes it
+  std::string_view libelle;  // as the menus show it
+  /// The numbers of a draw (and of a grid), from 1 to 49.
+  int numeros;
+  /// The draw has a complementary number, which may count as one more number.
+  bool complementaire;
+  /// The N° Chance goes from 1 to this; 0 for a formula without one.
+  int chanceMax;
+  /// The first draw date (yyyymmdd), and the last one (0 while the formula is still drawn).
+  std::int32_t premiereDate;
+  std::int32_t derniereDate;
+  /// The data files of the formula's draws and of its settings.
+  const char* fichierTirages;
+  const char* fichierReglages;
+};
+
+const Regles& ReglesDe(Formule f);
+
+/// "6/49" or "5/49"; nothing for any other text.
+std::optional<Formule> FormuleNommee(std::string_view nom);
+
+/// The numbers a statistic counts in each draw: the formula's numbers, and the complementary
+/// number when the player counts it (under a formula that has one).
+int NumerosComptes(const Regles& r, bool complementaire);
+
+/// Under 5/49 a draw keeps its five numbers in N1 to N5 (in the order drawn), nothing in N6,
+/// and its N° Chance where 6/49 keeps the complementary number: every statistic that reads the
+/// first `NumerosComptes` numbers of a draw then reads the five numbers, and never the chance.
+inline constexpr std::size_t kPlaceChance = 6;
+
+/// The file that remembers which formula the program showed last (one line, "6/49" or "5/49").
+inline constexpr const char* kFichierFormule = "RyxLoto.formule";
+
+}  // namespace ryx

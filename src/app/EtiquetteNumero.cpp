@@ -2,8 +2,19 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "core/Contraste.hpp"
 
 namespace ryx::app {
+
+namespace {
+
+QColor EnQColor(Couleur c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+}  // namespace
 
 EtiquetteNumero::EtiquetteNumero(int numero, QWidget* parent)
     : QLabel(QString::number(numero), parent), numero_(numero) {
@@ -25,9 +36,26 @@ void EtiquetteNumero::setChoisi(bool choisi) {
   if (choisi == choisi_) return;
   choisi_ = choisi;
   QPalette p = palette();
-  p.setColor(QPalette::Window, choisi ? Qt::blue : Qt::white);
-  p.setColor(QPalette::WindowText, Qt::red);
+  // Red on blue does not read: a chosen number is white on the blue, the others a deep red.
+  p.setColor(QPalette::Window, EnQColor(choisi ? numeros::kFondChoisi : numeros::kFond));
+  p.setColor(QPalette::WindowText, EnQColor(choisi ? numeros::kTexteChoisi : numeros::kTexte));
   setPalette(p);
+}
+
+EtiquetteNumero* EtiquetteNumero::Voisine(int numero) const {
+  if (numero < 1 || numero > 49 || !parentWidget()) return nullptr;
+  return parentWidget()->findChild<EtiquetteNumero*>(QStringLiteral("numero%1").arg(numero),
+                                                     Qt::FindDirectChildrenOnly);
+}
+
+void EtiquetteNumero::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  // The number the keyboard is on wears a thick frame of its text's colour.
+  QPainter p(this);
+  p.setPen(QPen(palette().color(QPalette::WindowText), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void EtiquetteNumero::mousePressEvent(QMouseEvent* e) {
@@ -36,11 +64,29 @@ void EtiquetteNumero::mousePressEvent(QMouseEvent* e) {
 }
 
 void EtiquetteNumero::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Space) {
-    emit clicked(numero_);
-    return;
+  // The arrows follow the grid: a column per tens, the units going down.
+  int voisin = 0;
+  switch (e->key()) {
+    case Qt::Key_Space:
+      emit clicked(numero_);
+      return;
+    case Qt::Key_Up:
+      voisin = numero_ % 10 == 0 ? 0 : numero_ - 1;
+      break;
+    case Qt::Key_Down:
+      voisin = numero_ % 10 == 9 ? 0 : numero_ + 1;
+      break;
+    case Qt::Key_Left:
+      voisin = numero_ - 10;
+      break;
+    case Qt::Key_Right:
+      voisin = numero_ + 10;
+      break;
+    default:
+      QLabel::keyPressEvent(e);
+      return;
   }
-  QLabel::keyPressEvent(e);
+  if (EtiquetteNumero* v = Voisine(voisin)) v->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ryx::app

@@ -4,8 +4,9 @@
 
 namespace ryx::app {
 
-/// One number of the selection window: a bordered 20 × 20 label, bold red, white or blue
-/// behind it; a click, or the space bar when it has the focus, toggles the number.
+/// One number of the selection window: a bordered 20 × 20 label, bold, deep red on white or
+/// white on blue when chosen; a click, or the space bar when it has the focus, toggles the
+/// number. Tab and the arrow keys go from number to number; the one with the focus is framed.
 class EtiquetteNumero : public QLabel {
   Q_OBJECT
  public:
@@ -21,8 +22,12 @@ class EtiquetteNumero : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  /// The label of another number of the same grid, or nothing.
+  EtiquetteNumero* Voisine(int numero) const;
+
   int numero_;
   bool choisi_ = true;
 };

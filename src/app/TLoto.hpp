@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+
+class QLabel;
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -34,8 +36,11 @@ class TLoto : public QWidget {
   void Affsel();
   /// The label of number n (1..49).
   EtiquetteNumero* etiquette(int n) const { return etiquettes_[static_cast<std::size_t>(n)]; }
-  /// "&Sélectionner numéros": the computed selection, shown at once.
-  void SelectionNumeros();
+  /// "&Sélectionner numéros": the computed selection, shown at once. A selection the player
+  /// made by hand is replaced only once he said so; false when he kept it.
+  bool SelectionNumeros();
+  /// "12 numéros sélectionnés", beside the grid.
+  QLabel* compteSelection() const { return compteSelection_; }
   /// Starts an empty game; a changed game asks first whether to save it. False when the
   /// player cancelled there (the caller then abandons its own operation).
   bool Raz();
@@ -92,6 +97,10 @@ class TLoto : public QWidget {
   /// "&Supprimer tout": empties the draw table after a confirmation.
   void SupprimerTout();
 
+ signals:
+  /// The selection was shown anew (a click, the computed one): how many numbers it holds.
+  void selectionChangee(int nombre);
+
  private:
   /// A build as the builders' one sequence runs it, with the save question for emptying the
   /// game, the time of day for the seed, its message, then the game editor. False when the
@@ -109,6 +118,9 @@ class TLoto : public QWidget {
 
   ryx::Loto loto_;
   std::array<EtiquetteNumero*, 50> etiquettes_{};
+  QLabel* compteSelection_ = nullptr;
+  /// The player touched the selection by hand since it was last computed.
+  bool selectionALaMain_ = false;
 };
 
 }  // namespace ryx::app

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QTime>
 
 #include "app/EtiquetteNumero.hpp"
@@ -50,22 +51,36 @@ void TLoto::CreeEtiquettes() {
     connect(e, &EtiquetteNumero::clicked, this, &TLoto::ModifSel);
     etiquettes_[static_cast<std::size_t>(n)] = e;
   }
+  compteSelection_ = new QLabel(this);
+  compteSelection_->setObjectName(QStringLiteral("compteSelection"));
+  compteSelection_->setGeometry(160, 32, 220, 20);
+  Affsel();
 }
 
 void TLoto::ModifSel(int n) {
   loto_.sel.ModifSel(n);
+  selectionALaMain_ = true;
   Affsel();
 }
 
 void TLoto::Affsel() {
   for (int n = 1; n <= kMaxNumero; ++n) etiquettes_[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
+  compteSelection_->setText(Texte(games::ResumeSelection(loto_.sel.NbSel)));
+  emit selectionChangee(loto_.sel.NbSel);
 }
 
-void TLoto::SelectionNumeros() {
+bool TLoto::SelectionNumeros() {
+  // Numbers chosen one by one are the player's work: Entrée keeps them.
+  if (selectionALaMain_ && loto_.sel.NbSel > 0 &&
+      !ui::Services::messages().okAnnuler(
+          this, QStringLiteral("Remplacer les numéros que vous avez choisis par la sélection calculée ?")))
+    return false;
   ui::Services::statut(QStringLiteral("Calcule la sélection"));
   loto_.sel = games::Selection(loto_.tirages, loto_.reglages());
   ui::Services::statut(QString());
+  selectionALaMain_ = false;
   Affsel();
+  return true;
 }
 
 void TLoto::AfficheNom() {

@@ -26,6 +26,7 @@
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
@@ -139,7 +140,7 @@ void TMainForm::CreeMenus() {
         {GrillesGagnantes, "&Grilles gagnantes", "Indiquer les grilles gagnantes",
          fait([this] { loto_->GrGagnants(); }), Groupe::Jeu},
         {SelectionnerNumeros, "&Sélectionner numéros", "Sélectionner un jeu",
-         fait([this] { loto_->SelectionNumeros(); }), Groupe::Toujours, A::Construire},
+         [this] { return loto_->SelectionNumeros(); }, Groupe::Toujours, A::Construire},
         {GenererGrilles, "Gé&nérer grilles", "Générer les grilles", [this] { return loto_->Generer(); },
          Groupe::Construction, A::SaufBoutons},
         {Brassage, "&Brassages à garantie 3", "Brassage avec garantie 3", [this] { return loto_->Brassage(); },
@@ -183,6 +184,7 @@ void TMainForm::CreeMenus() {
       action->setEnabled(a.groupe == Groupe::Toujours);
       connect(action, &QAction::triggered, this, [this, faire = a.action, ensuite = a.ensuite] {
         if (faire() && ensuite) ActiveCommandesJeu(*ensuite);
+        MetAJourJeu();  // any command may have built, opened, emptied or edited the game
       });
       const auto c = static_cast<std::size_t>(a.commande);
       actions_[c] = action;
@@ -251,23 +253,34 @@ void TMainForm::CreeBarreEtat() {
   panneauTirages_ = new QLabel(statusBar());
   panneauTirages_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panneauTirages_->setFont(f);
+  panneauJeu_ = new QLabel(statusBar());
+  panneauJeu_->setObjectName(QStringLiteral("panneauJeu"));
+  panneauJeu_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauJeu_->setFont(f);
   // The hints take the room the draws and the clock leave, so that the clock is never pushed
   // out of the window.
   panneauStatut_->setMinimumWidth(0);
   statusBar()->addWidget(panneauStatut_, 1);
+  statusBar()->addPermanentWidget(panneauJeu_);
   statusBar()->addPermanentWidget(panneauTirages_);
   statusBar()->addPermanentWidget(panneauHorloge_);
   MetAJourTirages();
+  MetAJourJeu();
 }
 
 void TMainForm::PlaceSelection(TLoto* loto) {
   loto_ = loto;
   // The selection window fills the frame, so its caption (the game file) joins the frame's.
   connect(loto, &QWidget::windowTitleChanged, this, [this](const QString&) { MetAJourLegende(); });
+  // Six numbers chosen by hand are a selection the builders can draw from.
+  connect(loto, &TLoto::selectionChangee, this, [this](int nombre) {
+    if (nombre >= 6) ActiveCommandesJeu(ActivationJeu::Construire);
+  });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
   MetAJourTirages();
+  MetAJourJeu();
 }
 
 void TMainForm::Statut(const QString& texte) {
@@ -316,6 +329,13 @@ void TMainForm::MetAJourTirages() {
   // Wide enough for the whole text at once, before the status bar lays itself out again.
   panneauTirages_->setMinimumWidth(panneauTirages_->fontMetrics().horizontalAdvance(texte) +
                                    2 * panneauTirages_->frameWidth() + 8);
+}
+
+void TMainForm::MetAJourJeu() {
+  const int grilles = loto_ ? games::NombreGrilles(loto_->loto().Jeu) : 0;
+  const QString texte = QString::fromStdString(games::ResumeJeu(grilles));
+  panneauJeu_->setText(texte);
+  panneauJeu_->setMinimumWidth(panneauJeu_->fontMetrics().horizontalAdvance(texte) + 2 * panneauJeu_->frameWidth() + 8);
 }
 
 void TMainForm::AfficheHeure() {

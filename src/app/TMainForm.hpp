@@ -81,6 +81,10 @@ class TMainForm : public QMainWindow {
   QLabel* panneauHorloge() const { return panneauHorloge_; }
   /// Shows what the draw table holds now; every command that changes it calls this.
   void MetAJourTirages();
+  /// The status panel of the game: how many grids it holds.
+  QLabel* panneauJeu() const { return panneauJeu_; }
+  /// Shows how many grids the game holds now; every command runs it once done.
+  void MetAJourJeu();
 
   /// Which game commands a command enables once it has run (they are never disabled again).
   enum class ActivationJeu { Toutes, SaufBoutons, Enregistrer, Construire };
@@ -112,6 +116,7 @@ class TMainForm : public QMainWindow {
   QLabel* panneauStatut_ = nullptr;
   QLabel* panneauHorloge_ = nullptr;
   QLabel* panneauTirages_ = nullptr;
+  QLabel* panneauJeu_ = nullptr;
   std::array<QAction*, kNombreCommandes> actions_{};
   std::array<QToolButton*, kNombreCommandes> boutons_{};
   /// The group of each menu item and of each tool button.

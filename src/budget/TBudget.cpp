@@ -246,6 +246,8 @@ void TBudget::Entrer() {
   modele_->Rafraichit();
   champDate_->setFocus();
   Total();
+  // An amount rounded, a line gone to its own month: the player is told.
+  if (!message.empty()) ui::Services::messages().information(this, Utf8(message));
 }
 
 void TBudget::CorrigeLigne(int ligne) {

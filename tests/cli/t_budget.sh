@@ -43,7 +43,7 @@ test_budget_refusals() {
   expect_status 2 "$CLI" budget abcdef
   write_budget "199903000005/03/1999" "1999030002 douze"
   expect_status 1 "$CLI" budget 199903
-  grep -q "'douze' n'est pas une valeur flottante correcte" "$D/.err"
+  grep -q "« douze » n'est pas un montant" "$D/.err"
   rm RyxLoto.bgt
   mkdir RyxLoto.bgt
   expect_status 1 "$CLI" budget 199903

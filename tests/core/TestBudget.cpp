@@ -124,15 +124,28 @@ TEST(Journal, AnEmptyMonthTotalsZero) {
   EXPECT_EQ(t.erreur, "");
 }
 
+// March 1999 as a file brought it, one line a date (older journals kept lines of any date in a
+// month).
+Journal Mars1999Avec(const std::vector<std::string>& dates) {
+  Journal j;
+  for (std::size_t r = 0; r < dates.size(); ++r) {
+    const std::string rang = (r < 10 ? "00" : "0") + std::to_string(r);
+    for (int c = 0; c < kColonnes; ++c)
+      j.Lignes.push_back("199903" + rang + char('0' + c) + (c == 0 ? dates[r] : c == 2 ? "1,00" : ""));
+  }
+  j.Annee = 1999;
+  j.Mois = 3;
+  j.LitMois();
+  return j;
+}
+
 TEST(Journal, SortsByTheDayAloneWithTheExchangeSequence) {
-  Journal j = Mars1999();
-  Entre(j, "15/03/1999", "1");
+  Journal j = Mars1999Avec({"15/03/1999", "15/02/1999"});
   Entre(j, "02/03/1999", "2");
-  Entre(j, "15/02/1999", "3");
-  EXPECT_EQ(Dates(j), (std::vector<std::string>{"02/03/1999", "15/03/1999", "15/02/1999"}));
+  EXPECT_EQ(Dates(j), (std::vector<std::string>{"02/03/1999", "15/02/1999", "15/03/1999"}));
   // Equal days are exchanged as the sequence leaves them: i=0 takes 01 from the end.
-  Journal k = Mars1999();
-  for (const char* d : {"20/03/1999", "10/01/1999", "10/02/1999", "01/03/1999"}) Entre(k, d, "1");
+  Journal k = Mars1999Avec({"20/03/1999", "10/01/1999", "10/02/1999"});
+  Entre(k, "01/03/1999", "1");
   EXPECT_EQ(Dates(k), (std::vector<std::string>{"01/03/1999", "10/02/1999", "10/01/1999", "20/03/1999"}));
 }
 
@@ -145,7 +158,7 @@ TEST(Journal, AmountsOfAnEntryAndWhatIsRefused) {
   const Journal avant = j;
   std::string message;
   EXPECT_EQ(j.Entre({"06/03/1999", "x", "12.5.0", ""}, Fixe, &message), Journal::Resultat::Refusee);
-  EXPECT_EQ(message, "'12,5.0' n'est pas une valeur flottante correcte");
+  EXPECT_EQ(message, "« 12.5.0 » n'est pas un montant");
   EXPECT_EQ(j.Entre({"06/03/1999", "x", "1", "1e15"}, Fixe, &message), Journal::Resultat::Refusee);
   EXPECT_EQ(message, "Le montant 1e15 est trop grand.");
   EXPECT_EQ(j.lignesMois, avant.lignesMois);
@@ -306,7 +319,7 @@ TEST(Journal, ABadAmountCellOfTheFileIsNamedAndLeftOutOfTheTotal) {
   j.Mois = 3;
   j.LitMois();
   const Totaux t = j.Total();
-  EXPECT_EQ(t.erreur, "'douze' n'est pas une valeur flottante correcte");
+  EXPECT_EQ(t.erreur, "« douze » n'est pas un montant");
   EXPECT_EQ(t.recettes, 3);
 }
 
@@ -460,4 +473,115 @@ TEST(Journal, TheFileTheJournalTakesIsOneItCanWriteBack) {
   };
   for (const auto& c : cas) EXPECT_EQ(TexteRelisible(c.texte, 120), c.relisible) << c.quoi;
   EXPECT_EQ(kLignesMaxBudget, kTailleMaxBudget / 12);
+}
+
+TEST(Montant, ATypedAmountIsRoundedOnItsDigitsAndTakesFrenchThousands) {
+  const struct {
+    const char* texte;
+    const char* montant;
+    bool arrondi;
+  } cas[] = {
+      {"2.675", "2,68", true},
+      {"2,675", "2,68", true},
+      {"2,6749999999999999999", "2,67", true},  // past the fifteen digits of a double
+      {"1,005", "1,01", true},                  // 1.005 is 1.00499... in binary
+      {"-2,675", "-2,68", true},
+      {"-0,001", "0,00", true},
+      {"12.5", "12,50", false},
+      {"7,", "7,00", false},
+      {",5", "0,50", false},
+      {"  12,50 ", "12,50", false},
+      {"1e3", "1000,00", false},
+      {"1,2345e2", "123,45", false},
+      {"5e-3", "0,01", true},
+      {"999,995", "1000,00", true},
+      {"1 000,50", "1000,50", false},
+      {"1\xC2\xA0"
+       "000,50",
+       "1000,50", false},  // non-breaking space
+      {"1\xE2\x80\xAF"
+       "000,50",
+       "1000,50", false},  // narrow non-breaking space
+      {"12 345 678", "12345678,00", false},
+      {"\xC2\xA0"
+       "12,5\xC2\xA0",
+       "12,50", false},
+  };
+  for (const auto& c : cas) {
+    const auto m = LitSaisie(c.texte);
+    ASSERT_TRUE(m) << c.texte;
+    EXPECT_EQ(m->montant, c.montant) << c.texte;
+    EXPECT_EQ(m->arrondi, c.arrondi) << c.texte;
+  }
+  for (const char* mauvais : {"", "12,3a", "abc", "1,2,3", "12 50", "1234 567", "1 0000", "1  000", "1 000 00", "-",
+                              ",", "1e", "nan", "inf", "0x10", "1e99999"})
+    EXPECT_FALSE(LitSaisie(mauvais)) << mauvais;
+  EXPECT_EQ(MessageMontant("12,3a"), "« 12,3a » n'est pas un montant");
+}
+
+TEST(Journal, AnEntrySaysWhenItRoundsAndWhenTheAmountIsNone) {
+  Journal j = Mars1999();
+  std::string message;
+  EXPECT_EQ(j.Entre({"05/03/1999", "x", "2,675", "1 000,50"}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(SansEspaces(j.lignesMois[0][2]), "2,68");
+  EXPECT_EQ(SansEspaces(j.lignesMois[0][3]), "1000,50");
+  EXPECT_EQ(message, "2,675 arrondi à 2,68");
+  EXPECT_EQ(j.Entre({"06/03/1999", "x", "3", ""}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(j.Entre({"06/03/1999", "x", " 12,3a ", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(message, "« 12,3a » n'est pas un montant");
+  EXPECT_EQ(j.NbLignes, 2);
+}
+
+// A line dated in another month is entered in that month, said, and found there; a corrected
+// line that takes another month's date leaves the displayed one. Nothing is lost.
+TEST(Journal, ALineDatedInAnotherMonthGoesToItsMonth) {
+  Journal j = Mars1999();
+  Entre(j, "05/03/1999", "1");
+  std::string message;
+  ASSERT_EQ(j.Entre({"15/02/1999", "Flash", "2", ""}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(message, "La ligne du 15/02/1999 est enregistrée en Février 1999.");
+  EXPECT_EQ(Dates(j), std::vector<std::string>{"05/03/1999"});
+  ASSERT_EQ(j.Entre({"20/04/1999", "Gain", "", "9,999"}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(message, "9,999 arrondi à 10,00\nLa ligne du 20/04/1999 est enregistrée en Avril 1999.");
+  j.Corrige(0);
+  ASSERT_EQ(j.Entre({"05/01/2000", "Grille", "1", ""}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(j.NbLignes, 0);
+  // A date whose month is not whole stays in the displayed month.
+  Entre(j, "07/  /1999", "4");
+  EXPECT_EQ(Dates(j), std::vector<std::string>{"07/  /1999"});
+
+  j.MoisPrecedent();
+  EXPECT_EQ(Dates(j), std::vector<std::string>{"15/02/1999"});
+  EXPECT_EQ(j.lignesMois[0][1], "Flash");
+  j.ChoisitMois(4);
+  EXPECT_EQ(Dates(j), std::vector<std::string>{"20/04/1999"});
+  EXPECT_EQ(SansEspaces(j.lignesMois[0][3]), "10,00");
+  j.Annee = 2000;
+  j.Mois = 1;
+  j.LitMois();
+  EXPECT_EQ(Dates(j), std::vector<std::string>{"05/01/2000"});
+}
+
+TEST(Journal, ALineForAFullMonthIsRefusedAndStaysTyped) {
+  Journal j;
+  j.Annee = 1999;
+  j.Mois = 2;
+  j.LitMois();
+  for (int i = 0; i < kLignesMois; ++i) Entre(j, "01/02/1999", "1");
+  j.ChoisitMois(3);
+  std::string message;
+  EXPECT_EQ(j.Entre({"15/02/1999", "x", "2", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(message, "Février 1999 a déjà 128 lignes : la ligne du 15/02/1999 n'est pas ajoutée.");
+  EXPECT_EQ(j.NbLignes, 0);
+  j.ChoisitMois(2);
+  EXPECT_EQ(j.NbLignes, kLignesMois);
+}
+
+TEST(Journal, TheMonthOfADate) {
+  const std::pair<const char*, std::pair<int, int>> cas[] = {
+      {"15/02/1999", {1999, 2}}, {"  /12/2026", {2026, 12}}, {"15/ 2/1999", {0, 0}}, {"15/13/1999", {0, 0}},
+      {"15/00/1999", {0, 0}},    {"15/02/0999", {0, 0}},     {"", {0, 0}},           {"15-02-1999", {0, 0}},
+  };
+  for (const auto& [date, mois] : cas) EXPECT_EQ(MoisDeLaDate(date), mois) << date;
 }

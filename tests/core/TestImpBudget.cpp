@@ -132,5 +132,5 @@ TEST(ImpBudget, NoLineFallsBelowThePrintableArea) {
 TEST(ImpBudget, AnAmountThatIsNoNumberStopsThePrintingBeforeItBegins) {
   Journal j = Mois(2);
   j.lignesMois[1][3] = "  douze";
-  EXPECT_EQ(Imprimable(j), "'douze' n'est pas une valeur flottante correcte");
+  EXPECT_EQ(Imprimable(j), "« douze » n'est pas un montant");
 }

@@ -105,10 +105,10 @@ class TestBudget : public QObject {
     QVERIFY(b.champDescription()->text().isEmpty() && b.champDepense()->text().isEmpty());
 
     Tape(b, "2/3/1999", "Gain", "", "100");
-    Tape(b, "15/02/1999", "Flash", "2");
+    Tape(b, "15/03/1999", "Flash", "2");
     QCOMPARE(Cellule(b, 0, 0), QStringLiteral("02/03/1999"));
     QCOMPARE(Cellule(b, 1, 0), QStringLiteral("15/03/1999"));
-    QCOMPARE(Cellule(b, 2, 0), QStringLiteral("15/02/1999"));
+    QCOMPARE(Cellule(b, 2, 0), QStringLiteral("15/03/1999"));
     QCOMPARE(Cellule(b, 0, 2), QString());  // a receipt alone
     QCOMPARE(b.totalDepenses()->text().trimmed(), QStringLiteral("14,50"));
     QCOMPARE(b.totalRecettes()->text().trimmed(), QStringLiteral("100,00"));
@@ -149,7 +149,7 @@ class TestBudget : public QObject {
     QTest::keyClick(b.champDescription(), Qt::Key_Tab);
     QTest::keyClicks(b.champDepense(), "12,5.0");
     QTest::keyClick(b.champDepense(), Qt::Key_Return);
-    QCOMPARE(services_->messages->textes.last(), QStringLiteral("'12,5,0' n'est pas une valeur flottante correcte"));
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("« 12,5.0 » n'est pas un montant"));
     QCOMPARE(journal_->NbLignes, 0);
     QCOMPARE(b.champDepense()->text(), QStringLiteral("12,5.0"));
     QCOMPARE(b.champDescription()->text(), QStringLiteral("Grille"));
@@ -241,7 +241,7 @@ class TestBudget : public QObject {
     journal_->Mois = 3;
     fenetre_->show();
     QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
-    QTRY_COMPARE(services_->messages->textes, QStringList{"'douze' n'est pas une valeur flottante correcte"});
+    QTRY_COMPARE(services_->messages->textes, QStringList{"« douze » n'est pas un montant"});
     QCOMPARE(fenetre_->totalRecettes()->text().trimmed(), QStringLiteral("3,00"));
     Tape(*fenetre_, "05031999", "Grille", "1");
     QCoreApplication::processEvents();
@@ -332,6 +332,55 @@ class TestBudget : public QObject {
     QCOMPARE(services_->messages->textes.size(), 2);
     QVERIFY(services_->messages->textes[1].contains("RyxLoto.bgt n'a pas été enregistré"));
     QVERIFY(QFileInfo(dossier.path() + "/RyxLoto.bgt").isDir());
+  }
+
+  // Amounts typed as the French write them: thousands apart with a space of any kind, rounded
+  // on the digits typed, and the player told when they are; a text that is no amount says so.
+  void frenchAmountsAreReadRoundedAsTypedAndNamedWhenNone() {
+    TBudget& b = Ouvre();
+    Tape(b, "05031999", "Gain", "", QStringLiteral("1 000,50"));
+    Tape(b, "06031999", "Grille", "2.675");
+    // The non-breaking spaces come as a paste, as from another program: QTest types ASCII only.
+    QTest::keyClicks(b.champDate(), "07031999");
+    QTest::keyClick(b.champDate(), Qt::Key_Tab);
+    QTest::keyClicks(b.champDescription(), "Loto");
+    QTest::keyClick(b.champDescription(), Qt::Key_Tab);
+    QTest::keyClicks(b.champDepense(), "1");
+    b.champDepense()->insert(QStringLiteral("\u00A0"));
+    QTest::keyClicks(b.champDepense(), "234,5");
+    QTest::keyClick(b.champDepense(), Qt::Key_Tab);
+    QTest::keyClicks(b.champRecette(), "2");
+    b.champRecette()->insert(QStringLiteral("\u202F"));
+    QTest::keyClicks(b.champRecette(), "000");
+    QTest::keyClick(b.champRecette(), Qt::Key_Return);
+    QCOMPARE(journal_->NbLignes, 3);
+    QCOMPARE(Cellule(b, 0, 3), QStringLiteral("1000,50"));
+    QCOMPARE(Cellule(b, 1, 2), QStringLiteral("2,68"));
+    QCOMPARE(Cellule(b, 2, 2), QStringLiteral("1234,50"));
+    QCOMPARE(Cellule(b, 2, 3), QStringLiteral("2000,00"));
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("2.675 arrondi à 2,68")});
+
+    Tape(b, "08031999", "Erreur", "12,3a");
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("« 12,3a » n'est pas un montant"));
+    QCOMPARE(journal_->NbLignes, 3);
+    QCOMPARE(b.champDepense()->text(), QStringLiteral("12,3a"));
+  }
+
+  // A line dated in another month than the one shown goes to its month, which the player is
+  // told, and is found there; none is lost.
+  void aLineOfAnotherMonthGoesToItsMonthAndSaysSo() {
+    TBudget& b = Ouvre();
+    Tape(b, "15/03/1999", "Grille", "2");
+    Tape(b, "15/02/1999", "Flash", "3");
+    QCOMPARE(services_->messages->textes,
+             QStringList{QStringLiteral("La ligne du 15/02/1999 est enregistrée en Février 1999.")});
+    QCOMPARE(journal_->NbLignes, 1);
+    QCOMPARE(b.totalDepenses()->text().trimmed(), QStringLiteral("2,00"));
+    QTest::mouseClick(b.boutonMoisPrecedent(), Qt::LeftButton);
+    QCOMPARE(b.bandeau()->text(), QStringLiteral("Février 1999"));
+    QCOMPARE(Cellule(b, 0, 0), QStringLiteral("15/02/1999"));
+    QCOMPARE(Cellule(b, 0, 1), QStringLiteral("Flash"));
+    QCOMPARE(b.totalDepenses()->text().trimmed(), QStringLiteral("3,00"));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
+#include "core/Contraste.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"
@@ -623,6 +625,130 @@ class TestJeux : public QObject {
     QCOMPARE(services_->imprimante->pages.size(), 1);
     QVERIFY(services_->imprimante->pages[0].findText("Jeu du 25/12/1999"));
     QVERIFY(services_->imprimante->pages[0].findText("3,  8,  12,  25,  31,  40"));
+  }
+
+  // Six numbers clicked are a selection: the builders open at the sixth. "Sélectionner numéros"
+  // then asks before it replaces them, and keeps them when the player says so.
+  void clickedNumbersAreASelectionThatTheComputedOneAsksToReplace() {
+    for (int n : {3, 14, 25, 36, 47}) Clique(n);
+    QVERIFY(!main().action(app::Commande::GenererGrilles)->isEnabled());
+    Clique(8);
+    for (app::Commande c : {app::Commande::GenererGrilles, app::Commande::Brassage, app::Commande::BrassageReduit})
+      QVERIFY(main().action(c)->isEnabled());
+
+    CinqTirages();
+    const QString question = QStringLiteral("Remplacer les numéros que vous avez choisis par la sélection calculée ?");
+    services_->messages->reponsesOk << false;
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
+    QCOMPARE(services_->messages->textes, QStringList{question});
+    QCOMPARE(loto().sel.NbSel, 6);
+    QCOMPARE(loto().sel.n[0], 3);
+    QVERIFY(tloto().etiquette(47)->choisi());
+
+    main().action(app::Commande::SelectionnerNumeros)->trigger();  // OK this time
+    QCOMPARE(loto().sel.NbSel, 25);
+    QCOMPARE(loto().sel.n[0], 41);
+    // A computed selection is the program's: computing it again asks nothing.
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
+    QCOMPARE(services_->messages->textes.size(), 2);
+  }
+
+  // The numbers read (each pair of colours has a contrast of 4.5 at least), the keyboard walks
+  // the grid with the arrows and Tab, the space bar toggles, and the number with the focus is
+  // framed in its text's colour.
+  void theGridReadsAndTheKeyboardWalksItWithAVisibleFrame() {
+    const auto couleur = [](const QColor& c) {
+      return Couleur{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                     static_cast<std::uint8_t>(c.blue())};
+    };
+    const auto contraste = [couleur](const QWidget* w) {
+      return RapportContraste(couleur(w->palette().color(QPalette::WindowText)),
+                              couleur(w->palette().color(QPalette::Window)));
+    };
+    Clique(12);
+    QVERIFY(contraste(tloto().etiquette(12)) >= kContrasteLisible);
+    QVERIFY(contraste(tloto().etiquette(13)) >= kContrasteLisible);
+
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(12));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(13));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(23));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(loto().sel.Contient(23));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // nothing left of the first column
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // 1 is the top of its column
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tloto().etiquette(2));
+
+    // The frame: the second pixel in from the edge wears the text's colour only under the focus.
+    const auto bord = [](EtiquetteNumero* e) { return e->grab().toImage().pixelColor(1, 10); };
+    QCOMPARE(bord(tloto().etiquette(2)), tloto().etiquette(2)->palette().color(QPalette::WindowText));
+    QCOMPARE(bord(tloto().etiquette(1)), tloto().etiquette(1)->palette().color(QPalette::Window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 12, chosen: white on blue
+    QCOMPARE(bord(tloto().etiquette(12)), QColor(Qt::white));
+    QCOMPARE(bord(tloto().etiquette(2)), QColor(Qt::white));
+  }
+
+  // How many numbers are chosen shows beside the grid at each click and after the computed
+  // selection; how many grids the game holds shows in the status bar after each builder.
+  void theCountsOfNumbersAndGridsFollowEachCommand() {
+    QLabel* compte = tloto().compteSelection();
+    QCOMPARE(compte->text(), QStringLiteral("Aucun numéro sélectionné"));
+    Clique(5);
+    QCOMPARE(compte->text(), QStringLiteral("1 numéro sélectionné"));
+    Clique(5);
+    QCOMPARE(compte->text(), QStringLiteral("Aucun numéro sélectionné"));
+    for (int n = 15; n <= 39; ++n) Clique(n);
+    QCOMPARE(compte->text(), QStringLiteral("25 numéros sélectionnés"));
+    QLabel* grilles = main().panneauJeu();
+    QCOMPARE(grilles->text(), QStringLiteral("Aucune grille"));
+
+    const auto brasse = [this](app::Commande c) {
+      test::QuandModal([](QWidget* w) {
+        FermeEditeur();
+        qobject_cast<games::TBrasse*>(w)->boutonOk()->click();
+      });
+      main().action(c)->trigger();
+    };
+    brasse(app::Commande::Brassage);
+    QCOMPARE(grilles->text(), QStringLiteral("2\u00A0300 grilles"));
+    services_->messages->reponsesOui << Reponse::Non;
+    brasse(app::Commande::BrassageReduit);
+    const int reduit = games::NombreGrilles(loto().Jeu);
+    QVERIFY(reduit > 0 && reduit < 2300);
+    QCOMPARE(grilles->text(), QStringLiteral("%1 grilles").arg(reduit));
+
+    // Generation and flash: so many grids, the save question of the game before answered "Non".
+    const auto combien = [this](app::Commande c, auto* genre, int nombre) {
+      using Dialogue = std::remove_pointer_t<decltype(genre)>;
+      services_->messages->reponsesOui << Reponse::Non;
+      test::QuandModal([nombre](QWidget* w) {
+        auto* d = qobject_cast<Dialogue*>(w);
+        Tape(d->champGrilles(), nombre);
+        FermeEditeur();
+        d->boutonOk()->click();
+      });
+      main().action(c)->trigger();
+    };
+    combien(app::Commande::GenererGrilles, static_cast<games::TGrilles*>(nullptr), 12);
+    QCOMPARE(grilles->text(), QStringLiteral("12 grilles"));
+    combien(app::Commande::SystemeFlash, static_cast<games::TFlash*>(nullptr), 1);
+    QCOMPARE(grilles->text(), QStringLiteral("1 grille"));
+
+    Clique(15);
+    QCOMPARE(compte->text(), QStringLiteral("24 numéros sélectionnés"));
+    CinqTirages();
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
+    QCOMPARE(compte->text(), QStringLiteral("25 numéros sélectionnés"));
+    QVERIFY(main().statusBar()->isAncestorOf(grilles));
   }
 };
 

@@ -141,23 +141,73 @@ Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::str
   };
   if (s.depense.empty() && s.recette.empty()) return Resultat::SansMontant;
   Ligne l{UneLigne(s.date), UneLigne(s.description), {}, {}};
+  std::vector<std::string> avis;
   for (int c = 2; c <= 3; ++c) {
-    std::string texte = c == 2 ? s.depense : s.recette;
+    const std::string& texte = c == 2 ? s.depense : s.recette;
     if (texte.empty()) continue;
-    if (const auto point = texte.find('.'); point != std::string::npos) texte[point] = ',';
-    const auto v = LitMontant(texte);
-    if (!v) return refuse(MessageMontant(texte));
-    if (std::fabs(*v) >= kMontantMax) return refuse("Le montant " + texte + " est trop grand.");
-    l[static_cast<std::size_t>(c)] = Rset(FormatMontant(*v), kLargeurMontant, mesure);
+    const auto m = LitSaisie(texte);
+    if (!m) return refuse(MessageMontant(SansEspaces(texte)));
+    if (std::fabs(LitMontant(m->montant).value_or(kMontantMax)) >= kMontantMax)
+      return refuse("Le montant " + texte + " est trop grand.");
+    if (m->arrondi) avis.push_back(std::string(SansEspaces(texte)) + " arrondi à " + m->montant);
+    l[static_cast<std::size_t>(c)] = Rset(m->montant, kLargeurMontant, mesure);
   }
   const bool corrige = Edition && LigneEditee >= 0 && LigneEditee < NbLignes;
-  if (!corrige && NbLignes >= kLignesMois) return refuse("Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
-  lignesMois[static_cast<std::size_t>(corrige ? LigneEditee : NbLignes)] = l;
-  CompteLignes();
-  Tri();
-  MoisModifie = true;
+  if (const auto [annee, mois] = MoisDeLaDate(l[0]); mois != 0 && (annee != Annee || mois != Mois)) {
+    // A line dated in another month goes to that month, never lost and never in the wrong one.
+    std::string refus;
+    if (!AjouteAuMois(l, annee, mois, refus)) return refuse(refus);
+    if (corrige) Supprime(LigneEditee);
+    avis.push_back("La ligne du " + l[0] + " est enregistrée en " + std::string(NomMois(mois)) + " " +
+                   std::to_string(annee) + ".");
+  } else {
+    if (!corrige && NbLignes >= kLignesMois) return refuse("Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
+    lignesMois[static_cast<std::size_t>(corrige ? LigneEditee : NbLignes)] = l;
+    CompteLignes();
+    Tri();
+    MoisModifie = true;
+  }
   Edition = false;
+  if (message) {
+    message->clear();
+    for (const std::string& a : avis) *message += (message->empty() ? "" : "\n") + a;
+  }
   return Resultat::Entree;
+}
+
+std::pair<int, int> MoisDeLaDate(std::string_view date) {
+  if (date.size() < 10 || date[2] != '/' || date[5] != '/') return {0, 0};
+  for (const std::size_t i :
+       {std::size_t{3}, std::size_t{4}, std::size_t{6}, std::size_t{7}, std::size_t{8}, std::size_t{9}})
+    if (!Chiffre(date[i])) return {0, 0};
+  const int mois = (date[3] - '0') * 10 + (date[4] - '0');
+  int annee = 0;
+  for (std::size_t i = 6; i < 10; ++i) annee = annee * 10 + (date[i] - '0');
+  if (mois < 1 || mois > 12 || annee < kPremiereAnnee || annee > kDerniereAnnee) return {0, 0};
+  return {annee, mois};
+}
+
+bool Journal::AjouteAuMois(const Ligne& l, int annee, int mois, std::string& refus) {
+  // The other month is read, given the line and written back through a journal of its own;
+  // the displayed month's lines in the list are not touched.
+  Journal autre;
+  autre.Lignes.swap(Lignes);
+  autre.Annee = annee;
+  autre.Mois = mois;
+  autre.LitMois();
+  const bool place = autre.NbLignes < kLignesMois;
+  if (place) {
+    autre.lignesMois[static_cast<std::size_t>(autre.NbLignes)] = l;
+    autre.CompteLignes();
+    autre.Tri();
+    autre.MoisModifie = true;
+    autre.EcritMois();
+  } else {
+    refus = std::string(NomMois(mois)) + " " + std::to_string(annee) + " a déjà 128 lignes : la ligne du " + l[0] +
+            " n'est pas ajoutée.";
+  }
+  Lignes.swap(autre.Lignes);
+  return place;
 }
 
 Ligne Journal::Corrige(int ligne) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Resultat.hpp"
@@ -40,6 +41,10 @@ std::string_view NomMois(int mois);
 std::string CleMois(int annee, int mois);
 /// The budget file's name: `nom` cut before its first "." and given ".bgt".
 std::string NomFichierBudget(std::string_view nom);
+
+/// The year and month of a date "dd/mm/yyyy" as the date field gives it; {0, 0} when its month
+/// or year is not whole.
+std::pair<int, int> MoisDeLaDate(std::string_view date);
 
 struct Totaux {
   double depenses = 0, recettes = 0;
@@ -94,10 +99,12 @@ struct Journal {
     std::string date, description, depense, recette;
   };
   enum class Resultat { Entree, SansMontant, Refusee };
-  /// Enters a line: each amount typed has its first "." turned into ",", is read, formatted
-  /// "0.00" and padded for its column; the line replaces the corrected one or is added, then
-  /// the lines are sorted. When refused (an amount that is no number or too large, a full
-  /// month), `message` says why and nothing changes.
+  /// Enters a line: each amount typed is read on its digits (`LitSaisie`), formatted "0.00" and
+  /// padded for its column; the line replaces the corrected one or is added, then the lines are
+  /// sorted. A line dated in another month goes to that month instead (a corrected one leaves
+  /// this one). When refused (an amount that is no number or too large, a full month),
+  /// `message` says why and nothing changes; when entered, it says what the player must know
+  /// (an amount rounded, a line put in another month), or is empty.
   Resultat Entre(const Saisie& s, const Mesure& mesure, std::string* message = nullptr);
   /// Starts correcting row `ligne`: its cells, to put back into the fields. A row below the last
   /// line starts a new line instead, with empty cells.
@@ -125,6 +132,9 @@ struct Journal {
 
  private:
   void Change(int annee, int mois);
+  /// Adds a line to the month `mois` of `annee` in the list, sorted there; false with `refus`
+  /// when that month is full.
+  bool AjouteAuMois(const Ligne& l, int annee, int mois, std::string& refus);
 };
 
 }  // namespace ryx::budget

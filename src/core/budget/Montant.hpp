@@ -22,7 +22,20 @@ std::string_view SansEspaces(std::string_view texte);
 /// (a point is taken too) and an exponent. Nothing when it is no finite number.
 std::optional<double> LitMontant(std::string_view texte);
 
-/// The standard message of a text that is no number.
+/// A typed amount, read on its decimal text: `montant` is "0.00" with the decimal comma, rounded
+/// half away from zero on the digits typed (2,675 gives 2,68 whatever the nearest binary value);
+/// `arrondi` when digits past the hundredths were dropped.
+struct MontantSaisi {
+  std::string montant;
+  bool arrondi = false;
+};
+
+/// A typed amount: spaces at both ends, a sign, digits with a decimal comma or point and an
+/// exponent, as `LitMontant`; the integer digits may be grouped by threes with a space, a
+/// non-breaking space or a narrow one ("1 000,50"). Nothing when it is no amount.
+std::optional<MontantSaisi> LitSaisie(std::string_view texte);
+
+/// What the player is told of a text that is no amount: "« 12,3a » n'est pas un montant".
 std::string MessageMontant(std::string_view texte);
 
 /// The width of a UTF-8 text in pixels, in the font that shows it.

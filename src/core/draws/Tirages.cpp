@@ -30,10 +30,10 @@ void VideTirages(Tirages& table) {
   for (auto& t : table) t.date = 0;
 }
 
-std::string Milliers(int n) {
+std::string Milliers(int n, std::string_view separateur) {
   std::string chiffres = std::to_string(n);
   const std::size_t signe = n < 0 ? 1 : 0;
-  for (std::size_t i = chiffres.size(); i > signe + 3; i -= 3) chiffres.insert(i - 3, " ");
+  for (std::size_t i = chiffres.size(); i > signe + 3; i -= 3) chiffres.insert(i - 3, separateur);
   return chiffres;
 }
 

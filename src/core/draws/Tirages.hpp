@@ -25,8 +25,11 @@ std::string OctetsTirages(const Tirages& table);
 /// Empties the table: every slot's date becomes 0, the other bytes stay.
 void VideTirages(Tirages& table);
 
-/// A count as the French write it, thousands apart: "4 858".
-std::string Milliers(int n);
+/// A count as the French write it, thousands apart: "4 858"; `separateur` may be a
+/// non-breaking space, for a text that must never break inside a number.
+std::string Milliers(int n, std::string_view separateur = " ");
+/// The non-breaking space, in UTF-8.
+inline constexpr std::string_view kEspaceInsecable = "\xC2\xA0";
 
 /// What the table holds, for the main window's status bar: "4 858 tirages, dernier le
 /// 04/10/2008", "1 tirage, dernier le ...", or "Aucun tirage".

@@ -99,4 +99,9 @@ Sel Selection(const Tirages& table, const Reglages& reglages) {
   return sel;
 }
 
+std::string ResumeSelection(int nombre) {
+  if (nombre == 0) return "Aucun numéro sélectionné";
+  return std::to_string(nombre) + (nombre == 1 ? " numéro sélectionné" : " numéros sélectionnés");
+}
+
 }  // namespace ryx::games

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/app/Reglages.hpp"
 #include "core/draws/Tirages.hpp"
@@ -21,5 +22,9 @@ Points CalculePoints(const Tirages& table, const Reglages& reglages);
 /// The computed selection: best score first, at most 25 numbers, each with at least 3 points.
 /// An empty draw table gives an empty selection.
 Sel Selection(const Tirages& table, const Reglages& reglages);
+
+/// How many numbers the selection holds, beside its grid: "Aucun numéro sélectionné",
+/// "1 numéro sélectionné", "12 numéros sélectionnés".
+std::string ResumeSelection(int nombre);
 
 }  // namespace ryx::games

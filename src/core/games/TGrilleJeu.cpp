@@ -1,5 +1,7 @@
 #include "core/games/TGrilleJeu.hpp"
 
+#include "core/draws/Tirages.hpp"
+
 namespace ryx::games {
 
 void EcritGrille(const TGrilleJeu& g, unsigned char* octets) {
@@ -57,6 +59,11 @@ std::uint64_t Masque(const TGrilleJeu& g) {
   std::uint64_t m = 0;
   for (auto v : g.n) m |= std::uint64_t{1} << v;
   return m;
+}
+
+std::string ResumeJeu(int grilles) {
+  if (grilles == 0) return "Aucune grille";
+  return Milliers(grilles, kEspaceInsecable) + (grilles == 1 ? " grille" : " grilles");
 }
 
 }  // namespace ryx::games

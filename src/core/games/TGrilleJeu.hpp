@@ -35,6 +35,9 @@ TGrilleJeu LitGrille(const unsigned char* octets);
 
 /// The number of grids: the slots before the first free one.
 int NombreGrilles(const TableJeu& jeu);
+/// How many grids a game holds, for the status bar: "Aucune grille", "1 grille", "2 300 grilles"
+/// (thousands apart with a non-breaking space).
+std::string ResumeJeu(int grilles);
 /// Clears every slot: date, numbers and reserved bytes, so that no grid made afterwards
 /// inherits the reserved bytes of a grid that was read before.
 void VideJeu(TableJeu& jeu);

@@ -111,6 +111,8 @@ class TLoto : public QWidget {
 
   /// The game has changes and grids: the questions about saving it are asked.
   bool JeuASauver() const;
+  /// "Enregistrer le jeu ?", with the file's name between « » when the game has one.
+  QString QuestionEnregistrer() const;
   void CreeEtiquettes();
   void AfficheNom();
   void Amorce();

@@ -92,9 +92,16 @@ void TLoto::Amorce() {
   loto_.hasard.Amorce(t.hour(), t.minute(), t.second(), t.msec());
 }
 
+QString TLoto::QuestionEnregistrer() const {
+  // One question wherever a changed game may be lost, naming the game's file when it has one.
+  const QString nom = QFileInfo(Texte(loto_.NomJeu)).fileName();
+  if (nom.isEmpty()) return QStringLiteral("Enregistrer le jeu ?");
+  return QStringLiteral("Enregistrer le jeu « %1 » ?").arg(nom);
+}
+
 bool TLoto::Raz() {
   if (JeuASauver()) {
-    switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ") + Texte(loto_.NomJeu))) {
+    switch (ui::Services::messages().ouiNonAnnuler(this, QuestionEnregistrer())) {
       case ui::MessageService::Reponse::Oui:
         // A game that could not be saved is kept rather than lost.
         if (!SauveJeu()) return false;
@@ -117,7 +124,7 @@ bool TLoto::JeuASauver() const {
 
 bool TLoto::PeutFermer() {
   if (!JeuASauver()) return true;
-  switch (ui::Services::messages().ouiNonAnnuler(this, QStringLiteral("Enregistrer le jeu ?") + Texte(loto_.NomJeu))) {
+  switch (ui::Services::messages().ouiNonAnnuler(this, QuestionEnregistrer())) {
     case ui::MessageService::Reponse::Oui:
       return SauveJeu();  // a game that was not saved keeps the program open
     case ui::MessageService::Reponse::Non:

@@ -9,6 +9,7 @@
 #include "core/draws/ImpTir.hpp"
 #include "core/draws/Importer.hpp"
 #include "draws/TDatestir.hpp"
+#include "ui/Dates.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
@@ -58,6 +59,9 @@ void TLoto::Exporter() {
 
 void TLoto::ImpTir() {
   draws::TDatestir& dialogue = *fenetres().Datestir;
+  const draws::Periode periode =
+      draws::DernierMois(loto_.tirages, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+  dialogue.Init(periode.du, periode.au);
   dialogue.exec();
   std::int32_t du = 0, au = 0;
   dialogue.Result(du, au);

@@ -1,7 +1,5 @@
 // Ryx Loto: statistics and games for the French 6/49 Loto.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "app/Fenetres.hpp"
 #include "app/TMainForm.hpp"
@@ -9,15 +7,12 @@
 #include "core/utilitaires/Horloge.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
+#include "ui/ServicesQt.hpp"
 #include "utilitaires/THorloge.hpp"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // Qt's own texts (file dialogs, calendar) in French, like the rest of the program.
-  QTranslator qt;
-  if (qt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qt);
+  ryx::ui::TraduitQt();
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto* splash = new ryx::app::TSplash;
   splash->show();

@@ -32,10 +32,16 @@ TDatestir::TDatestir(QWidget* parent) : DialogueOk(parent, QStringLiteral("Impri
   setTabOrder(boutonOk(), boutonAnnuler());
 }
 
+void TDatestir::Init(std::int32_t du, std::int32_t au) {
+  du_ = du;
+  au_ = au;
+}
+
 void TDatestir::showEvent(QShowEvent* e) {
+  // Without a range given, today: a dialog never opens on blank fields.
   const std::int32_t aujourdhui = ui::DepuisQDate(ui::Services::temps().maintenant().date());
-  champDu_->setDate(aujourdhui);
-  champAu_->setDate(aujourdhui);
+  champDu_->setDate(du_ ? du_ : aujourdhui);
+  champAu_->setDate(au_ ? au_ : aujourdhui);
   champDu_->setFocus();
   DialogueOk::showEvent(e);
 }

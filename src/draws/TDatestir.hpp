@@ -10,12 +10,15 @@ class ChampDate;
 
 namespace ryx::draws {
 
-/// "Imprimer tirages": the range of dates of the draws to print. Every showing starts with both
-/// dates at today.
+/// "Imprimer tirages": the range of dates of the draws to print. Every showing starts on the
+/// range `Init` gave (the caller proposes the month of the latest draw).
 class TDatestir : public ui::DialogueOk {
   Q_OBJECT
  public:
   explicit TDatestir(QWidget* parent = nullptr);
+
+  /// The two dates (yyyymmdd) the next showing starts with.
+  void Init(std::int32_t du, std::int32_t au);
 
   /// `du` := 0, then, after "OK", `du` and `au` := the two dates as yyyymmdd (`au` is left as
   /// it was otherwise).
@@ -32,6 +35,7 @@ class TDatestir : public ui::DialogueOk {
  private:
   ui::ChampDate* champDu_;
   ui::ChampDate* champAu_;
+  std::int32_t du_ = 0, au_ = 0;
 };
 
 }  // namespace ryx::draws

@@ -16,16 +16,16 @@ namespace {
 constexpr int kLargeur = 390, kLigne = 28;
 }
 
-DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate)
+DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur)
     : DialogueOk(parent, titre, kLargeur, hauteur) {
-  boutonOk_->setText(QStringLiteral("Ok"));
   cadre_ = new QGroupBox(this);
   cadre_->setGeometry(8, 4, 280, hauteur - 12);
   ui::OptionsDate options;
   options.vide = ui::OptionsDate::Vide::Refuse;  // the grids built always have a date
   champDate_ = new ui::ChampDate(cadre_, options);
   champDate_->setGeometry(140, 14, 120, 24);
-  auto* l = new QLabel(libelleDate, cadre_);
+  // One label in every builder's dialog, as in the rest of the program; Alt+T reaches it.
+  auto* l = new QLabel(QStringLiteral("Date du &tirage"), cadre_);
   l->move(12, 18);
   l->setBuddy(champDate_);
   PlaceBoutons({300, 16}, {300, 52});
@@ -56,8 +56,7 @@ bool DialogueJeu::PeutValider() {
   return champDate_->Valide();
 }
 
-TGrilles::TGrilles(QWidget* parent)
-    : DialogueJeu(parent, QStringLiteral("Générer grilles"), 192, QStringLiteral("Date du &tirage")) {
+TGrilles::TGrilles(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Générer grilles"), 192) {
   champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
   for (int i = 0; i < 3; ++i)
     favoris_[static_cast<std::size_t>(i)] = Champ(QStringLiteral("Favori n° &%1").arg(i + 1), 2 + i, 0, 49, 0);
@@ -89,8 +88,7 @@ TGrilles::Choix TGrilles::Result() const {
   return c;
 }
 
-TBrasse::TBrasse(QWidget* parent)
-    : DialogueJeu(parent, QStringLiteral("Brassage"), 97, QStringLiteral("Date du &Tirage")) {
+TBrasse::TBrasse(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Brassage"), 97) {
   setTabOrder(champDate_, boutonOk_);
   setTabOrder(boutonOk_, boutonAnnuler_);
 }
@@ -104,8 +102,7 @@ void TBrasse::showEvent(QShowEvent* e) {
   champDate_->setFocus();  // its one field has the keyboard
 }
 
-TFlash::TFlash(QWidget* parent)
-    : DialogueJeu(parent, QStringLiteral("Système flash"), 144, QStringLiteral("Date du &Tirage")) {
+TFlash::TFlash(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Système flash"), 144) {
   champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
   caseSelection_ = new QCheckBox(QStringLiteral("&Utiliser la sélection"), cadre_);
   caseSelection_->setGeometry(12, 14 + 2 * kLigne + 4, 200, 22);

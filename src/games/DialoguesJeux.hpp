@@ -16,12 +16,12 @@ class ChampDate;
 namespace ryx::games {
 
 /// The dialogs of the grid builders: a frame on the left with "Date du tirage" and the
-/// builder's own fields, "Annuler" and "Ok" on the right. The date becomes today at each
-/// showing; Enter in a field is "Ok", which a date that is not one refuses.
+/// builder's own fields, "Annuler" and "OK" on the right. The date becomes today at each
+/// showing; Enter in a field is "OK", which a date that is not one refuses.
 class DialogueJeu : public ui::DialogueOk {
   Q_OBJECT
  public:
-  DialogueJeu(QWidget* parent, const QString& titre, int hauteur, const QString& libelleDate);
+  DialogueJeu(QWidget* parent, const QString& titre, int hauteur);
 
   ui::ChampDate* champDate() const { return champDate_; }
   /// The chosen date as yyyymmdd.

@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -34,6 +36,14 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
       this);
   tableau_ = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
   tableau_->setColumnWidth(1, 84);
+  // Over the empty rows: a blank list would read as a search still going on.
+  messageAucune_ = new QLabel(QStringLiteral("Aucune grille gagnante"), tableau_->viewport());
+  messageAucune_->setGeometry(0, 10, 441, 40);
+  messageAucune_->setAlignment(Qt::AlignCenter);
+  QFont gras = messageAucune_->font();
+  gras.setBold(true);
+  messageAucune_->setFont(gras);
+  messageAucune_->hide();
 
   connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
   connect(boutonHistorique_, &QPushButton::clicked, this, &TGagnants::historique);
@@ -58,7 +68,9 @@ void TGagnants::InitTirages(const Tirages& table) {
   choix_ = -1;
   modele_->Tout();
   tableau_->setColumnWidth(1, 84);
-  Va(1);
+  messageAucune_->hide();
+  // The draw a player looks for is nearly always the latest one.
+  Va(std::max(1, Entrees()));
 }
 
 void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagnante> lignes) {
@@ -67,7 +79,17 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
   lignes_ = std::move(lignes);
   choix_ = -1;
   modele_->Tout();
+  messageAucune_->setVisible(lignes_.empty());
   Va(1);
+}
+
+void TGagnants::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The row chosen before the showing is scrolled to now that the list has its size, and the
+  // keyboard starts in the list, so that Enter chooses it.
+  tableau_->scrollTo(tableau_->currentIndex());
+  // Once the window is active: its activation gives the focus to its first control.
+  QTimer::singleShot(0, tableau_, [this] { tableau_->setFocus(Qt::OtherFocusReason); });
 }
 
 void TGagnants::Va(int ligne) {

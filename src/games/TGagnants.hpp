@@ -6,6 +6,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
 
+class QLabel;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -17,8 +18,9 @@ class ModeleLignes;
 
 namespace ryx::games {
 
-/// "Grilles gagnantes": first the list of draws to pick one from (by a double click), then the
-/// list of the grids of the game that win against it.
+/// "Grilles gagnantes": first the list of draws to pick one from (by a double click or Enter),
+/// opened on the latest draw, then the list of the grids of the game that win against it, which
+/// says so when there is none.
 class TGagnants : public QDialog {
   Q_OBJECT
  public:
@@ -35,6 +37,8 @@ class TGagnants : public QDialog {
   QTableView* grille() const { return tableau_; }
   int ligneCourante() const;
   QPushButton* boutonFermer() const { return boutonFermer_; }
+  /// "Aucune grille gagnante", over the winners list when it is empty.
+  QLabel* messageAucune() const { return messageAucune_; }
   /// "Sur l'historique".
   QPushButton* boutonHistorique() const { return boutonHistorique_; }
   /// First, previous, next and last row.
@@ -42,6 +46,7 @@ class TGagnants : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  signals:
   /// "Sur l'historique": the caller shows the game against every draw.
@@ -62,6 +67,7 @@ class TGagnants : public QDialog {
   QTableView* tableau_;
   ui::BarreNavigation* navigation_;
   QPushButton *boutonFermer_, *boutonHistorique_;
+  QLabel* messageAucune_;
 };
 
 }  // namespace ryx::games

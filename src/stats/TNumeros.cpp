@@ -25,7 +25,7 @@ QIcon GlyphTrier() {
 
 }  // namespace
 
-TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numeros"), 335, 273, 239) {
+TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numéros"), 335, 273, 239) {
   boutonTrier_ = ui::BoutonOutil(panneau(), 11, GlyphTrier(), QStringLiteral("Trier"));
   connect(boutonTrier_, &QToolButton::clicked, this, &TNumeros::Trier);
 
@@ -38,14 +38,23 @@ TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numer
 
   QFont gras = font();
   gras.setBold(true);
-  // Slot k stands in column k / 10 and row k % 10: the top left place has no box.
   for (int k = 1; k <= kMaxNumero; ++k) {
+    // The number on grey and its count on white, in cells of their own, so that "1" and "612"
+    // never read as 1612.
+    auto* n = new QLabel(fond);
+    n->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    n->setFont(gras);
+    n->setAlignment(Qt::AlignCenter);
+    n->setAutoFillBackground(true);
+    QPalette gris = n->palette();
+    gris.setColor(QPalette::Window, QColor(224, 224, 224));
+    n->setPalette(gris);
     auto* c = new QLabel(fond);
-    c->setGeometry(4 + 62 * (k / 10), 4 + 22 * (k % 10), 60, 20);
     c->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    c->setFont(gras);
-    c->setAlignment(Qt::AlignCenter);
-    cases_[static_cast<std::size_t>(k)] = c;
+    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c->setIndent(4);
+    numeros_[static_cast<std::size_t>(k)] = n;
+    comptes_[static_cast<std::size_t>(k)] = c;
   }
   slots_.Init(ComptesNumeros{});
 }
@@ -55,8 +64,14 @@ void TNumeros::Init(const ComptesNumeros& comptes) {
 }
 
 void TNumeros::GrilleN() {
-  for (int k = 1; k <= kMaxNumero; ++k)
-    Case(k)->setText(QString::fromStdString(TexteCase(slots_.numero[k], slots_.compte[k])));
+  for (int k = 1; k <= kMaxNumero; ++k) {
+    const PlaceCase p = Place(k, slots_.parFrequence);
+    const int x = 4 + 62 * p.colonne, y = 4 + 22 * p.ligne;
+    CaseNumero(k)->setGeometry(x, y, 24, 20);
+    CaseCompte(k)->setGeometry(x + 24, y, 36, 20);
+    CaseNumero(k)->setText(QString::number(slots_.numero[k]));
+    CaseCompte(k)->setText(QString::number(slots_.compte[k]));
+  }
 }
 
 void TNumeros::showEvent(QShowEvent* e) {

@@ -10,8 +10,9 @@ class QToolButton;
 
 namespace ryx::stats {
 
-/// "Numeros": the outputs of each number in 49 boxes laid out by tens (columns) and final
-/// digits (rows), sorted by number or by frequency with "Trier".
+/// "Numéros": the outputs of each number in 49 boxes, each a cell for the number and a cell for
+/// its count, laid out by tens (columns) and final digits (rows), or by rank from the first row
+/// once sorted by frequency with "Trier".
 class TNumeros : public TFenetreStat {
   Q_OBJECT
  public:
@@ -22,8 +23,9 @@ class TNumeros : public TFenetreStat {
   /// Writes the 49 boxes from the slots.
   void GrilleN();
 
-  /// The box of slot k (1..49).
-  QLabel* Case(int k) const { return cases_[static_cast<std::size_t>(k)]; }
+  /// The two cells of the box of slot k (1..49): the number, and its count.
+  QLabel* CaseNumero(int k) const { return numeros_[static_cast<std::size_t>(k)]; }
+  QLabel* CaseCompte(int k) const { return comptes_[static_cast<std::size_t>(k)]; }
   bool parFrequence() const { return slots_.parFrequence; }
 
   QToolButton* boutonTrier() const { return boutonTrier_; }
@@ -37,7 +39,7 @@ class TNumeros : public TFenetreStat {
 
   QToolButton* boutonTrier_;
   CasesNumeros slots_;
-  std::array<QLabel*, kMaxNumero + 1> cases_{};
+  std::array<QLabel*, kMaxNumero + 1> numeros_{}, comptes_{};
 };
 
 }  // namespace ryx::stats

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 
@@ -95,10 +96,17 @@ ChampDate::Analyse ChampDate::Analyser(const QString& dix, int anneeMin) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
   };
   if (!chiffres(jour) || !chiffres(mois) || !chiffres(annee)) return a;
-  const QDate d(annee.toInt(), mois.toInt(), jour.toInt());
-  if (!d.isValid() || d.year() < anneeMin) return a;
-  a.etat = Analyse::Etat::Date;
   a.texte = jour + QLatin1Char('/') + mois + QLatin1Char('/') + annee;
+  const QDate d(annee.toInt(), mois.toInt(), jour.toInt());
+  if (!d.isValid()) {
+    a.raison = Analyse::Raison::Inexistante;
+    return a;
+  }
+  if (d.year() < anneeMin) {
+    a.raison = Analyse::Raison::TropAncienne;
+    return a;
+  }
+  a.etat = Analyse::Etat::Date;
   a.date = DepuisQDate(d);
   return a;
 }
@@ -122,21 +130,52 @@ bool ChampDate::Valide() {
     retenu_ = false;
     return true;
   }
-  Refuse();
+  Refuse(a.etat == Analyse::Etat::Refus ? MessageRefus(a) : options_.messageRefus);
   return false;
 }
 
-void ChampDate::Refuse() {
+QString ChampDate::nom() const {
+  for (const QLabel* l : window()->findChildren<QLabel*>()) {
+    if (l->buddy() != this) continue;
+    QString t = l->text();
+    t.remove(QLatin1Char('&'));  // the mnemonic's mark
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+    return t;
+  }
+  return {};
+}
+
+QString ChampDate::MessageRefus(const Analyse& a) const {
+  QString pourquoi;
+  switch (a.raison) {
+    case Analyse::Raison::Incomplete:
+      return options_.messageRefus;
+    case Analyse::Raison::Inexistante:
+      pourquoi = QStringLiteral("le %1 n'existe pas").arg(a.texte);
+      break;
+    case Analyse::Raison::TropAncienne:
+      pourquoi = QStringLiteral("le %1 est antérieur à %2").arg(a.texte).arg(options_.anneeMin);
+      break;
+  }
+  // Named after its label where the window has one, so that the player knows which field to mend.
+  const QString n = nom();
+  if (n.isEmpty()) return pourquoi.left(1).toUpper() + pourquoi.mid(1);
+  return n + QStringLiteral(" : ") + pourquoi;
+}
+
+void ChampDate::Refuse(const QString& message) {
   // The focus comes back at once; the message waits for the focus change to end, so that its
   // box never opens in the middle of one.
   retenu_ = true;
   setFocus(Qt::OtherFocusReason);
+  messageEnAttente_ = message;
   if (refusEnAttente_) return;
   refusEnAttente_ = true;
   QTimer::singleShot(0, this, [this] {
     refusEnAttente_ = false;
     // A window closed meanwhile (its close button took the click) has nothing left to correct.
-    if (isVisible()) Services::messages().information(window(), options_.messageRefus);
+    if (isVisible()) Services::messages().information(window(), messageEnAttente_);
   });
 }
 

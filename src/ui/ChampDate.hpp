@@ -6,7 +6,7 @@
 
 namespace ryx::ui {
 
-/// The message of a date field left with an incomplete or impossible date.
+/// The message of a date field left with an incomplete date (an impossible one is told why).
 inline const QString kRefusDate =
     QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
 
@@ -19,7 +19,8 @@ struct OptionsDate {
     Refuse,      // refused like an incomplete date
   };
   Vide vide = Vide::Accepte;
-  /// Shown when the field is left with a date that is not one; the focus stays in the field.
+  /// Shown when the field is left incomplete (or blank when refused); the focus stays in the
+  /// field. A whole date that does not exist is told as such instead.
   QString messageRefus = kRefusDate;
   /// The earliest year accepted: dates below 1900 end the program's tables.
   int anneeMin = 1900;
@@ -62,11 +63,18 @@ class ChampDate : public QLineEdit {
   /// or why it is refused. Blank means nothing typed at all.
   struct Analyse {
     enum class Etat { Vide, Date, Refus };
+    /// Why a text is refused: some digits missing, a day the calendar has not, a year too early.
+    enum class Raison { Incomplete, Inexistante, TropAncienne };
     Etat etat = Etat::Vide;
+    Raison raison = Raison::Incomplete;
     QString texte;
     std::int32_t date = 0;
   };
   static Analyse Analyser(const QString& dix, int anneeMin);
+
+  /// What the field is called in its window: the text of the label that names it ("&Date du
+  /// tirage :" gives "Date du tirage"), empty when none does.
+  QString nom() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -77,11 +85,13 @@ class ChampDate : public QLineEdit {
  private:
   bool Barre();
   void PlaceCurseur();
-  void Refuse();
+  void Refuse(const QString& message);
+  QString MessageRefus(const Analyse& a) const;
 
   OptionsDate options_;
   QString texteEntree_;
   bool refusEnAttente_ = false;
+  QString messageEnAttente_;
   bool retenu_ = false;
 };
 

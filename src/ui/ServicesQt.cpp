@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTranslator>
 
 namespace ryx::ui {
 
@@ -44,6 +47,30 @@ void MetFiltres(QFileDialog& d, const QStringList& filtres, int filtre) {
   applique(d.selectedNameFilter());
 }
 
+// Qt's file list writes sizes and dates in the system's language, which is often not French
+// ("1.2 KiB", "12/13/26 9:00 AM"): they are written again here the French way ("1,2 Kio",
+// "13/12/2026 09:00").
+class ListeEnFrancais : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int role) const override {
+    const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!fichiers || role != Qt::DisplayRole || (i.column() != 1 && i.column() != 3))
+      return QIdentityProxyModel::data(i, role);
+    const QModelIndex source = mapToSource(i);
+    const QLocale francais(QLocale::French, QLocale::France);
+    if (i.column() == 3) return francais.toString(fichiers->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (fichiers->isDir(source)) return QIdentityProxyModel::data(i, role);
+    return francais.formattedDataSize(fichiers->size(source));
+  }
+};
+
+// The widgets' dialog, with its list in French.
+void Prepare(QFileDialog& d) {
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setProxyModel(new ListeEnFrancais(&d));
+}
+
 int IndexFiltre(const QStringList& filtres, const QString& choisi) {
   for (qsizetype i = 0; i < filtres.size(); ++i)
     if (filtres[i].simplified() == choisi) return static_cast<int>(i);
@@ -51,6 +78,13 @@ int IndexFiltre(const QStringList& filtres, const QString& choisi) {
 }
 
 }  // namespace
+
+void TraduitQt() {
+  static QTranslator qt;
+  if (qt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt);
+}
 
 void MessagesQt::information(QWidget* parent, const QString& texte) {
   QMessageBox box(QMessageBox::Information, Titre(), texte, QMessageBox::Ok, parent);
@@ -83,6 +117,7 @@ MessageService::Reponse MessagesQt::ouiNonAnnuler(QWidget* parent, const QString
 
 QString FichiersQt::ouvrir(QWidget* parent, const QString& titre, const QStringList& filtres, int* filtre) {
   QFileDialog d(parent, titre, QDir::currentPath());
+  Prepare(d);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
   MetFiltres(d, filtres, filtre ? *filtre : -1);
@@ -96,6 +131,7 @@ QString FichiersQt::ouvrir(QWidget* parent, const QString& titre, const QStringL
 QString FichiersQt::enregistrer(QWidget* parent, const QString& titre, const QStringList& filtres,
                                 const QString& nomPropose) {
   QFileDialog d(parent, titre, QDir::currentPath());
+  Prepare(d);
   d.setAcceptMode(QFileDialog::AcceptSave);
   MetFiltres(d, filtres, -1);
   if (!nomPropose.isEmpty()) d.selectFile(nomPropose);

@@ -4,6 +4,11 @@
 
 namespace ryx::ui {
 
+/// Qt's own texts (file dialogs, calendar) in French like the rest of the program, from Qt's
+/// translation where the machine has it (Debian's qt6-translations-l10n); without it they stay
+/// in English and nothing else changes. Once, before any window.
+void TraduitQt();
+
 /// The real services: Qt's message boxes, file dialogs, clock and printer.
 class MessagesQt : public MessageService {
  public:

@@ -116,12 +116,21 @@ void TCalendrier::MoisSuivant() {
 
 void TCalendrier::Remplit() {
   const Semaines s = GrilleMois(jour_.annee, jour_.mois);
+  const QDate aujourdhui = ui::Services::temps().maintenant().date();
+  // Today is marked in its own month only: bold and red, apart from the day chosen.
+  const int jourDuMois = aujourdhui.year() == jour_.annee && aujourdhui.month() == jour_.mois ? aujourdhui.day() : 0;
   for (int l = 0; l < 6; ++l)
     for (int c = 0; c < 7; ++c) {
       const int jour = s[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)];
       QTableWidgetItem* item = grilleJours_->item(l + 1, c);
       item->setText(jour ? QString::number(jour) : QString());
       item->setFlags(jour ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
+      const bool marque = jour != 0 && jour == jourDuMois;
+      QFont f = grilleJours_->font();
+      f.setBold(marque);
+      item->setFont(f);
+      item->setForeground(marque ? QBrush(Qt::red) : QBrush());
+      item->setToolTip(marque ? QStringLiteral("Aujourd'hui") : QString());
       if (jour == jour_.jour) grilleJours_->setCurrentCell(l + 1, c);
     }
   titre_->setText(QString::fromStdString(TitreMois(jour_)));

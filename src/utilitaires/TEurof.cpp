@@ -26,7 +26,7 @@ QLabel* Afficheur(QWidget* parent, int y, int hauteur, const QFont& police) {
 }
 }  // namespace
 
-TEurof::TEurof(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("Euro convertisseur"), ui::Image::Euro) {
+TEurof::TEurof(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("Convertisseur euro"), ui::Image::Euro) {
   setFixedSize(260, 273);
   setFont(ui::Police(this, 17));
   ui::Fond(this, QColor(0, 0, 128), Qt::white);

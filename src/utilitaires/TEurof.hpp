@@ -12,7 +12,7 @@ namespace ryx::utilitaires {
 
 class BoutonHautBas;
 
-/// "Euro convertisseur": an amount typed on the keypad or the keyboard, converted between
+/// "Convertisseur euro": an amount typed on the keypad or the keyboard, converted between
 /// francs and euros at a rate adjusted by hundred-thousandths. The keys work whichever control
 /// has the focus.
 class TEurof : public FenetreUtilitaire {

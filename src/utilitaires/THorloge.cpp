@@ -68,9 +68,9 @@ THorloge::THorloge(QWidget* parent) : FenetreUtilitaire(parent, QStringLiteral("
   connect(flechesChamp_, &BoutonHautBas::monte, this, [this] { Pas(1); });
   connect(flechesChamp_, &BoutonHautBas::descend, this, [this] { Pas(-1); });
 
-  boutonRegler_ = new QPushButton(QStringLiteral("Set"), panneau);
-  boutonRegler_->setGeometry(228, 66, 37, 24);
-  boutonRegler_->setCheckable(true);  // seen pressed while the displays are being set
+  boutonRegler_ = new QPushButton(QStringLiteral("Régler"), panneau);
+  boutonRegler_->setGeometry(212, 66, 53, 24);  // wide enough for its French caption
+  boutonRegler_->setCheckable(true);            // seen pressed while the displays are being set
   boutonRegler_->setAutoDefault(false);
   boutonRegler_->setToolTip(
       QStringLiteral("Régler l'horloge : une première fois pour figer l'affichage, "

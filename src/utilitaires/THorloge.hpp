@@ -19,14 +19,14 @@ namespace ryx::utilitaires {
 class BoutonHautBas;
 
 /// "Horloge": the time and the date, ticking each second, and the setting of the computer's
-/// clock: "Set" freezes the displays, the up-down button changes the chosen field, and "Set"
+/// clock: "Régler" freezes the displays, the up-down button changes the chosen field, and "Régler"
 /// again writes them to the system clock.
 class THorloge : public FenetreUtilitaire {
   Q_OBJECT
  public:
   explicit THorloge(QWidget* parent = nullptr);
 
-  /// The system clock that "Set" writes to (the machine's own unless replaced).
+  /// The system clock that "Régler" writes to (the machine's own unless replaced).
   /// What "Régler" sets: main() gives the machine's clock, tests their own.
   void setHeureSysteme(std::unique_ptr<HeureSysteme> h) { systeme_ = std::move(h); }
 
@@ -46,7 +46,7 @@ class THorloge : public FenetreUtilitaire {
  private:
   /// Shows the time and the date of now: each second, and when the window comes back.
   void AfficheHeure();
-  /// "Set": freezes the displays, or writes them to the system clock.
+  /// "Régler": freezes the displays, or writes them to the system clock.
   void Regle();
   void Pas(int sens);
 
@@ -57,7 +57,7 @@ class THorloge : public FenetreUtilitaire {
   QLabel* afficheurDate_;
   QButtonGroup* groupeChamps_;
   BoutonHautBas* flechesChamp_;
-  QPushButton* boutonRegler_;  // "Set"
+  QPushButton* boutonRegler_;  // "Régler"
   QPushButton* boutonFermer_;
 };
 

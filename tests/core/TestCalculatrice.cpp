@@ -92,7 +92,7 @@ TEST(Calculatrice, EmptyDisplayAndFaults) {
   };
   const Cas cas[] = {
       {"5/0=", Calculatrice::kDivisionParZero, "0"},
-      {"0/0=", Calculatrice::kOperationIncorrecte, "0"},
+      {"0/0=", Calculatrice::kDivisionParZero, "0"},
       {"0x", Calculatrice::kDivisionParZero, "0"},
       {"9-18=s", Calculatrice::kOperationIncorrecte, "-9"},
       {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"

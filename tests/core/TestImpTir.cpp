@@ -48,12 +48,54 @@ TEST(ImpTir, HeaderAndDrawLinesAtTheirPlaces) {
     textes.emplace_back(t.texte, t.x1, t.y1);
     EXPECT_EQ(std::tie(t.font, t.points, t.bold), std::make_tuple(std::string("Arial"), 10, false));
   }
-  const std::vector<std::tuple<std::string, int, int>> attendus{
-      {"Date", 120, 120},       {"N1", 420, 120}, {"N2", 520, 120}, {"N3", 620, 120},
-      {"N4", 720, 120},         {"N5", 820, 120}, {"N6", 920, 120}, {"N7", 1020, 120},
-      {"12/06/1999", 120, 250}, {"3", 420, 250},  {"19", 520, 250}, {"22", 620, 250},
-      {"33", 720, 250},         {"41", 820, 250}, {"45", 920, 250}, {"7", 1020, 250}};
+  const std::vector<std::tuple<std::string, int, int>> attendus{{"Tirages du 01/01/1999 au 31/12/1999", 100, 40},
+                                                                {"Date", 120, 120},
+                                                                {"N1", 420, 120},
+                                                                {"N2", 520, 120},
+                                                                {"N3", 620, 120},
+                                                                {"N4", 720, 120},
+                                                                {"N5", 820, 120},
+                                                                {"N6", 920, 120},
+                                                                {"N7", 1020, 120},
+                                                                {"12/06/1999", 120, 250},
+                                                                {"3", 420, 250},
+                                                                {"19", 520, 250},
+                                                                {"22", 620, 250},
+                                                                {"33", 720, 250},
+                                                                {"41", 820, 250},
+                                                                {"45", 920, 250},
+                                                                {"7", 1020, 250}};
   EXPECT_EQ(textes, attendus);
+}
+
+TEST(ImpTir, EveryPageSaysWhichPeriodItShows) {
+  auto c = PageA4();
+  ASSERT_EQ(ImpTir(c, Table(60), 19990601, 19990805), 2);
+  for (int page = 0; page < 2; ++page) {
+    const auto textes = c.texts(page);
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes[0].texte, "Tirages du 01/06/1999 au 05/08/1999") << page;
+    EXPECT_EQ(std::tie(textes[0].x1, textes[0].y1), std::make_tuple(100, 40)) << page;
+  }
+}
+
+TEST(ImpTir, TheDialogProposesTheMonthOfTheLatestDraw) {
+  struct Cas {
+    const char* quoi;
+    std::vector<std::int32_t> dates;
+    Periode attendue;
+  };
+  const Cas cas[] = {
+      {"the latest draw in its month", {20080906, 20080927, 20081004}, {20081001, 20081004}},
+      {"the latest is not the last in the table", {20081004, 20080927}, {20081001, 20081004}},
+      {"a draw on the first of a month", {20080131, 20080201}, {20080201, 20080201}},
+      {"an empty table: today", {}, {20261212, 20261212}},
+  };
+  for (const Cas& k : cas) {
+    Tirages t{};
+    for (std::size_t i = 0; i < k.dates.size(); ++i) t[i] = Tirage(k.dates[i], {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(DernierMois(t, 20261212), k.attendue) << k.quoi;
+  }
 }
 
 TEST(ImpTir, PagesForTheDrawsOfTheRange) {
@@ -75,9 +117,10 @@ TEST(ImpTir, PagesForTheDrawsOfTheRange) {
     EXPECT_EQ(ImpTir(c, Table(k.tirages), k.du, k.au), k.pages) << k.quoi;
     EXPECT_EQ(c.pages(), k.pages) << k.quoi;
     const auto derniere = c.texts(k.pages - 1);
-    EXPECT_EQ(derniere.size(), 8u + 8u * static_cast<std::size_t>(k.lignesDerniere)) << k.quoi;
+    // The period line and the eight headings, then eight texts a draw.
+    EXPECT_EQ(derniere.size(), 9u + 8u * static_cast<std::size_t>(k.lignesDerniere)) << k.quoi;
     if (k.lignesDerniere > 0) {
-      EXPECT_EQ(derniere[8].y1, 250) << k.quoi;  // the first line, at 25 mm
+      EXPECT_EQ(derniere[9].y1, 250) << k.quoi;  // the first line, at 25 mm
     }
   }
   auto c = PageA4();
@@ -105,8 +148,8 @@ TEST(ImpTir, EveryPageEndsInsideAShortPrintableArea) {
       EXPECT_LE(op.y1 + Mv(c, 5), 269 * 23);  // a whole line above the frame's bottom
     }
   }
-  EXPECT_EQ(c.texts(0).size(), 8u + 8u * 48u);  // lines at 25 to 260 mm
-  EXPECT_EQ(c.texts(1).size(), 16u);
+  EXPECT_EQ(c.texts(0).size(), 1u + 8u + 8u * 48u);  // the period, the headings, lines at 25 to 260 mm
+  EXPECT_EQ(c.texts(1).size(), 1u + 16u);
 }
 
 TEST(ImpTir, ACancelledDialogPrintsNothingAndADeviceWithoutMillimetresDoesNotDivideByZero) {

@@ -71,7 +71,7 @@ TEST(StatsDeviations, VerticalLabelsForSomeLargestDeviations) {
 TEST(StatsDeviations, GraphAtItsPlace) {
   RecordingCanvas c;
   Dessine(c, Serie60({-10, 5, 3}));
-  EXPECT_EQ(TexteA(c, 60, 40), "Deviation du numéro  12");
+  EXPECT_EQ(TexteA(c, 60, 40), "Déviation du numéro 12");
   EXPECT_EQ(TexteA(c, 120, 415), "50");   // centred under bar 9
   EXPECT_EQ(TexteA(c, 517, 415), "100");  // under bar 59
   const auto axes = c.ops(RecordingCanvas::Type::Line);

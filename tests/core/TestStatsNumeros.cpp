@@ -80,7 +80,15 @@ TEST(StatsNumero, TriAKeepsTheOrderOfItsExchangeSortForEqualCounts) {
   }
 }
 
-TEST(StatsNumero, BoxTextIsNumberTwoSpacesCount) {
-  EXPECT_EQ(TexteCase(40, 123), "40  123");
-  EXPECT_EQ(TexteCase(7, 0), "7  0");
+TEST(StatsNumero, NumberOrderKeepsTensInColumnsAndRanksStartAtTheFirstRow) {
+  struct Cas {
+    int k;
+    bool parFrequence;
+    PlaceCase place;
+  };
+  const Cas cas[] = {
+      {1, false, {0, 1}}, {9, false, {0, 9}}, {10, false, {1, 0}}, {40, false, {4, 0}}, {49, false, {4, 9}},
+      {1, true, {0, 0}},  {10, true, {0, 9}}, {11, true, {1, 0}},  {41, true, {4, 0}},  {49, true, {4, 8}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Place(c.k, c.parFrequence), c.place) << c.k << (c.parFrequence ? " rank" : "");
 }

@@ -91,7 +91,7 @@ TEST(StatsPortrait, GraphAtItsPlace) {
     int x, y;
     const char* texte;
   } textes[] = {
-      {60, 40, "Portrait du numéro  7"},
+      {60, 40, "Portrait du numéro 7"},
       {10, 55, "9"},  // outputs at the latest draw, then one fewer a label
       {10, 75, "8"},
       {10, 235, "0"},

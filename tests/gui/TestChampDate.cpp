@@ -1,6 +1,7 @@
 // The program's date field, typed key by key as a person types: with or without slashes, a
 // slash after one digit, a slash too many, leaving it blank, incomplete or impossible, Escape.
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -113,23 +114,59 @@ class TestChampDate : public QObject {
 
   void whatCannotBeADateIsRefusedAndKeepsTheFocus_data() {
     QTest::addColumn<QString>("texte");
-    QTest::newRow("année incomplète") << "04/10/20  ";
-    QTest::newRow("jour absent") << "  /10/2008";
-    QTest::newRow("mois absent") << "04/  /2008";
-    QTest::newRow("31 février") << "31/02/2008";
-    QTest::newRow("mois 13") << "04/13/2008";
-    QTest::newRow("avant 1900") << "04/10/1899";
+    QTest::addColumn<QString>("message");
+    const QString incomplete = "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
+    QTest::newRow("année incomplète") << "04/10/20  " << incomplete;
+    QTest::newRow("jour absent") << "  /10/2008" << incomplete;
+    QTest::newRow("mois absent") << "04/  /2008" << incomplete;
+    QTest::newRow("31 février") << "31/02/2008"
+                                << "Le 31/02/2008 n'existe pas";
+    QTest::newRow("mois 13") << "04/13/2008"
+                             << "Le 04/13/2008 n'existe pas";
+    QTest::newRow("avant 1900") << "04/10/1899"
+                                << "Le 04/10/1899 est antérieur à 1900";
   }
   void whatCannotBeADateIsRefusedAndKeepsTheFocus() {
     QFETCH(QString, texte);
+    QFETCH(QString, message);
     Ouvre();
     champ_->setTexte(texte);
     Quitte();
-    QCOMPARE(services_->messages->textes,
-             QStringList{"Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"});
+    QCOMPARE(services_->messages->textes, QStringList{message});
     QVERIFY(champ_->hasFocus());
     QCOMPARE(champ_->texte(), texte);  // never turned into another date
     QCOMPARE(champ_->date(), 0);
+  }
+
+  // A whole date that does not exist is told as such, under the name its label gives the field;
+  // a date typed incomplete keeps the general message.
+  void anImpossibleDateTypedNamesItsFieldAndSaysWhy_data() {
+    QTest::addColumn<QString>("etiquette");
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("étiquette") << "&Date du tirage :"
+                               << "31022008"
+                               << "Date du tirage : le 31/02/2008 n'existe pas";
+    QTest::newRow("sans deux-points") << "&Du"
+                                      << "30/02/2024"
+                                      << "Du : le 30/02/2024 n'existe pas";
+    QTest::newRow("sans étiquette") << ""
+                                    << "31/4/2024"
+                                    << "Le 31/04/2024 n'existe pas";
+    QTest::newRow("incomplète") << "&Date du tirage :"
+                                << "3102"
+                                << "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications";
+  }
+  void anImpossibleDateTypedNamesItsFieldAndSaysWhy() {
+    QFETCH(QString, etiquette);
+    QFETCH(QString, frappe);
+    QFETCH(QString, message);
+    Ouvre();
+    if (!etiquette.isEmpty()) (new QLabel(etiquette, fenetre_.get()))->setBuddy(champ_);
+    test::TapeDate(champ_, frappe);
+    Quitte();
+    QCOMPARE(services_->messages->textes, QStringList{message});
+    QVERIFY(champ_->hasFocus());
   }
 
   void anIncompleteYearTypedIsRefusedThenEscapeGivesBackTheEntryText() {

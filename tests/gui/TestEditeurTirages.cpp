@@ -152,7 +152,7 @@ class TestEditeurTirages : public QObject {
       Tape(t, {1, 2, 3, 4, 5, 6, 7});
       QTest::keyClick(t->champDate(), Qt::Key_Return);
       QCoreApplication::processEvents();
-      QCOMPARE(services_->messages->textes, QStringList{ui::kRefusDate});
+      QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Date : le 31/02/2008 n'existe pas")});
       QCOMPARE(t->editeur().NombreLignes(), 6);
       QVERIFY(t->champDate()->hasFocus());
       QCOMPARE(t->champDate()->texte(), QStringLiteral("31/02/2008"));  // never turned into another date

@@ -359,7 +359,7 @@ class TestJeux : public QObject {
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
     services_->messages->reponsesOui << Reponse::Annuler;
     main().action(app::Commande::NouveauJeu)->trigger();
-    QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu ") + dossier_->filePath("a.jeu"));
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("Enregistrer le jeu « a.jeu » ?"));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);  // untouched
     QVERIFY(loto().JeuModifie);
   }
@@ -398,7 +398,7 @@ class TestJeux : public QObject {
       t->close();
       QCoreApplication::processEvents();
       QVERIFY(t->isVisible());
-      QCOMPARE(services_->messages->textes.filter(ui::kRefusDate).size(), 1);
+      QCOMPARE(services_->messages->textes.filter(QStringLiteral("Date : le 31/02/2008 n'existe pas")).size(), 1);
       QCOMPARE(t->champDate()->texte(), QStringLiteral("31/02/2008"));
       QTest::keyClick(t->champDate(), Qt::Key_Escape);  // back to the game's date
       QCOMPARE(t->champDate()->texte(), QStringLiteral("05/10/2008"));
@@ -451,7 +451,7 @@ class TestJeux : public QObject {
       QTest::keyClick(d->champDate(), Qt::Key_Return);  // "Ok", refused
       QCoreApplication::processEvents();
       QVERIFY(d->isVisible());
-      QCOMPARE(services_->messages->textes, QStringList{ui::kRefusDate});
+      QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Date du tirage : le 31/02/2008 n'existe pas")});
       QVERIFY(d->champDate()->hasFocus());
       test::TapeDate(d->champDate(), frappe);
       FermeEditeur();
@@ -536,7 +536,7 @@ class TestJeux : public QObject {
       d->boutonOk()->click();
     });
     main().action(app::Commande::SystemeFlash)->trigger();
-    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Enregistrer le jeu ")});
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Enregistrer le jeu ?")});
     QCOMPARE(games::NombreGrilles(loto().Jeu), 40);
     QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled());
   }
@@ -614,6 +614,98 @@ class TestJeux : public QObject {
       QTest::keyClick(g->grille(), Qt::Key_Return);
     });
     main().action(app::Commande::GrillesGagnantes)->trigger();
+  }
+
+  // The winning grids from the keyboard alone: the list opens on the latest draw, in view, and
+  // Enter shows its winners; no winner, or no grid at all, says so in words.
+  void winningGridsOpenOnTheLatestDrawAndEnterShowsItsWinners() {
+    struct Cas {
+      const char* quoi;
+      std::array<int, 6> grille;  // all zeros: an empty game
+      bool gagnante;
+    };
+    const Cas cas[] = {{"a winner", {8, 12, 16, 27, 33, 1}, true},
+                       {"no winner", {1, 2, 3, 4, 5, 6}, false},
+                       {"an empty game", {0, 0, 0, 0, 0, 0}, false}};
+    for (const Cas& k : cas) {
+      // Forty draws: the latest one is far below the first screen of the list.
+      for (int i = 0; i < 40; ++i) {
+        loto().tirages[static_cast<std::size_t>(i)].date = 20240101 + i;
+        loto().tirages[static_cast<std::size_t>(i)].n = {1, 9, 17, 28, 36, 41, 11};
+      }
+      loto().tirages[39].n = {8, 12, 16, 27, 33, 44, 2};
+      loto().Jeu[0].date = k.grille[0] ? 20240106 : 0;
+      for (std::size_t c = 0; c < 6; ++c) loto().Jeu[0].n[c] = static_cast<std::uint8_t>(k.grille[c]);
+      main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+      bool vu = false;
+      test::QuandModal([&](QWidget* w) {
+        auto* g = qobject_cast<games::TGagnants*>(w);
+        QVERIFY2(g, k.quoi);
+        QCOMPARE(g->ligneCourante(), 40);
+        QVERIFY2(g->grille()->viewport()->rect().contains(g->grille()->visualRect(g->grille()->currentIndex())),
+                 k.quoi);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->grille()));
+        QuandGagnants([&](games::TGagnants* g2) {
+          vu = true;
+          QCOMPARE(g2->messageAucune()->isVisible(), !k.gagnante);
+          QCOMPARE(g2->messageAucune()->text(), QStringLiteral("Aucune grille gagnante"));
+          if (k.gagnante) QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 5 8 12 16 27 33  "));
+          QTest::keyClick(g2, Qt::Key_Escape);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // as a player would, on the row shown
+      });
+      main().action(app::Commande::GrillesGagnantes)->trigger();
+      QVERIFY2(vu, k.quoi);
+    }
+  }
+
+  // The question about a changed game is the same whether a new game or the program's close
+  // would lose it: the file's name between « », or the bare question for a game never saved.
+  void theSaveQuestionHasOneFormWhateverLosesTheGame() {
+    UneGrille();
+    main().action(app::Commande::NouveauJeu)->trigger();  // a new game, never saved
+    services_->messages->reponsesOui << Reponse::Annuler << Reponse::Annuler;
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QVERIFY(!main().close());
+    QCOMPARE(services_->messages->textes,
+             (QStringList{QStringLiteral("Enregistrer le jeu ?"), QStringLiteral("Enregistrer le jeu ?")}));
+
+    services_->messages->textes.clear();
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    services_->fichiers->enregistrements << dossier_->filePath("b.jeu");
+    main().action(app::Commande::EnregistrerJeu)->trigger();
+    loto().Jeu[1].date = 20240106;
+    loto().Jeu[1].n = {4, 8, 15, 16, 23, 42};
+    loto().JeuModifie = true;
+    services_->messages->reponsesOui << Reponse::Annuler << Reponse::Annuler;
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QVERIFY(!main().close());
+    const QString nomme = QStringLiteral("Enregistrer le jeu « b.jeu » ?");
+    QCOMPARE(services_->messages->textes.filter(QStringLiteral("Enregistrer")), (QStringList{nomme, nomme}));
+  }
+
+  // The three builders' dialogs say "OK" as every other dialog does, and name their date field
+  // "Date du tirage", reached with Alt+T.
+  void theBuildersDialogsSayOKAndDateDuTirage() {
+    CinqTirages();
+    main().action(app::Commande::SelectionnerNumeros)->trigger();
+    for (app::Commande commande :
+         {app::Commande::GenererGrilles, app::Commande::Brassage, app::Commande::SystemeFlash}) {
+      bool vu = false;
+      test::QuandModal([&vu](QWidget* w) {
+        auto* d = qobject_cast<games::DialogueJeu*>(w);
+        QVERIFY(d);
+        vu = true;
+        QCOMPARE(d->boutonOk()->text(), QStringLiteral("OK"));
+        QStringList etiquettes;
+        for (QLabel* l : d->findChildren<QLabel*>())
+          if (l->buddy() == d->champDate()) etiquettes << l->text();
+        QCOMPARE(etiquettes, QStringList{QStringLiteral("Date du &tirage")});
+        d->boutonAnnuler()->click();
+      });
+      main().action(commande)->trigger();
+      QVERIFY(vu);
+    }
   }
 
   void printingAGameGoesToThePrinter() {

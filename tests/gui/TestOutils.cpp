@@ -128,7 +128,7 @@ class TestOutils : public QObject {
     QCOMPARE(dialogues.mid(premier, 5), outils);
     QStringList titres;
     for (QDialog* d : outils) titres << d->windowTitle();
-    QCOMPARE(titres, (QStringList{"Calendrier", "Horloge", "Euro convertisseur", "Calculatrice", "Bloc-notes"}));
+    QCOMPARE(titres, (QStringList{"Calendrier", "Horloge", "Convertisseur euro", "Calculatrice", "Bloc-notes"}));
   }
 
   void helpHasATopicPerAccessoryLinkedFromTheMenuTopic() {
@@ -191,6 +191,44 @@ class TestOutils : public QObject {
     }));
   }
 
+  // Today is marked in its own month, and in no other month shown, whichever day is chosen.
+  void calendarMarksTodayInTodaysMonthOnly() {
+    Demarre(QDateTime(QDate(2024, 3, 14), QTime(9, 0)));
+    QVERIFY(Ouvre<utilitaires::TCalendrier>(main().action(app::Commande::Calendrier), [](utilitaires::TCalendrier* c) {
+      const auto marques = [c] {
+        QStringList jours;
+        for (int l = 1; l < 7; ++l)
+          for (int k = 0; k < 7; ++k)
+            if (c->grilleJours()->item(l, k)->font().bold()) jours << c->grilleJours()->item(l, k)->text();
+        return jours;
+      };
+      QCOMPARE(marques(), QStringList{"14"});
+      QTest::keyClick(c->grilleJours(), Qt::Key_PageDown);
+      QCOMPARE(c->titre(), QStringLiteral("avril  2024"));
+      QCOMPARE(marques(), QStringList{});
+      QTest::keyClick(c->grilleJours(), Qt::Key_PageUp);
+      QTest::keyClick(c->grilleJours(), Qt::Key_PageUp);
+      QCOMPARE(marques(), QStringList{});  // February
+      for (int i = 0; i < 12; ++i) QTest::keyClick(c->grilleJours(), Qt::Key_PageDown);
+      QCOMPARE(c->titre(), QStringLiteral("février  2025"));
+      QCOMPARE(marques(), QStringList{});  // the same month a year later is not today's
+      for (int i = 0; i < 11; ++i) QTest::keyClick(c->grilleJours(), Qt::Key_PageUp);
+      QTest::keyClick(c->grilleJours(), Qt::Key_Right);  // another day chosen: today stays marked
+      QCOMPARE(c->selection(), (utilitaires::Jour{2024, 3, 15}));
+      QCOMPARE(marques(), QStringList{"14"});
+    }));
+  }
+
+  // The clock's buttons speak French, their captions whole.
+  void theClockSaysRegler() {
+    Demarre();
+    QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [](utilitaires::THorloge* h) {
+      QCOMPARE(h->boutonRegler()->text(), QStringLiteral("Régler"));
+      QVERIFY(h->boutonRegler()->width() >=
+              h->boutonRegler()->fontMetrics().horizontalAdvance(h->boutonRegler()->text()) + 8);  // it fits
+    }));
+  }
+
   void calculatorKeysWorkWhicheverButtonHasTheFocus() {
     Demarre();
     QVERIFY(Ouvre<utilitaires::TPocket>(main().action(app::Commande::Calculatrice), [this](utilitaires::TPocket* p) {
@@ -224,7 +262,7 @@ class TestOutils : public QObject {
       QVERIFY(services_->messages->textes.isEmpty());
       // Faults are said in French and the display keeps its text.
       Tape(p, "/0=");
-      QCOMPARE(services_->messages->textes, QStringList{"Division flottante par zéro"});
+      QCOMPARE(services_->messages->textes, QStringList{"Division par zéro impossible"});
       QCOMPARE(p->affichage(), QStringLiteral("0"));
       Tape(p, "C5-9=s");
       QCOMPARE(services_->messages->textes.last(), QStringLiteral("Opération flottante incorrecte"));

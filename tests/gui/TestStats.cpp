@@ -46,6 +46,11 @@ QStringList Textes(const RecordingCanvas& c) {
   return t;
 }
 
+// A box of the numbers window as read: its number, two spaces, its count.
+QString Boite(const stats::TNumeros* f, int k) {
+  return f->CaseNumero(k)->text() + QStringLiteral("  ") + f->CaseCompte(k)->text();
+}
+
 template <class Fenetre>
 QStringList TextesDessin(const Fenetre& f) {
   RecordingCanvas c;
@@ -112,28 +117,54 @@ class TestStats : public QObject {
   }
   void cleanupTestCase() { DetruitFenetres(); }
 
+  // Each box of the numbers window is two cells, the number then its count, side by side; sorted,
+  // the ranks fill the columns from the top row, the number of each rank beside its own count.
+  void numbersAndCountsStandInTheirOwnCellsAndRanksStartAtTheTop() {
+    Table({});
+    for (int i = 0; i < 612; ++i) Ajoute({1, 2, 3, 4, 5, 6, 7});
+    QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [](stats::TNumeros* f) {
+      QCOMPARE(f->CaseNumero(1)->text(), QStringLiteral("1"));
+      QCOMPARE(f->CaseCompte(1)->text(), QStringLiteral("612"));
+      QVERIFY(f->CaseNumero(1)->geometry().right() < f->CaseCompte(1)->geometry().left());
+      QCOMPARE(f->CaseNumero(1)->geometry().top(), f->CaseCompte(1)->geometry().top());
+      const int premiereLigne = f->CaseNumero(10)->geometry().top();  // 10 heads its column
+      QVERIFY(f->CaseNumero(1)->geometry().top() > premiereLigne);    // 1 stands in the row of its final digit
+      QTest::mouseClick(f->boutonTrier(), Qt::LeftButton);
+      QVERIFY(f->parFrequence());
+      // Rank 1 is in the top left place, rank 11 heads the second column, rank 49 closes the last.
+      QCOMPARE(f->CaseNumero(1)->geometry().top(), premiereLigne);
+      QCOMPARE(f->CaseNumero(11)->geometry().topLeft(), f->CaseNumero(1)->geometry().topLeft() + QPoint(62, 0));
+      QCOMPARE(f->CaseNumero(49)->geometry().topLeft(),
+               f->CaseNumero(1)->geometry().topLeft() + QPoint(4 * 62, 8 * 22));
+      QCOMPARE(f->CaseCompte(1)->text(), QStringLiteral("612"));
+      QVERIFY(f->CaseCompte(1)->isVisible() && f->CaseNumero(1)->isVisible());
+      for (int k = 1; k <= kMaxNumero; ++k)
+        QCOMPARE(f->CaseCompte(k)->geometry().topLeft(), f->CaseNumero(k)->geometry().topRight() + QPoint(1, 0));
+    }));
+  }
+
   void numbersShowTheCountsSortByFrequencyAndReopenInNumberOrder() {
     const auto attendu = [this](bool parFrequence) {
       CasesNumeros c;
       c.Init(Numero(loto().tirages, loto()));
       if (parFrequence) c.TriA();
       QStringList t;
-      for (int k = 1; k <= kMaxNumero; ++k) t << Q(TexteCase(c.numero[k], c.compte[k]));
+      for (int k = 1; k <= kMaxNumero; ++k) t << QStringLiteral("%1  %2").arg(c.numero[k]).arg(c.compte[k]);
       return t;
     };
     const auto cases = [](stats::TNumeros* f) {
       QStringList t;
-      for (int k = 1; k <= kMaxNumero; ++k) t << f->Case(k)->text();
+      for (int k = 1; k <= kMaxNumero; ++k) t << Boite(f, k);
       return t;
     };
     QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [&](stats::TNumeros* f) {
-      QCOMPARE(f->windowTitle(), QStringLiteral("Numeros"));
-      QCOMPARE(f->Case(3)->text(), QStringLiteral("3  3"));
-      QCOMPARE(f->Case(45)->text(), QStringLiteral("45  1"));
-      QCOMPARE(f->Case(49)->text(), QStringLiteral("49  0"));  // the complementary number does not count
+      QCOMPARE(f->windowTitle(), QStringLiteral("Numéros"));
+      QCOMPARE(Boite(f, 3), QStringLiteral("3  3"));
+      QCOMPARE(Boite(f, 45), QStringLiteral("45  1"));
+      QCOMPARE(Boite(f, 49), QStringLiteral("49  0"));  // the complementary number does not count
       QCOMPARE(cases(f), attendu(false));
       f->boutonTrier()->click();
-      QCOMPARE(f->Case(1)->text(), QStringLiteral("3  3"));
+      QCOMPARE(Boite(f, 1), QStringLiteral("3  3"));
       QCOMPARE(cases(f), attendu(true));
       f->boutonTrier()->click();
       QCOMPARE(cases(f), attendu(false));
@@ -144,9 +175,9 @@ class TestStats : public QObject {
     Ajoute({7, 8, 9, 10, 11, 12, 3});
     QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [&](stats::TNumeros* f) {
       QVERIFY(!f->parFrequence());
-      QCOMPARE(f->Case(3)->text(), QStringLiteral("3  4"));
-      QCOMPARE(f->Case(49)->text(), QStringLiteral("49  1"));
-      QCOMPARE(f->Case(7)->text(), QStringLiteral("7  2"));
+      QCOMPARE(Boite(f, 3), QStringLiteral("3  4"));
+      QCOMPARE(Boite(f, 49), QStringLiteral("49  1"));
+      QCOMPARE(Boite(f, 7), QStringLiteral("7  2"));
       QCOMPARE(cases(f), attendu(false));
     }));
   }
@@ -291,7 +322,7 @@ class TestStats : public QObject {
       return Textes(c);
     };
     const auto titre = [&](int x) {
-      return (portrait ? QStringLiteral("Portrait du numéro  ") : QStringLiteral("Deviation du numéro  ")) +
+      return (portrait ? QStringLiteral("Portrait du numéro ") : QStringLiteral("Déviation du numéro ")) +
              QString::number(x);
     };
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
@@ -354,7 +385,7 @@ class TestStats : public QObject {
       QVERIFY2(ouverte, qPrintable(item->text()));
     }
     QVERIFY(services_->messages->textes.isEmpty());
-    QCOMPARE(fenetres().Numeros->Case(1)->text(), QStringLiteral("1  0"));
+    QCOMPARE(Boite(fenetres().Numeros, 1), QStringLiteral("1  0"));
     QCOMPARE(fenetres().Finales->Cellule(10, 3), QStringLiteral("0"));
     QCOMPARE(fenetres().Ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 0"));
     QCOMPARE(fenetres().Ecarts->Cellule(0, 1), QString());

@@ -2,6 +2,7 @@
 // dialogs and the date dialog answered as a user would, the table saved at close.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <cerrno>
 
@@ -26,6 +28,7 @@
 #include "draws/TDatestir.hpp"
 #include "support/FakeServices.hpp"
 #include "ui/ChampDate.hpp"
+#include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
 #include "ui/ServicesQt.hpp"
 
@@ -213,14 +216,66 @@ class TestTiragesFichiers : public QObject {
                           QStringLiteral("Erreur en écriture : Fichier ou dossier introuvable")}));
   }
 
+  // The print dialog opens on the month of the latest draw, so that Enter alone prints the
+  // latest draws, and every page says which period it shows; an empty table proposes today.
+  void printingDrawsProposesTheLatestMonthAndPagesNameTheirPeriod() {
+    for (int i = 0; i < 60; ++i) {
+      TTirage& t = loto().tirages[static_cast<std::size_t>(i)];
+      t.date = ui::DepuisQDate(QDate(2008, 8, 6).addDays(i));  // 06/08/2008 to 04/10/2008
+      t.n = {1, 2, 3, 4, 5, 6, 7};
+    }
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<draws::TDatestir*>(w);
+      QVERIFY(d);
+      const auto ferme = qScopeGuard([d] {  // a failed check must not leave it open
+        if (d->isVisible()) d->reject();
+      });
+      QCOMPARE(d->champDu()->texte(), QStringLiteral("01/10/2008"));
+      QCOMPARE(d->champAu()->texte(), QStringLiteral("04/10/2008"));
+      QTRY_VERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == d);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    main().action(app::Commande::ImprimerTirages)->trigger();
+    QCOMPARE(services_->imprimante->pages.size(), 1);
+    QVERIFY(services_->imprimante->pages[0].findText("Tirages du 01/10/2008 au 04/10/2008"));
+    QVERIFY(services_->imprimante->pages[0].findText("04/10/2008"));
+    QVERIFY(!services_->imprimante->pages[0].findText("30/09/2008"));
+
+    // Typed over two months: each of the two pages carries the line.
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<draws::TDatestir*>(w);
+      const auto ferme = qScopeGuard([d] {
+        if (d->isVisible()) d->reject();
+      });
+      test::TapeDate(d->champDu(), QStringLiteral("01082008"));
+      QTest::keyClick(d->champDu(), Qt::Key_Return);
+    });
+    main().action(app::Commande::ImprimerTirages)->trigger();
+    QCOMPARE(services_->imprimante->pages.size(), 2);
+    const RecordingCanvas& c = services_->imprimante->pages[1];
+    QCOMPARE(c.pages(), 2);
+    for (int page = 0; page < 2; ++page)
+      QCOMPARE(QString::fromStdString(c.texts(page).at(0).texte),
+               QStringLiteral("Tirages du 01/08/2008 au 04/10/2008"));
+
+    loto().tirages = {};
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<draws::TDatestir*>(w);
+      QCOMPARE(d->champDu()->date(), 20261212);
+      QCOMPARE(d->champAu()->date(), 20261212);
+      d->boutonAnnuler()->click();
+    });
+    main().action(app::Commande::ImprimerTirages)->trigger();
+  }
+
   void aRangeIsPrintedFiftyOneDrawsAPage() {
     Remplit(loto().tirages, 60);  // 01/01/2008 to 30/01/2008
     test::QuandModal([messages = services_->messages](QWidget* w) {
       auto* d = qobject_cast<draws::TDatestir*>(w);
       QVERIFY(d);
       QCOMPARE(d->windowTitle(), QStringLiteral("Imprimer tirages"));
-      QCOMPARE(d->champDu()->date(), 20261212);
-      QCOMPARE(d->champAu()->date(), 20261212);
+      QCOMPARE(d->champDu()->date(), 20080101);
+      QCOMPARE(d->champAu()->date(), 20080130);
       // Typed as a player types them: with slashes in one field, without in the other; a date
       // that is none keeps the dialog open with its message.
       QTest::keyClick(d->champDu(), Qt::Key_Home);
@@ -231,7 +286,7 @@ class TestTiragesFichiers : public QObject {
       QCoreApplication::processEvents();
       QVERIFY(d->isVisible());
       QCOMPARE(d->champAu()->texte(), QStringLiteral("31/02/2008"));
-      QCOMPARE(messages->textes, QStringList{ui::kRefusDate});
+      QCOMPARE(messages->textes, QStringList{QStringLiteral("Au : le 31/02/2008 n'existe pas")});
       messages->textes.clear();
       QTest::keyClick(d->champAu(), Qt::Key_Home);
       QTest::keyClicks(d->champAu(), QStringLiteral("27012008"));
@@ -251,10 +306,10 @@ class TestTiragesFichiers : public QObject {
     QVERIFY(c.findText("02/01/2008"));
     QVERIFY(!c.findText("01/01/2008") && !c.findText("28/01/2008"));
 
-    // Each showing starts again at today; "Annuler" prints nothing, nor does the close box.
+    // Each showing starts again on the latest month; "Annuler" prints nothing, nor does the close box.
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<draws::TDatestir*>(w);
-      QCOMPARE(d->champDu()->date(), 20261212);
+      QCOMPARE(d->champDu()->date(), 20080101);
       d->boutonAnnuler()->click();
     });
     main().action(app::Commande::ImprimerTirages)->trigger();
@@ -387,6 +442,40 @@ class TestTiragesFichiers : public QObject {
     const QString choisi = ui::FichiersQt().ouvrir(nullptr, QStringLiteral("Importer tirages"), filtres, &filtre);
     QCOMPARE(QFileInfo(choisi).fileName(), QStringLiteral("loto"));
     QCOMPARE(filtre, 1);
+  }
+
+  // The real file dialog speaks French, its list included: the column titles, a file's size and
+  // its date, whatever the machine's language.
+  void theFileDialogListsSizesAndDatesInFrench() {
+    ui::TraduitQt();
+    Ecrit(Chemin("a.csv"), QByteArray(2000, 'x'));
+    {
+      QFile f(Chemin("a.csv"));
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(QDateTime(QDate(2008, 10, 5), QTime(20, 30)), QFileDevice::FileModificationTime));
+    }
+    QStringList filtres;
+    for (const auto& f : kFiltresImport) filtres << QString::fromUtf8(f.nom);
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      const auto ferme = qScopeGuard([d] {
+        if (d->isVisible()) d->reject();
+      });
+      QTest::mouseClick(d->findChild<QToolButton*>(QStringLiteral("detailModeButton")), Qt::LeftButton);
+      auto* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+      QVERIFY(vue);
+      QTRY_COMPARE(vue->model()->rowCount(vue->rootIndex()), 1);
+      const QModelIndex ligne = vue->model()->index(0, 0, vue->rootIndex());
+      QCOMPARE(ligne.data().toString(), QStringLiteral("a.csv"));
+      QStringList titres;
+      for (int c = 0; c < 4; ++c) titres << vue->model()->headerData(c, Qt::Horizontal).toString();
+      QCOMPARE(titres, (QStringList{"Nom", "Taille", "Type", "Dernière modification"}));
+      QCOMPARE(ligne.siblingAtColumn(1).data().toString(), QStringLiteral("1,95 Kio"));
+      QCOMPARE(ligne.siblingAtColumn(3).data().toString(), QStringLiteral("05/10/2008 20:30"));
+    });
+    int filtre = 0;
+    ui::FichiersQt().ouvrir(nullptr, QStringLiteral("Importer tirages"), filtres, &filtre);
   }
 
   // The real export dialog proposes a name, not a pattern: Entrée writes "tirages.csv". A pattern

@@ -8,6 +8,8 @@ namespace ryx::draws {
 
 namespace {
 
+// The period line stands between the page's top and the frame.
+constexpr int kLignePeriode = 4;
 constexpr int kHaut = 10, kGauche = 10, kDroite = 110, kBasMax = 280;
 constexpr int kSeparateur = 20, kLigneTitres = 12;
 constexpr int kPremiereLigne = 25, kInterligne = 5;
@@ -21,8 +23,21 @@ int BasCadre(const Canvas& c) {
   return BasPage(c, kBasMax, kPremiereLigne + 2 * kInterligne);
 }
 
-void Entete(Canvas& c) {
+std::string TitrePeriode(std::int32_t du, std::int32_t au) {
+  return "Tirages du " + DateTexte(du) + " au " + DateTexte(au);
+}
+
+Periode DernierMois(const Tirages& table, std::int32_t aujourdhui) {
+  std::int32_t dernier = 0;
+  const int n = NombreTirages(table);
+  for (int i = 0; i < n; ++i) dernier = std::max(dernier, table[static_cast<std::size_t>(i)].date);
+  if (dernier == 0) return {aujourdhui, aujourdhui};
+  return {dernier / 100 * 100 + 1, dernier};
+}
+
+void Entete(Canvas& c, const std::string& periode) {
   const int bas = BasCadre(c);
+  c.text(Mh(c, kGauche), Mv(c, kLignePeriode), periode);
   c.setPen(2, couleurs::Noir);
   c.rectangle(Mh(c, kGauche), Mv(c, kHaut), Mh(c, kDroite), Mv(c, bas));
   c.line(Mh(c, kGauche), Mv(c, kSeparateur), Mh(c, kDroite), Mv(c, kSeparateur));
@@ -35,7 +50,8 @@ void Entete(Canvas& c) {
 int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
   if (du < 1900) return 0;
   c.setFont("Arial", 10, false);
-  Entete(c);
+  const std::string periode = TitrePeriode(du, au);
+  Entete(c, periode);
   int pages = 1;
   const int derniereLigne = BasCadre(c) - kInterligne;
   int y = kPremiereLigne;
@@ -49,7 +65,7 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
     y += kInterligne;
     if (y > derniereLigne) {
       c.newPage();
-      Entete(c);
+      Entete(c, periode);
       ++pages;
       y = kPremiereLigne;
     }

@@ -45,7 +45,7 @@ Serie Echelle(const Deviation& d) {
 
 void Axes(Canvas& c, const Deviation& d) {
   const int pas = Pas(MaxAbsolu(d.valeurs));
-  AxesGraphe(c, 250, 400, 70, "Deviation du numéro  ", d.numero);
+  AxesGraphe(c, 250, 400, 70, "Déviation du numéro ", d.numero);
   for (int j = 1; j <= 15; ++j) c.text(10, kPixelsPas * j + 85, std::to_string((8 - j) * pas));
   RangsGraphe(c, d.tirages, 415);
 }

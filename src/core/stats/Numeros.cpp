@@ -46,8 +46,9 @@ void CasesNumeros::TriN() {
   parFrequence = false;
 }
 
-std::string TexteCase(int numero, int compte) {
-  return std::to_string(numero) + "  " + std::to_string(compte);
+PlaceCase Place(int k, bool parFrequence) {
+  const int rang = parFrequence ? k - 1 : k;
+  return {rang / 10, rang % 10};
 }
 
 }  // namespace ryx::stats

@@ -15,9 +15,8 @@ using ComptesNumeros = std::array<int, kMaxNumero + 1>;
 /// counts when it is a seventh number).
 ComptesNumeros Numero(const Tirages& table, const Reglages& reglages);
 
-/// The 49 boxes of the numbers window: slot k (1..49) shows a number and its count, in
-/// column k / 10 and row k % 10, so that in number order every number stands in the column of
-/// its ten and the row of its final digit.
+/// The 49 boxes of the numbers window: slot k (1..49) shows a number and its count, at the
+/// place `PlaceCase` gives.
 struct CasesNumeros {
   ComptesNumeros numero{};
   ComptesNumeros compte{};
@@ -34,7 +33,14 @@ struct CasesNumeros {
   void Trier() { parFrequence ? TriN() : TriA(); }
 };
 
-/// The text of a box: "40  123" is number 40 with 123 outputs.
-std::string TexteCase(int numero, int compte);
+/// Where slot k (1..49) stands among the window's 5 columns of 10 rows. In number order,
+/// column k / 10 and row k % 10: every number stands in the column of its ten and the row of its
+/// final digit (the top left place stays empty). In frequency order the ranks fill the columns
+/// from their first row: column (k - 1) / 10, row (k - 1) % 10.
+struct PlaceCase {
+  int colonne = 0, ligne = 0;
+  bool operator==(const PlaceCase&) const = default;
+};
+PlaceCase Place(int k, bool parFrequence);
 
 }  // namespace ryx::stats

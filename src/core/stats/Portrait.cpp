@@ -48,7 +48,7 @@ Serie Echelle(const Portrait& p) {
 }
 
 void Axes(Canvas& c, const Portrait& p) {
-  AxesGraphe(c, 350, 350, 50, "Portrait du numéro  ", p.numero);
+  AxesGraphe(c, 350, 350, 50, "Portrait du numéro ", p.numero);
   // The top label is the outputs at the latest draw, each lower one one fewer; a count below
   // zero is no count, so a number with few outputs has fewer labels.
   for (int j = 1; j <= 15 && p.sorties - j + 1 >= 0; ++j) c.text(10, 20 * j + 35, std::to_string(p.sorties - j + 1));

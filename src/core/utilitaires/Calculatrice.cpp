@@ -30,7 +30,7 @@ Resultat Applique(char op, double a, double b) {
     case '*':
       return Verifie(a * b);
     case '/':
-      if (b == 0) return {0, a == 0 ? Calculatrice::kOperationIncorrecte : Calculatrice::kDivisionParZero};
+      if (b == 0) return {0, Calculatrice::kDivisionParZero};
       return Verifie(a / b);
     default:
       return {a, nullptr};

@@ -9,7 +9,7 @@ namespace ryx::utilitaires {
 /// display then keeps its text.
 class Calculatrice {
  public:
-  static constexpr const char* kDivisionParZero = "Division flottante par zéro";
+  static constexpr const char* kDivisionParZero = "Division par zéro impossible";
   static constexpr const char* kOperationIncorrecte = "Opération flottante incorrecte";
   static constexpr const char* kDebordement = "Débordement flottant";
 

@@ -27,7 +27,7 @@ void BM_DemarrageFenetrePrincipale(benchmark::State& state) {
   QDir::setCurrent(dossier.path());
   for (auto _ : state) {
     ryx::app::CreeFenetres();
-    auto* f = ryx::app::fenetres().MainForm;
+    auto* f = ryx::app::fenetres().mainForm;
     f->show();
     QApplication::processEvents();
     state.PauseTiming();

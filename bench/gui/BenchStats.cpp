@@ -16,9 +16,9 @@ using ryx::app::TLoto;
 // The program's windows (created when no other benchmark left them), with 8000 draws of seven
 // distinct numbers from a fixed pseudo-random sequence, the complementary number counting.
 TLoto& LotoPlein() {
-  if (!ryx::app::fenetres().Loto) {
+  if (!ryx::app::fenetres().loto) {
     ryx::app::CreeFenetres();
-    ryx::Loto& l = ryx::app::fenetres().Loto->loto();
+    ryx::Loto& l = ryx::app::fenetres().loto->loto();
     l.Complementaire = true;
     std::uint32_t etat = 4242;
     for (auto& tirage : l.tirages) {
@@ -35,7 +35,7 @@ TLoto& LotoPlein() {
       }
     }
   }
-  return *ryx::app::fenetres().Loto;
+  return *ryx::app::fenetres().loto;
 }
 
 // Runs the command; its modal window is rendered whole once it is open, then closed.

@@ -45,72 +45,72 @@ Fenetres& fenetres() {
 void CreeFenetres() {
   InitRessources();
   Fenetres& f = fenetres();
-  f.MainForm = new TMainForm;
-  f.AboutBox = new TAboutBox(f.MainForm);
-  f.Loto = new TLoto;
-  f.MainForm->PlaceSelection(f.Loto);
-  f.Calendrier = new utilitaires::TCalendrier(f.MainForm);
-  f.Horloge = new utilitaires::THorloge(f.MainForm);
-  f.Eurof = new utilitaires::TEurof(f.MainForm);
-  f.Pocket = new utilitaires::TPocket(f.MainForm);
-  f.Blocnotes = new utilitaires::TBlocnotes(f.Loto->loto().blocNotes, f.MainForm);
-  f.Tirages = new draws::TTirages(f.MainForm);
-  f.Options = new TOptions(f.MainForm);
-  f.Numeros = new stats::TNumeros(f.MainForm);
-  f.Dizaines = new stats::TDizaines(f.MainForm);
-  f.Septaines = new stats::TSeptaines(f.MainForm);
-  f.Finales = new stats::TFinales(f.MainForm);
-  f.Portrait = new stats::TPortrait(f.MainForm);
-  f.Ecarts = new stats::TEcarts(f.MainForm);
-  f.Groupes = new stats::TGroupes(f.MainForm);
-  f.Periodes = new stats::TPeriodes(f.MainForm);
-  f.Retards = new stats::TRetards(f.MainForm);
-  f.Deviations = new stats::TDeviations(f.MainForm);
-  f.Aide = new TAide(f.MainForm);
-  f.Jeux = new games::TJeux(f.MainForm);
-  f.Grilles = new games::TGrilles(f.MainForm);
-  f.Gagnants = new games::TGagnants(f.MainForm);
-  f.Flash = new games::TFlash(f.MainForm);
-  f.Budget = new budget::TBudget(f.Loto->loto().journal, f.MainForm);
-  f.Datestir = new draws::TDatestir(f.MainForm);
-  f.Brasse = new games::TBrasse(f.MainForm);
+  f.mainForm = new TMainForm;
+  f.aboutBox = new TAboutBox(f.mainForm);
+  f.loto = new TLoto;
+  f.mainForm->PlaceSelection(f.loto);
+  f.calendrier = new utilitaires::TCalendrier(f.mainForm);
+  f.horloge = new utilitaires::THorloge(f.mainForm);
+  f.eurof = new utilitaires::TEurof(f.mainForm);
+  f.pocket = new utilitaires::TPocket(f.mainForm);
+  f.blocnotes = new utilitaires::TBlocnotes(f.loto->loto().blocNotes, f.mainForm);
+  f.tirages = new draws::TTirages(f.mainForm);
+  f.options = new TOptions(f.mainForm);
+  f.numeros = new stats::TNumeros(f.mainForm);
+  f.dizaines = new stats::TDizaines(f.mainForm);
+  f.septaines = new stats::TSeptaines(f.mainForm);
+  f.finales = new stats::TFinales(f.mainForm);
+  f.portrait = new stats::TPortrait(f.mainForm);
+  f.ecarts = new stats::TEcarts(f.mainForm);
+  f.groupes = new stats::TGroupes(f.mainForm);
+  f.periodes = new stats::TPeriodes(f.mainForm);
+  f.retards = new stats::TRetards(f.mainForm);
+  f.deviations = new stats::TDeviations(f.mainForm);
+  f.aide = new TAide(f.mainForm);
+  f.jeux = new games::TJeux(f.mainForm);
+  f.grilles = new games::TGrilles(f.mainForm);
+  f.gagnants = new games::TGagnants(f.mainForm);
+  f.flash = new games::TFlash(f.mainForm);
+  f.budget = new budget::TBudget(f.loto->loto().journal, f.mainForm);
+  f.datestir = new draws::TDatestir(f.mainForm);
+  f.brasse = new games::TBrasse(f.mainForm);
 
   // The help topic that F1 opens in each window.
   const std::pair<QWidget*, const char*> rubriques[] = {
-      {f.MainForm, "fenetre"},
-      {f.AboutBox, "aide"},
-      {f.Loto, "jeux-selection"},
-      {f.Tirages, "tirages-editeur"},
-      {f.Options, "options"},
-      {f.Numeros, "stats-numero"},
-      {f.Dizaines, "stats-dizaines"},
-      {f.Septaines, "stats-septaines"},
-      {f.Finales, "stats-finales"},
-      {f.Portrait, "stats-portrait"},
-      {f.Ecarts, "stats-ecarts"},
-      {f.Groupes, "stats-groupes"},
-      {f.Periodes, "stats-periodes"},
-      {f.Retards, "stats-retards"},
-      {f.Deviations, "stats-deviations"},
-      {f.Aide, "utiliser-aide"},
-      {f.Datestir, "tirages-imprimer"},
-      {f.Calendrier, "outils-calendrier"},
-      {f.Horloge, "outils-horloge"},
-      {f.Eurof, "outils-euro"},
-      {f.Pocket, "outils-calculatrice"},
-      {f.Blocnotes, "outils-blocnotes"},
-      {f.Budget, "budget-journal"},
-      {f.Jeux, "jeux-editeur"},
-      {f.Grilles, "jeux-generer"},
-      {f.Gagnants, "jeux-gagnants"},
-      {f.Flash, "jeux-flash"},
-      {f.Brasse, "jeux-brassage"},
+      {f.mainForm, "fenetre"},
+      {f.aboutBox, "aide"},
+      {f.loto, "jeux-selection"},
+      {f.tirages, "tirages-editeur"},
+      {f.options, "options"},
+      {f.numeros, "stats-numero"},
+      {f.dizaines, "stats-dizaines"},
+      {f.septaines, "stats-septaines"},
+      {f.finales, "stats-finales"},
+      {f.portrait, "stats-portrait"},
+      {f.ecarts, "stats-ecarts"},
+      {f.groupes, "stats-groupes"},
+      {f.periodes, "stats-periodes"},
+      {f.retards, "stats-retards"},
+      {f.deviations, "stats-deviations"},
+      {f.aide, "utiliser-aide"},
+      {f.datestir, "tirages-imprimer"},
+      {f.calendrier, "outils-calendrier"},
+      {f.horloge, "outils-horloge"},
+      {f.eurof, "outils-euro"},
+      {f.pocket, "outils-calculatrice"},
+      {f.blocnotes, "outils-blocnotes"},
+      {f.budget, "budget-journal"},
+      {f.jeux, "jeux-editeur"},
+      {f.grilles, "jeux-generer"},
+      {f.gagnants, "jeux-gagnants"},
+      {f.flash, "jeux-flash"},
+      {f.brasse, "jeux-brassage"},
   };
   for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }
 
 void DetruitFenetres() {
-  delete fenetres().MainForm;
+  delete fenetres().mainForm;
   fenetres() = Fenetres{};
 }
 

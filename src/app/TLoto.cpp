@@ -14,7 +14,7 @@ TLoto::TLoto(QWidget* parent) : QWidget(parent) {
 }
 
 void TLoto::Fixer() {
-  TOptions& options = *fenetres().Options;
+  TOptions& options = *fenetres().options;
   options.Init(loto_.Complementaire, loto_.Periode);
   options.exec();
   const QString erreur = options.Result(loto_.Complementaire, loto_.Periode);
@@ -22,7 +22,7 @@ void TLoto::Fixer() {
 }
 
 void TLoto::Consulter() {
-  draws::TTirages& fenetre = *fenetres().Tirages;
+  draws::TTirages& fenetre = *fenetres().tirages;
   fenetre.Remplit(loto_.tirages);
   fenetre.exec();
   fenetre.Relit(loto_.tirages);

@@ -177,7 +177,7 @@ bool TLoto::SauveJeu() {
 }
 
 void TLoto::ConsultJeux() {
-  games::TJeux& fenetre = *fenetres().Jeux;
+  games::TJeux& fenetre = *fenetres().jeux;
   fenetre.Remplit(loto_.Jeu);
   fenetre.exec();
   const auto avant = std::make_unique<games::TableJeu>(loto_.Jeu);
@@ -225,7 +225,7 @@ bool TLoto::Construit(const games::Commande& commande) {
 }
 
 bool TLoto::Generer() {
-  games::TGrilles& dialogue = *fenetres().Grilles;
+  games::TGrilles& dialogue = *fenetres().grilles;
   dialogue.exec();
   const games::TGrilles::Choix choix = dialogue.Result();
   if (choix.grilles == 0) return true;
@@ -233,7 +233,7 @@ bool TLoto::Generer() {
 }
 
 bool TLoto::Brasse(games::Commande::Constructeur constructeur) {
-  games::TBrasse& dialogue = *fenetres().Brasse;
+  games::TBrasse& dialogue = *fenetres().brasse;
   dialogue.Init(constructeur == games::Commande::Constructeur::BrassageReduit);
   dialogue.exec();
   const std::int32_t date = dialogue.Result();
@@ -254,7 +254,7 @@ void TLoto::VerifieGarantie() {
 }
 
 bool TLoto::SFlash() {
-  games::TFlash& dialogue = *fenetres().Flash;
+  games::TFlash& dialogue = *fenetres().flash;
   dialogue.Init(loto_.sel.NbSel != 0);
   dialogue.exec();
   const games::TFlash::Choix choix = dialogue.Result();
@@ -263,7 +263,7 @@ bool TLoto::SFlash() {
 }
 
 void TLoto::GrGagnants() {
-  games::TGagnants& fenetre = *fenetres().Gagnants;
+  games::TGagnants& fenetre = *fenetres().gagnants;
   connect(&fenetre, &games::TGagnants::historique, this, &TLoto::Historique, Qt::UniqueConnection);
   ui::Services::statut(QStringLiteral("Double cliquer sur le tirage sélectionné"));
   fenetre.InitTirages(loto_.tirages);
@@ -283,7 +283,7 @@ void TLoto::Historique() {
   QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique :").arg(h.tirages);
   for (std::size_t r = 0; r < h.rangs.size(); ++r)
     texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(games::kRangs[r])).arg(h.rangs[r]);
-  ui::Services::messages().information(fenetres().Gagnants, texte);
+  ui::Services::messages().information(fenetres().gagnants, texte);
 }
 
 void TLoto::ImpJeux() {

@@ -26,33 +26,33 @@ void Montre(Fenetre* fenetre, const Donnees&... donnees) {
 }  // namespace
 
 void TLoto::Numero() {
-  Montre(fenetres().Numeros, stats::Numero(loto_.tirages, loto_));
+  Montre(fenetres().numeros, stats::Numero(loto_.tirages, loto_));
 }
 void TLoto::Dizaine() {
-  Montre(fenetres().Dizaines, stats::Dizaine(loto_.tirages, loto_));
+  Montre(fenetres().dizaines, stats::Dizaine(loto_.tirages, loto_));
 }
 void TLoto::Septaine() {
-  Montre(fenetres().Septaines, stats::Septaine(loto_.tirages, loto_));
+  Montre(fenetres().septaines, stats::Septaine(loto_.tirages, loto_));
 }
 void TLoto::Finale() {
-  Montre(fenetres().Finales, stats::Finale(loto_.tirages, loto_));
+  Montre(fenetres().finales, stats::Finale(loto_.tirages, loto_));
 }
 void TLoto::Ecart() {
-  Montre(fenetres().Ecarts, stats::Ecart(loto_.tirages));
+  Montre(fenetres().ecarts, stats::Ecart(loto_.tirages));
 }
 void TLoto::Groupe() {
-  Montre(fenetres().Groupes, stats::Groupe(loto_.tirages));
+  Montre(fenetres().groupes, stats::Groupe(loto_.tirages));
 }
 void TLoto::Retardataires() {
-  Montre(fenetres().Retards, stats::Retardataires(loto_.tirages, loto_));
+  Montre(fenetres().retards, stats::Retardataires(loto_.tirages, loto_));
 }
 
 // The graphs compute each number as the user steps to it.
 void TLoto::PortraitN() {
-  Montre(fenetres().Portrait, loto_.tirages, loto_.reglages());
+  Montre(fenetres().portrait, loto_.tirages, loto_.reglages());
 }
 void TLoto::Deviation() {
-  Montre(fenetres().Deviations, loto_.tirages, loto_.reglages());
+  Montre(fenetres().deviations, loto_.tirages, loto_.reglages());
 }
 
 void TLoto::Sorties() {
@@ -61,7 +61,7 @@ void TLoto::Sorties() {
     ui::Services::messages().information(this, QString::fromUtf8(stats::kPeriodeTropLongue));
     return;
   }
-  Montre(fenetres().Periodes, p);
+  Montre(fenetres().periodes, p);
 }
 
 }  // namespace ryx::app

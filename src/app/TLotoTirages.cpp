@@ -58,7 +58,7 @@ void TLoto::Exporter() {
 }
 
 void TLoto::ImpTir() {
-  draws::TDatestir& dialogue = *fenetres().Datestir;
+  draws::TDatestir& dialogue = *fenetres().datestir;
   const draws::Periode periode =
       draws::DernierMois(loto_.tirages, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   dialogue.Init(periode.du, periode.au);

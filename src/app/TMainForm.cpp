@@ -155,22 +155,22 @@ void TMainForm::CreeMenus() {
          fait([this] { loto_->VerifieGarantie(); }), Groupe::Jeu}}},
       {"&Gestion",
        7,
-       {{Journal, "&Journal", "Journal des recettes/dépenses", fait([] { fenetres().Budget->exec(); })},
-        {ImprimerJournal, "&Imprimer journal", "Imprimer le journal", fait([] { fenetres().Budget->Imprimer(); })}}},
+       {{Journal, "&Journal", "Journal des recettes/dépenses", fait([] { fenetres().budget->exec(); })},
+        {ImprimerJournal, "&Imprimer journal", "Imprimer le journal", fait([] { fenetres().budget->Imprimer(); })}}},
       {"&Options", 8, {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })}}},
       {"&Utilitaires",
        9,
-       {{Calendrier, "&Calendrier", "Calendrier", fait([] { fenetres().Calendrier->exec(); })},
-        {Calculatrice, "C&alculatrice", "Calculatrice", fait([] { fenetres().Pocket->exec(); })},
-        {Horloge, "&Horloge", "Horloge", fait([] { fenetres().Horloge->exec(); })},
-        {ConvertisseurEuro, "&Euro conversion", "Convertisseur euro", fait([] { fenetres().Eurof->exec(); })},
-        {BlocNotes, "&Bloc-notes", "Bloc-notes", fait([] { fenetres().Blocnotes->exec(); })}}},
+       {{Calendrier, "&Calendrier", "Calendrier", fait([] { fenetres().calendrier->exec(); })},
+        {Calculatrice, "C&alculatrice", "Calculatrice", fait([] { fenetres().pocket->exec(); })},
+        {Horloge, "&Horloge", "Horloge", fait([] { fenetres().horloge->exec(); })},
+        {ConvertisseurEuro, "&Euro conversion", "Convertisseur euro", fait([] { fenetres().eurof->exec(); })},
+        {BlocNotes, "&Bloc-notes", "Bloc-notes", fait([] { fenetres().blocnotes->exec(); })}}},
       {"&Aide",
        10,
-       {{AideSommaire, "&Index", "Sommaire de l'aide", fait([] { fenetres().Aide->Sommaire(); })},
-        {AideRechercher, "&Rechercher...", "Rechercher", fait([] { fenetres().Aide->Rechercher(QString()); })},
-        {AideUtiliser, "&Utiliser l'aide", "Utiliser l'aide", fait([] { fenetres().Aide->UtiliserAide(); })},
-        {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().AboutBox->exec(); }),
+       {{AideSommaire, "&Index", "Sommaire de l'aide", fait([] { fenetres().aide->Sommaire(); })},
+        {AideRechercher, "&Rechercher...", "Rechercher", fait([] { fenetres().aide->Rechercher(QString()); })},
+        {AideUtiliser, "&Utiliser l'aide", "Utiliser l'aide", fait([] { fenetres().aide->UtiliserAide(); })},
+        {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().aboutBox->exec(); }),
          Groupe::Toujours, std::nullopt, true}}},
   };
   for (const Menu& m : menus) {
@@ -306,15 +306,15 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
   // F1 shows the help topic of where the keyboard is: an open menu's, or the window's that has
   // the focus (this one's when no other is open).
   if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && o->isWidgetType() &&
-      fenetres().Aide) {
+      fenetres().aide) {
     for (QObject* w = o; w; w = w->parent()) {
       if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->property(kSujetAide).isValid()) {
         menu->close();
-        fenetres().Aide->Sujet(menu->property(kSujetAide).toInt());
+        fenetres().aide->Sujet(menu->property(kSujetAide).toInt());
         return true;
       }
       if (const QVariant ancre = w->property(kRubriqueAide); ancre.isValid()) {
-        fenetres().Aide->MontreRubrique(ancre.toString());
+        fenetres().aide->MontreRubrique(ancre.toString());
         return true;
       }
     }

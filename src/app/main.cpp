@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   ryx::ui::Services::installeReels();
 
   ryx::app::CreeFenetres();
-  ryx::app::fenetres().Horloge->setHeureSysteme(ryx::utilitaires::HeureMachine());
+  ryx::app::fenetres().horloge->setHeureSysteme(ryx::utilitaires::HeureMachine());
   delete splash;
-  ryx::app::fenetres().MainForm->show();
+  ryx::app::fenetres().mainForm->show();
   const int statut = QApplication::exec();
   ryx::app::DetruitFenetres();
   return statut;

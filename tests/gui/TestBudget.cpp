@@ -273,7 +273,7 @@ class TestBudget : public QObject {
     services_ = std::make_unique<test::FakeServices>();
     services_->temps->instant = QDateTime(QDate(1999, 3, 20), QTime(20, 0));
     app::CreeFenetres();
-    app::TMainForm& main = *app::fenetres().MainForm;
+    app::TMainForm& main = *app::fenetres().mainForm;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
@@ -298,7 +298,7 @@ class TestBudget : public QObject {
     QVERIFY(vu);
 
     // The help tells of the journal, its print and its file.
-    const app::TAide& aide = *app::fenetres().Aide;
+    const app::TAide& aide = *app::fenetres().aide;
     QStringList ancres;
     for (const auto& r : aide.rubriques()) ancres << r.ancre;
     for (const char* ancre : {"budget-journal", "budget-imprimer", "budget-fichier"})
@@ -322,11 +322,11 @@ class TestBudget : public QObject {
     QDir::setCurrent(dossier.path());
     services_ = std::make_unique<test::FakeServices>();
     app::CreeFenetres();
-    app::fenetres().MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(app::fenetres().MainForm));
+    app::fenetres().mainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app::fenetres().mainForm));
     QCOMPARE(services_->messages->textes.size(), 1);
     QVERIFY(services_->messages->textes[0].contains("RyxLoto.bgt n'a pas pu être lu"));
-    QVERIFY(app::fenetres().MainForm->close());
+    QVERIFY(app::fenetres().mainForm->close());
     app::DetruitFenetres();
     QDir::setCurrent(ancien);
     QCOMPARE(services_->messages->textes.size(), 2);

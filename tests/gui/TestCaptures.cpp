@@ -68,8 +68,8 @@ class TestCaptures : public QObject {
     QDir::setCurrent(dossier_.path());
     services_ = std::make_unique<ryx::test::FakeServices>();
     CreeFenetres();
-    fenetres().MainForm->resize(800, 500);
-    fenetres().MainForm->show();
+    fenetres().mainForm->resize(800, 500);
+    fenetres().mainForm->show();
   }
   void cleanupTestCase() { DetruitFenetres(); }
 
@@ -77,28 +77,28 @@ class TestCaptures : public QObject {
     TSplash splash;
     splash.show();
     Capture(&splash, "splash", QSize(318, 221));
-    Capture(fenetres().MainForm, "principale");
-    fenetres().AboutBox->show();
-    Capture(fenetres().AboutBox, "apropos", QSize(367, 226));
-    fenetres().AboutBox->hide();
-    fenetres().Options->Init(true, 49);
-    fenetres().Options->show();
-    Capture(fenetres().Options, "options", QSize(321, 97));
-    fenetres().Options->hide();
+    Capture(fenetres().mainForm, "principale");
+    fenetres().aboutBox->show();
+    Capture(fenetres().aboutBox, "apropos", QSize(367, 226));
+    fenetres().aboutBox->hide();
+    fenetres().options->Init(true, 49);
+    fenetres().options->show();
+    Capture(fenetres().options, "options", QSize(321, 97));
+    fenetres().options->hide();
     ryx::Tirages t{};
     for (int i = 0; i < 20; ++i) {
       t[static_cast<std::size_t>(i)].date = 20080901 + i;
       t[static_cast<std::size_t>(i)].n = {3, 19, 22, 33, 41, static_cast<std::uint8_t>(45 - i), 7};
     }
-    fenetres().Tirages->Remplit(t);
-    fenetres().Tirages->show();
-    Capture(fenetres().Tirages, "tirages", QSize(449, 336));
-    fenetres().Tirages->hide();
-    fenetres().Datestir->show();
-    Capture(fenetres().Datestir, "datestir", QSize(294, 129));
-    fenetres().Datestir->hide();
+    fenetres().tirages->Remplit(t);
+    fenetres().tirages->show();
+    Capture(fenetres().tirages, "tirages", QSize(449, 336));
+    fenetres().tirages->hide();
+    fenetres().datestir->show();
+    Capture(fenetres().datestir, "datestir", QSize(294, 129));
+    fenetres().datestir->hide();
     // The journal on December 2026 (the scripted clock's month), with a few lines.
-    fenetres().Loto->loto().journal.Lignes = {" ",
+    fenetres().loto->loto().journal.Lignes = {" ",
                                               "202612000005/12/2026",
                                               "2026120001Grille du samedi",
                                               "2026120002        12,50",
@@ -107,19 +107,19 @@ class TestCaptures : public QObject {
                                               "2026120011Gain 3 num\xE9ros",
                                               "2026120012",
                                               "2026120013       100,00"};
-    fenetres().Budget->show();
-    Capture(fenetres().Budget, "budget", QSize(654, 382));
-    fenetres().Budget->hide();
-    fenetres().Aide->Sommaire();
-    Capture(fenetres().Aide, "aide");
-    fenetres().Aide->UtiliserAide();
-    Capture(fenetres().Aide, "aide-utiliser");
-    fenetres().Aide->hide();
+    fenetres().budget->show();
+    Capture(fenetres().budget, "budget", QSize(654, 382));
+    fenetres().budget->hide();
+    fenetres().aide->Sommaire();
+    Capture(fenetres().aide, "aide");
+    fenetres().aide->UtiliserAide();
+    Capture(fenetres().aide, "aide-utiliser");
+    fenetres().aide->hide();
   }
 
   // The statistics windows on the operator's real history (4858 draws, 1976 to 2008).
   void statistics() {
-    ryx::Loto& loto = fenetres().Loto->loto();
+    ryx::Loto& loto = fenetres().loto->loto();
     const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/fdj-loto-197605.csv");
     QVERIFY(octets);
     loto.tirages = {};
@@ -130,48 +130,48 @@ class TestCaptures : public QObject {
       Capture(f, nom, taille);
       f->hide();
     };
-    fenetres().Numeros->Init(ryx::stats::Numero(t, loto));
-    montre(fenetres().Numeros, "stats-numeros", QSize(335, 273));
-    fenetres().Dizaines->Init(ryx::stats::Dizaine(t, loto));
-    montre(fenetres().Dizaines, "stats-dizaines", QSize(345, 188));
-    fenetres().Septaines->Init(ryx::stats::Septaine(t, loto));
-    montre(fenetres().Septaines, "stats-septaines", QSize(360, 238));
-    fenetres().Finales->Init(ryx::stats::Finale(t, loto));
-    montre(fenetres().Finales, "stats-finales", QSize(345, 314));
-    fenetres().Portrait->Init(t, loto);
-    montre(fenetres().Portrait, "stats-portrait", QSize(632, 448));
-    fenetres().Ecarts->Init(ryx::stats::Ecart(t));
-    montre(fenetres().Ecarts, "stats-ecarts", QSize(340, 362));
-    fenetres().Groupes->Init(ryx::stats::Groupe(t));
-    montre(fenetres().Groupes, "stats-groupes", QSize(330, 287));
-    fenetres().Periodes->Init(ryx::stats::Sorties(t, loto));
-    montre(fenetres().Periodes, "stats-periodes", QSize(440, 343));
+    fenetres().numeros->Init(ryx::stats::Numero(t, loto));
+    montre(fenetres().numeros, "stats-numeros", QSize(335, 273));
+    fenetres().dizaines->Init(ryx::stats::Dizaine(t, loto));
+    montre(fenetres().dizaines, "stats-dizaines", QSize(345, 188));
+    fenetres().septaines->Init(ryx::stats::Septaine(t, loto));
+    montre(fenetres().septaines, "stats-septaines", QSize(360, 238));
+    fenetres().finales->Init(ryx::stats::Finale(t, loto));
+    montre(fenetres().finales, "stats-finales", QSize(345, 314));
+    fenetres().portrait->Init(t, loto);
+    montre(fenetres().portrait, "stats-portrait", QSize(632, 448));
+    fenetres().ecarts->Init(ryx::stats::Ecart(t));
+    montre(fenetres().ecarts, "stats-ecarts", QSize(340, 362));
+    fenetres().groupes->Init(ryx::stats::Groupe(t));
+    montre(fenetres().groupes, "stats-groupes", QSize(330, 287));
+    fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
+    montre(fenetres().periodes, "stats-periodes", QSize(440, 343));
     // Long and short periods: counts up to 17, and columns taller than the scale.
     for (const int periode : {90, 10}) {
       const ryx::Reglages avant = loto.reglages();
       loto.Periode = periode;
       const ryx::stats::Periodes p = ryx::stats::Sorties(t, loto);
-      fenetres().Periodes->Init(p);
-      montre(fenetres().Periodes, "stats-periodes-" + QString::number(periode),
+      fenetres().periodes->Init(p);
+      montre(fenetres().periodes, "stats-periodes-" + QString::number(periode),
              QSize(ryx::stats::Taille(p).largeur, ryx::stats::Taille(p).hauteur));
       loto.reglages() = avant;
     }
-    fenetres().Retards->Init(ryx::stats::Retardataires(t, loto));
-    montre(fenetres().Retards, "stats-retards", QSize(350, 215));
-    fenetres().Deviations->Init(t, loto);
+    fenetres().retards->Init(ryx::stats::Retardataires(t, loto));
+    montre(fenetres().retards, "stats-retards", QSize(350, 215));
+    fenetres().deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
-    for (int i = 1; i < 40; ++i) fenetres().Deviations->Suivant();
-    montre(fenetres().Deviations, "stats-deviations", QSize(632, 448));
+    for (int i = 1; i < 40; ++i) fenetres().deviations->Suivant();
+    montre(fenetres().deviations, "stats-deviations", QSize(632, 448));
     // Number 33 goes down to -48.
-    fenetres().Deviations->Init(t, loto);
-    for (int i = 1; i < 33; ++i) fenetres().Deviations->Suivant();
-    montre(fenetres().Deviations, "stats-deviations-33", QSize(632, 448));
+    fenetres().deviations->Init(t, loto);
+    for (int i = 1; i < 33; ++i) fenetres().deviations->Suivant();
+    montre(fenetres().deviations, "stats-deviations-33", QSize(632, 448));
     // The draws editor opens on the latest draw of the history.
-    fenetres().Tirages->Remplit(t);
-    montre(fenetres().Tirages, "tirages-historique", QSize(449, 336));
-    fenetres().MainForm->MetAJourTirages();
+    fenetres().tirages->Remplit(t);
+    montre(fenetres().tirages, "tirages-historique", QSize(449, 336));
+    fenetres().mainForm->MetAJourTirages();
     QCoreApplication::processEvents();  // the status bar lays itself out again
-    Capture(fenetres().MainForm, "principale-historique");
+    Capture(fenetres().mainForm, "principale-historique");
   }
 
   void accessories() {
@@ -180,60 +180,60 @@ class TestCaptures : public QObject {
       Capture(f, nom, taille);
       f->hide();
     };
-    montre(fenetres().Calendrier, "outils-calendrier", QSize(369, 241));
-    fenetres().Horloge->show();
-    fenetres().Horloge->champ(ryx::utilitaires::Champ::Mn)->setChecked(true);
-    Capture(fenetres().Horloge, "outils-horloge", QSize(277, 156));
-    fenetres().Horloge->hide();
-    fenetres().Eurof->show();
-    for (const char* t : {"1", "0", "0"}) fenetres().Eurof->bouton(t)->click();
-    fenetres().Eurof->boutonEgal()->click();
-    Capture(fenetres().Eurof, "outils-euro", QSize(260, 273));
-    fenetres().Eurof->hide();
-    fenetres().Pocket->show();
-    for (const char* t : {"1", ",", "5", "+", "2", "="}) fenetres().Pocket->bouton(t)->click();
-    Capture(fenetres().Pocket, "outils-calculatrice", QSize(342, 219));
+    montre(fenetres().calendrier, "outils-calendrier", QSize(369, 241));
+    fenetres().horloge->show();
+    fenetres().horloge->champ(ryx::utilitaires::Champ::Mn)->setChecked(true);
+    Capture(fenetres().horloge, "outils-horloge", QSize(277, 156));
+    fenetres().horloge->hide();
+    fenetres().eurof->show();
+    for (const char* t : {"1", "0", "0"}) fenetres().eurof->bouton(t)->click();
+    fenetres().eurof->boutonEgal()->click();
+    Capture(fenetres().eurof, "outils-euro", QSize(260, 273));
+    fenetres().eurof->hide();
+    fenetres().pocket->show();
+    for (const char* t : {"1", ",", "5", "+", "2", "="}) fenetres().pocket->bouton(t)->click();
+    Capture(fenetres().pocket, "outils-calculatrice", QSize(342, 219));
     // A long result is written smaller to show whole.
     for (const char* t : {"C", "9", "9", "9", "9", "9", "9", "9", "9", "9", "*", "=", "=", "/", "7", "="})
-      fenetres().Pocket->bouton(t)->click();
-    Capture(fenetres().Pocket, "outils-calculatrice-long", QSize(342, 219));
-    fenetres().Pocket->hide();
-    fenetres().Loto->loto().blocNotes.texte =
+      fenetres().pocket->bouton(t)->click();
+    Capture(fenetres().pocket, "outils-calculatrice-long", QSize(342, 219));
+    fenetres().pocket->hide();
+    fenetres().loto->loto().blocNotes.texte =
         "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
-    montre(fenetres().Blocnotes, "outils-blocnotes", QSize(533, 334));
+    montre(fenetres().blocnotes, "outils-blocnotes", QSize(533, 334));
   }
 
   // The selection window filling the main window, and the game windows, on the real history.
   void games() {
-    ryx::Loto& loto = fenetres().Loto->loto();
-    fenetres().Loto->SelectionNumeros();
+    ryx::Loto& loto = fenetres().loto->loto();
+    fenetres().loto->SelectionNumeros();
     QCOMPARE(loto.sel.NbSel > 6, true);
-    fenetres().MainForm->resize(800, 500);
-    Capture(fenetres().MainForm, "jeux-selection");
+    fenetres().mainForm->resize(800, 500);
+    Capture(fenetres().mainForm, "jeux-selection");
     loto.hasard.etat = 1;
     ryx::games::Brassage(loto.Jeu, loto.sel, loto.hasard, 20081011);
-    fenetres().Jeux->Remplit(loto.Jeu);
-    fenetres().Jeux->show();
-    Capture(fenetres().Jeux, "jeux-editeur", QSize(382, 343));
-    fenetres().Jeux->hide();
+    fenetres().jeux->Remplit(loto.Jeu);
+    fenetres().jeux->show();
+    Capture(fenetres().jeux, "jeux-editeur", QSize(382, 343));
+    fenetres().jeux->hide();
     const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
       f->show();
       Capture(f, nom, taille);
       f->hide();
     };
-    montre(fenetres().Grilles, "jeux-grilles", QSize(390, 192));
-    montre(fenetres().Brasse, "jeux-brasse", QSize(390, 97));
-    fenetres().Flash->Init(true);
-    montre(fenetres().Flash, "jeux-flash", QSize(390, 144));
-    fenetres().Gagnants->InitTirages(loto.tirages);
-    montre(fenetres().Gagnants, "jeux-gagnants-tirages", QSize(451, 246));
+    montre(fenetres().grilles, "jeux-grilles", QSize(390, 192));
+    montre(fenetres().brasse, "jeux-brasse", QSize(390, 97));
+    fenetres().flash->Init(true);
+    montre(fenetres().flash, "jeux-flash", QSize(390, 144));
+    fenetres().gagnants->InitTirages(loto.tirages);
+    montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 246));
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
-    fenetres().Gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
-    montre(fenetres().Gagnants, "jeux-gagnants", QSize(451, 246));
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
+    montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 246));
   }
 
   void menus() {
-    for (QAction* a : fenetres().MainForm->menuBar()->actions()) {
+    for (QAction* a : fenetres().mainForm->menuBar()->actions()) {
       QMenu* m = a->menu();
       m->popup(QPoint(0, 0));
       Capture(m, "menu-" + a->text().remove('&'));

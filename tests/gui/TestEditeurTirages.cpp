@@ -23,7 +23,7 @@ class TestEditeurTirages : public QObject {
   Q_OBJECT
   QTemporaryDir dossier_;
   std::unique_ptr<test::FakeServices> services_;
-  Loto& loto() { return fenetres().Loto->loto(); }
+  Loto& loto() { return fenetres().loto->loto(); }
 
   void Tape(draws::TTirages* t, std::array<int, 7> n) {
     for (int i = 0; i < 7; ++i) {
@@ -38,7 +38,7 @@ class TestEditeurTirages : public QObject {
     QDir::setCurrent(dossier_.path());
     services_ = std::make_unique<test::FakeServices>();
     CreeFenetres();
-    fenetres().MainForm->show();
+    fenetres().mainForm->show();
     for (int i = 0; i < 3; ++i) {
       loto().tirages[static_cast<std::size_t>(i)].date = 20260101 + i;
       loto().tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, static_cast<std::uint8_t>(10 + i)};
@@ -79,7 +79,7 @@ class TestEditeurTirages : public QObject {
       t->boutonFermer()->click();  // "Fermer"
     });
     loto().TiragesModifies = false;
-    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
     QVERIFY(loto().TiragesModifies);
     QCOMPARE(NombreTirages(loto().tirages), 3);
     QCOMPARE(loto().tirages[1].date, 20260103);
@@ -110,9 +110,9 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(modele->rowCount(), 2 + 3);
       t->boutonFermer()->click();
     });
-    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 2);
-    QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("2 tirages, dernier le 12/12/2026"));
+    QCOMPARE(fenetres().mainForm->panneauTirages()->text(), QStringLiteral("2 tirages, dernier le 12/12/2026"));
 
     loto().RazTirages();
     test::QuandModal([](QWidget* w) {
@@ -121,8 +121,8 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(t->grille()->model()->rowCount(), 3);
       t->boutonFermer()->click();
     });
-    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
-    QCOMPARE(fenetres().MainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
+    QCOMPARE(fenetres().mainForm->panneauTirages()->text(), QStringLiteral("Aucun tirage"));
   }
 
   // The date of a draw typed with or without slashes; a date that is not one, or an incomplete
@@ -167,7 +167,7 @@ class TestEditeurTirages : public QObject {
       QVERIFY(t->champDate()->hasFocus());
       t->boutonFermer()->click();
     });
-    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 6);
     QCOMPARE(loto().tirages[5].date, 20080106);
   }
@@ -222,7 +222,7 @@ class TestEditeurTirages : public QObject {
       QCOMPARE(t->champ(6)->value(), 12);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);  // "Fermer"
     });
-    fenetres().MainForm->action(app::Commande::ConsulterTirages)->trigger();
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
     QCOMPARE(NombreTirages(loto().tirages), 3);
   }
 
@@ -233,7 +233,7 @@ class TestEditeurTirages : public QObject {
       t->boutonSupprimer()->click();
       t->close();
     });
-    fenetres().MainForm->bouton(app::Commande::ConsulterTirages)->click();
+    fenetres().mainForm->bouton(app::Commande::ConsulterTirages)->click();
     QCOMPARE(NombreTirages(loto().tirages), 2);
   }
 };

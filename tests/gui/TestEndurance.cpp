@@ -157,14 +157,14 @@ class TestEndurance : public QObject {
   bool reponseEnAttente_ = false;
   QTimer veille_;
 
-  TMainForm& main() { return *fenetres().MainForm; }
-  Loto& loto() { return fenetres().Loto->loto(); }
+  TMainForm& main() { return *fenetres().mainForm; }
+  Loto& loto() { return fenetres().loto->loto(); }
   int Tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(hasard_); }
 
   void Demarre() {
     QDir::setCurrent(dossier_.path());
     CreeFenetres();
-    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&reglagesHorloge_));
+    fenetres().horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&reglagesHorloge_));
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
     ListeCommandes();
@@ -415,7 +415,7 @@ class TestEndurance : public QObject {
 
   void cleanupTestCase() {
     veille_.stop();
-    if (fenetres().MainForm) DetruitFenetres();
+    if (fenetres().mainForm) DetruitFenetres();
     QDir::setCurrent(ancien_);
   }
 

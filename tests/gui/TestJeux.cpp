@@ -106,8 +106,8 @@ class TestJeux : public QObject {
   std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
-  TMainForm& main() { return *fenetres().MainForm; }
-  TLoto& tloto() { return *fenetres().Loto; }
+  TMainForm& main() { return *fenetres().mainForm; }
+  TLoto& tloto() { return *fenetres().loto; }
   Loto& loto() { return tloto().loto(); }
 
   void Clique(int n) { QTest::mouseClick(tloto().etiquette(n), Qt::LeftButton); }
@@ -135,7 +135,7 @@ class TestJeux : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
   }
   void cleanup() {
-    if (fenetres().MainForm) DetruitFenetres();
+    if (fenetres().mainForm) DetruitFenetres();
     QDir::setCurrent(ancien_);
   }
 

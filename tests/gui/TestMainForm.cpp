@@ -55,8 +55,8 @@ class TestMainForm : public QObject {
   std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
-  TMainForm& main() { return *fenetres().MainForm; }
-  Loto& loto() { return fenetres().Loto->loto(); }
+  TMainForm& main() { return *fenetres().mainForm; }
+  Loto& loto() { return fenetres().loto->loto(); }
 
   // Starts the program in a fresh directory, optionally holding some files first.
   void Demarre(std::function<void(const QString&)> prepare = {}) {
@@ -84,7 +84,7 @@ class TestMainForm : public QObject {
  private slots:
   void initTestCase() { ancien_ = QDir::currentPath(); }
   void cleanup() {
-    if (fenetres().MainForm) DetruitFenetres();
+    if (fenetres().mainForm) DetruitFenetres();
     QDir::setCurrent(ancien_);
   }
 
@@ -303,7 +303,7 @@ class TestMainForm : public QObject {
 
   void helpShowsContentsSearchAndItsOwnUse() {
     Demarre();
-    TAide& aide = *fenetres().Aide;
+    TAide& aide = *fenetres().aide;
     main().action(app::Commande::AideRechercher)->trigger();
     QVERIFY(aide.isVisible());
     QCOMPARE(aide.champRecherche()->text(), QString());
@@ -380,7 +380,7 @@ class TestMainForm : public QObject {
   // commands open on their own tabs, and its contents list shows its titles whole.
   void f1OpensTheTopicOfTheWindowInUse() {
     Demarre();
-    TAide& aide = *fenetres().Aide;
+    TAide& aide = *fenetres().aide;
     QTest::keyClick(&main(), Qt::Key_F1);
     QVERIFY(aide.isVisible());
     QCOMPARE(aide.rubriqueCourante(), QStringLiteral("fenetre"));
@@ -389,7 +389,7 @@ class TestMainForm : public QObject {
     QString vue;
     bool modale = false;
     test::QuandModal([&](QWidget* w) {
-      QTest::keyClick(fenetres().Tirages->grille(), Qt::Key_F1);
+      QTest::keyClick(fenetres().tirages->grille(), Qt::Key_F1);
       vue = aide.rubriqueCourante();
       modale = aide.isVisible() && QApplication::activeModalWidget() == &aide;
       aide.close();
@@ -434,7 +434,7 @@ class TestMainForm : public QObject {
         if (b->text() == "OK") b->click();
     });
     main().action(app::Commande::APropos)->trigger();
-    QVERIFY(!fenetres().AboutBox->isVisible());
+    QVERIFY(!fenetres().aboutBox->isVisible());
   }
 };
 

@@ -80,7 +80,7 @@ class TestOutils : public QObject {
   std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
-  TMainForm& main() { return *fenetres().MainForm; }
+  TMainForm& main() { return *fenetres().mainForm; }
 
   // Starts the program in a fresh directory on the day `aujourdhui`, optionally holding files.
   void Demarre(QDateTime aujourdhui = {}, std::function<void(const QString&)> prepare = {}) {
@@ -114,17 +114,17 @@ class TestOutils : public QObject {
  private slots:
   void initTestCase() { ancien_ = QDir::currentPath(); }
   void cleanup() {
-    if (fenetres().MainForm) DetruitFenetres();
+    if (fenetres().mainForm) DetruitFenetres();
     QDir::setCurrent(ancien_);
   }
 
   void windowsAreCreatedInTheirOrderAndNamed() {
     Demarre();
     const QList<QDialog*> dialogues = main().findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    const QList<QDialog*> outils = {fenetres().Calendrier, fenetres().Horloge, fenetres().Eurof, fenetres().Pocket,
-                                    fenetres().Blocnotes};
-    const qsizetype premier = dialogues.indexOf(fenetres().Calendrier);
-    QVERIFY(premier > dialogues.indexOf(reinterpret_cast<QDialog*>(fenetres().AboutBox)));
+    const QList<QDialog*> outils = {fenetres().calendrier, fenetres().horloge, fenetres().eurof, fenetres().pocket,
+                                    fenetres().blocnotes};
+    const qsizetype premier = dialogues.indexOf(fenetres().calendrier);
+    QVERIFY(premier > dialogues.indexOf(reinterpret_cast<QDialog*>(fenetres().aboutBox)));
     QCOMPARE(dialogues.mid(premier, 5), outils);
     QStringList titres;
     for (QDialog* d : outils) titres << d->windowTitle();
@@ -134,12 +134,12 @@ class TestOutils : public QObject {
   void helpHasATopicPerAccessoryLinkedFromTheMenuTopic() {
     Demarre();
     QStringList ancres;
-    for (const auto& r : fenetres().Aide->rubriques()) ancres << r.ancre;
+    for (const auto& r : fenetres().aide->rubriques()) ancres << r.ancre;
     for (const char* a :
          {"outils-calendrier", "outils-calculatrice", "outils-horloge", "outils-euro", "outils-blocnotes"})
       QVERIFY2(ancres.contains(QLatin1String(a)), a);
     QVERIFY(fenetres()
-                .Aide->Trouve(QStringLiteral("Débordement flottant"))
+                .aide->Trouve(QStringLiteral("Débordement flottant"))
                 .contains(ancres.indexOf("outils-calculatrice")));
   }
 
@@ -341,7 +341,7 @@ class TestOutils : public QObject {
     ::tzset();
     Demarre(QDateTime(QDate(1999, 1, 15), QTime(14, 30, 0)));
     std::vector<std::time_t> demandes;
-    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes));
+    fenetres().horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes));
     QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [&](utilitaires::THorloge* h) {
       QCOMPARE(h->heure(), QStringLiteral("14:30:00"));
       QCOMPARE(h->date(), QStringLiteral("15/01/1999"));
@@ -377,7 +377,7 @@ class TestOutils : public QObject {
     }));
 
     // A refusal of the system is said. Leaving while setting forgets the adjustments.
-    fenetres().Horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes, "Permission refusée"));
+    fenetres().horloge->setHeureSysteme(std::make_unique<HeureSystemeEssai>(&demandes, "Permission refusée"));
     QVERIFY(Ouvre<utilitaires::THorloge>(main().action(app::Commande::Horloge), [&](utilitaires::THorloge* h) {
       QVERIFY(!h->reglage());
       h->boutonRegler()->click();

@@ -65,8 +65,8 @@ class TestStats : public QObject {
   QTemporaryDir dossier_;
   std::unique_ptr<test::FakeServices> services_;
 
-  Loto& loto() { return fenetres().Loto->loto(); }
-  TMainForm& main() { return *fenetres().MainForm; }
+  Loto& loto() { return fenetres().loto->loto(); }
+  TMainForm& main() { return *fenetres().mainForm; }
 
   // The table becomes these draws, oldest first, a day apart from 14/03/2024.
   void Table(std::initializer_list<Numeros> tirages) {
@@ -256,10 +256,10 @@ class TestStats : public QObject {
       }));
       Ajoute({40, 41, 42, 43, 44, 46, 1});
     }
-    QCOMPARE(fenetres().Ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 4 au 17/03/2024"));
-    QCOMPARE(fenetres().Ecarts->Cellule(0, 1), QStringLiteral("40"));
-    QCOMPARE(fenetres().Ecarts->Cellule(3, 1), QStringLiteral("4"));  // 4, 5, 6: only in the oldest draw
-    QCOMPARE(fenetres().Ecarts->Cellule(4, 1), QString());
+    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 4 au 17/03/2024"));
+    QCOMPARE(fenetres().ecarts->Cellule(0, 1), QStringLiteral("40"));
+    QCOMPARE(fenetres().ecarts->Cellule(3, 1), QStringLiteral("4"));  // 4, 5, 6: only in the oldest draw
+    QCOMPARE(fenetres().ecarts->Cellule(4, 1), QString());
   }
 
   void periodsDrawTheDistributionUnderTheirRanksOrSayThePeriodIsTooLong() {
@@ -385,21 +385,21 @@ class TestStats : public QObject {
       QVERIFY2(ouverte, qPrintable(item->text()));
     }
     QVERIFY(services_->messages->textes.isEmpty());
-    QCOMPARE(Boite(fenetres().Numeros, 1), QStringLiteral("1  0"));
-    QCOMPARE(fenetres().Finales->Cellule(10, 3), QStringLiteral("0"));
-    QCOMPARE(fenetres().Ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 0"));
-    QCOMPARE(fenetres().Ecarts->Cellule(0, 1), QString());
-    QCOMPARE(fenetres().Groupes->Cellule(9, 4), QStringLiteral("0"));
-    QCOMPARE(fenetres().Retards->Retard(0)->text(), QStringLiteral("0"));
-    QCOMPARE(fenetres().Periodes->windowTitle(), QStringLiteral("Sorties par périodes"));
-    QVERIFY(TextesDessin(*fenetres().Portrait).contains(QStringLiteral("Total des tirages : 0")));
+    QCOMPARE(Boite(fenetres().numeros, 1), QStringLiteral("1  0"));
+    QCOMPARE(fenetres().finales->Cellule(10, 3), QStringLiteral("0"));
+    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 0"));
+    QCOMPARE(fenetres().ecarts->Cellule(0, 1), QString());
+    QCOMPARE(fenetres().groupes->Cellule(9, 4), QStringLiteral("0"));
+    QCOMPARE(fenetres().retards->Retard(0)->text(), QStringLiteral("0"));
+    QCOMPARE(fenetres().periodes->windowTitle(), QStringLiteral("Sorties par périodes"));
+    QVERIFY(TextesDessin(*fenetres().portrait).contains(QStringLiteral("Total des tirages : 0")));
     RecordingCanvas c;
-    fenetres().Deviations->Dessine(c);
+    fenetres().deviations->Dessine(c);
     QVERIFY(c.ops(RecordingCanvas::Type::Rectangle).empty());  // no bar
   }
 
   void helpHasATopicForEachStatistic() {
-    const TAide& aide = *fenetres().Aide;
+    const TAide& aide = *fenetres().aide;
     QStringList ancres;
     for (const auto& r : aide.rubriques()) ancres << r.ancre;
     for (const char* ancre : {"stats-numero", "stats-dizaines", "stats-septaines", "stats-finales", "stats-portrait",

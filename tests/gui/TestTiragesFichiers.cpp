@@ -75,8 +75,8 @@ class TestTiragesFichiers : public QObject {
   std::unique_ptr<test::FakeServices> services_;
   QStringList statuts_;  // every progress text of status panel 0
 
-  TMainForm& main() { return *fenetres().MainForm; }
-  Loto& loto() { return fenetres().Loto->loto(); }
+  TMainForm& main() { return *fenetres().mainForm; }
+  Loto& loto() { return fenetres().loto->loto(); }
   QString Chemin(const QString& nom) const { return dossier_->filePath(nom); }
 
   // Imports `fichier` through the menu, as the file kind of index `filtre` in the dialog.
@@ -101,7 +101,7 @@ class TestTiragesFichiers : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
   }
   void cleanup() {
-    if (fenetres().MainForm) DetruitFenetres();
+    if (fenetres().mainForm) DetruitFenetres();
   }
 
   void officialHistoryImportsWholeIsSavedAtCloseAndItsKindIsOfferedNext() {
@@ -399,7 +399,7 @@ class TestTiragesFichiers : public QObject {
 
   // The help has a topic for each command, and every link of the help leads to a topic.
   void helpTopicsOfTheDrawsAndNoDeadLink() {
-    const TAide& aide = *fenetres().Aide;
+    const TAide& aide = *fenetres().aide;
     QStringList ancres;
     for (const auto& r : aide.rubriques()) ancres << r.ancre;
     for (const char* ancre :

@@ -233,13 +233,11 @@ void TBudget::Entrer() {
     return;
   }
   if (!champDate_->Valide()) return;
-  std::string message;
   const Journal::Saisie s{champDate_->texte().toStdString(), champDescription_->text().toStdString(),
                           champDepense_->text().toStdString(), champRecette_->text().toStdString()};
-  const auto r = journal_.Entre(
-      s, [this](std::string_view t) { return Mesure(t); }, &message);
-  if (r == Journal::Resultat::Refusee) {
-    ui::Services::messages().information(this, Utf8(message));
+  const Journal::Entree r = journal_.Entre(s, [this](std::string_view t) { return Mesure(t); });
+  if (r.etat == Journal::Entree::Etat::Refusee) {
+    ui::Services::messages().information(this, Utf8(r.message));
     return;
   }
   Raz();
@@ -247,7 +245,7 @@ void TBudget::Entrer() {
   champDate_->setFocus();
   Total();
   // An amount rounded, a line gone to its own month: the player is told.
-  if (!message.empty()) ui::Services::messages().information(this, Utf8(message));
+  if (!r.message.empty()) ui::Services::messages().information(this, Utf8(r.message));
 }
 
 void TBudget::CorrigeLigne(int ligne) {

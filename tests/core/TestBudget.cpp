@@ -30,9 +30,16 @@ Journal Mars1999() {
   return j;
 }
 
+// A line entered: what became of it, and what the player is told in `message`.
+Journal::Entree::Etat EntreLigne(Journal& j, const Journal::Saisie& s, std::string& message) {
+  const Journal::Entree e = j.Entre(s, Fixe);
+  message = e.message;
+  return e.etat;
+}
+
 void Entre(Journal& j, std::string date, std::string depense, std::string recette = "", std::string description = "") {
-  ASSERT_EQ(j.Entre({std::move(date), std::move(description), std::move(depense), std::move(recette)}, Fixe),
-            Journal::Resultat::Entree);
+  ASSERT_EQ(j.Entre({std::move(date), std::move(description), std::move(depense), std::move(recette)}, Fixe).etat,
+            Journal::Entree::Etat::Entree);
 }
 
 std::vector<std::string> Dates(const Journal& j) {
@@ -151,15 +158,15 @@ TEST(Journal, SortsByTheDayAloneWithTheExchangeSequence) {
 
 TEST(Journal, AmountsOfAnEntryAndWhatIsRefused) {
   Journal j = Mars1999();
-  EXPECT_EQ(j.Entre({"05/03/1999", "x", "", ""}, Fixe), Journal::Resultat::SansMontant);
+  EXPECT_EQ(j.Entre({"05/03/1999", "x", "", ""}, Fixe).etat, Journal::Entree::Etat::SansMontant);
   Entre(j, "05/03/1999", "", "7");
   EXPECT_EQ(j.lignesMois[0][2], "");  // a receipt alone leaves the expense empty
   EXPECT_EQ(j.lignesMois[0][3], std::string(9, ' ') + "7,00");
   const Journal avant = j;
   std::string message;
-  EXPECT_EQ(j.Entre({"06/03/1999", "x", "12.5.0", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(EntreLigne(j, {"06/03/1999", "x", "12.5.0", ""}, message), Journal::Entree::Etat::Refusee);
   EXPECT_EQ(message, "« 12.5.0 » n'est pas un montant");
-  EXPECT_EQ(j.Entre({"06/03/1999", "x", "1", "1e15"}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(EntreLigne(j, {"06/03/1999", "x", "1", "1e15"}, message), Journal::Entree::Etat::Refusee);
   EXPECT_EQ(message, "Le montant 1e15 est trop grand.");
   EXPECT_EQ(j.lignesMois, avant.lignesMois);
   EXPECT_EQ(j.NbLignes, 1);
@@ -172,7 +179,7 @@ TEST(Journal, The129thLineOfAMonthIsRefusedAndNothingIsLost) {
   Journal j = Mars1999();
   for (int i = 0; i < kLignesMois; ++i) Entre(j, "05/03/1999", std::to_string(i));
   std::string message;
-  EXPECT_EQ(j.Entre({"06/03/1999", "de trop", "1", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(EntreLigne(j, {"06/03/1999", "de trop", "1", ""}, message), Journal::Entree::Etat::Refusee);
   EXPECT_EQ(message, "Ce mois a déjà 128 lignes : la ligne n'est pas ajoutée.");
   EXPECT_EQ(j.NbLignes, 128);
   EXPECT_EQ(j.lignesMois[127][2], Rset("127,00", 100, Fixe));
@@ -522,13 +529,13 @@ TEST(Montant, ATypedAmountIsRoundedOnItsDigitsAndTakesFrenchThousands) {
 TEST(Journal, AnEntrySaysWhenItRoundsAndWhenTheAmountIsNone) {
   Journal j = Mars1999();
   std::string message;
-  EXPECT_EQ(j.Entre({"05/03/1999", "x", "2,675", "1 000,50"}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(EntreLigne(j, {"05/03/1999", "x", "2,675", "1 000,50"}, message), Journal::Entree::Etat::Entree);
   EXPECT_EQ(SansEspaces(j.lignesMois[0][2]), "2,68");
   EXPECT_EQ(SansEspaces(j.lignesMois[0][3]), "1000,50");
   EXPECT_EQ(message, "2,675 arrondi à 2,68");
-  EXPECT_EQ(j.Entre({"06/03/1999", "x", "3", ""}, Fixe, &message), Journal::Resultat::Entree);
+  EXPECT_EQ(EntreLigne(j, {"06/03/1999", "x", "3", ""}, message), Journal::Entree::Etat::Entree);
   EXPECT_EQ(message, "");
-  EXPECT_EQ(j.Entre({"06/03/1999", "x", " 12,3a ", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(EntreLigne(j, {"06/03/1999", "x", " 12,3a ", ""}, message), Journal::Entree::Etat::Refusee);
   EXPECT_EQ(message, "« 12,3a » n'est pas un montant");
   EXPECT_EQ(j.NbLignes, 2);
 }
@@ -539,13 +546,13 @@ TEST(Journal, ALineDatedInAnotherMonthGoesToItsMonth) {
   Journal j = Mars1999();
   Entre(j, "05/03/1999", "1");
   std::string message;
-  ASSERT_EQ(j.Entre({"15/02/1999", "Flash", "2", ""}, Fixe, &message), Journal::Resultat::Entree);
+  ASSERT_EQ(EntreLigne(j, {"15/02/1999", "Flash", "2", ""}, message), Journal::Entree::Etat::Entree);
   EXPECT_EQ(message, "La ligne du 15/02/1999 est enregistrée en Février 1999.");
   EXPECT_EQ(Dates(j), std::vector<std::string>{"05/03/1999"});
-  ASSERT_EQ(j.Entre({"20/04/1999", "Gain", "", "9,999"}, Fixe, &message), Journal::Resultat::Entree);
+  ASSERT_EQ(EntreLigne(j, {"20/04/1999", "Gain", "", "9,999"}, message), Journal::Entree::Etat::Entree);
   EXPECT_EQ(message, "9,999 arrondi à 10,00\nLa ligne du 20/04/1999 est enregistrée en Avril 1999.");
   j.Corrige(0);
-  ASSERT_EQ(j.Entre({"05/01/2000", "Grille", "1", ""}, Fixe, &message), Journal::Resultat::Entree);
+  ASSERT_EQ(EntreLigne(j, {"05/01/2000", "Grille", "1", ""}, message), Journal::Entree::Etat::Entree);
   EXPECT_EQ(j.NbLignes, 0);
   // A date whose month is not whole stays in the displayed month.
   Entre(j, "07/  /1999", "4");
@@ -571,7 +578,7 @@ TEST(Journal, ALineForAFullMonthIsRefusedAndStaysTyped) {
   for (int i = 0; i < kLignesMois; ++i) Entre(j, "01/02/1999", "1");
   j.ChoisitMois(3);
   std::string message;
-  EXPECT_EQ(j.Entre({"15/02/1999", "x", "2", ""}, Fixe, &message), Journal::Resultat::Refusee);
+  EXPECT_EQ(EntreLigne(j, {"15/02/1999", "x", "2", ""}, message), Journal::Entree::Etat::Refusee);
   EXPECT_EQ(message, "Février 1999 a déjà 128 lignes : la ligne du 15/02/1999 n'est pas ajoutée.");
   EXPECT_EQ(j.NbLignes, 0);
   j.ChoisitMois(2);

@@ -89,8 +89,8 @@ TEST(JournalMois, EachMonthLeftAndComeBackToShowsItsOwnLine) {
     SCOPED_TRACE(kMois[i].cle);
     ASSERT_EQ(std::tie(j.Annee, j.Mois), std::tie(kMois[i].annee, kMois[i].mois));
     EXPECT_EQ(j.NbLignes, 0);  // nothing of the months already filled shows here
-    ASSERT_EQ(j.Entre({Date(kMois[i]), Description(kMois[i]), std::to_string(i + 1), ""}, Fixe),
-              Journal::Resultat::Entree);
+    ASSERT_EQ(j.Entre({Date(kMois[i]), Description(kMois[i]), std::to_string(i + 1), ""}, Fixe).etat,
+              Journal::Entree::Etat::Entree);
     if (i + 1 < kNbMois) j.MoisSuivant();
   }
   for (int i = kNbMois - 1; i >= 0; --i) {

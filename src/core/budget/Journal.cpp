@@ -134,12 +134,9 @@ void Journal::Tri() {
         std::swap(lignesMois[static_cast<std::size_t>(i)], lignesMois[static_cast<std::size_t>(j)]);
 }
 
-Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::string* message) {
-  auto refuse = [message](std::string m) {
-    if (message) *message = std::move(m);
-    return Resultat::Refusee;
-  };
-  if (s.depense.empty() && s.recette.empty()) return Resultat::SansMontant;
+Journal::Entree Journal::Entre(const Saisie& s, const Mesure& mesure) {
+  auto refuse = [](std::string m) { return Entree{Entree::Etat::Refusee, std::move(m)}; };
+  if (s.depense.empty() && s.recette.empty()) return {Entree::Etat::SansMontant, {}};
   Ligne l{UneLigne(s.date), UneLigne(s.description), {}, {}};
   std::vector<std::string> avis;
   for (int c = 2; c <= 3; ++c) {
@@ -168,11 +165,9 @@ Journal::Resultat Journal::Entre(const Saisie& s, const Mesure& mesure, std::str
     MoisModifie = true;
   }
   Edition = false;
-  if (message) {
-    message->clear();
-    for (const std::string& a : avis) *message += (message->empty() ? "" : "\n") + a;
-  }
-  return Resultat::Entree;
+  Entree entree;
+  for (const std::string& a : avis) entree.message += (entree.message.empty() ? "" : "\n") + a;
+  return entree;
 }
 
 std::pair<int, int> MoisDeLaDate(std::string_view date) {
@@ -272,14 +267,14 @@ void Journal::LitTexte(std::string_view contenu) {
   Lignes = std::move(lignes);
 }
 
-ryx::Resultat Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
+Resultat Journal::Charge(const std::filesystem::path& repertoire, std::string_view nom) {
   const auto chemin = FichierDonnees(repertoire, NomFichierBudget(nom));
   Lecture l = LitDonneesEntieres(chemin, kTailleMaxBudget);
   if (l.lu() && !TexteRelisible(l.contenu)) RefuseTropGros(l);
   garde.Note(l);
   if (l.illisible())
-    return ryx::Resultat::Echec("Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
-                                ") : il ne sera pas modifié à la fermeture du programme.");
+    return Resultat::Echec("Le fichier " + chemin.filename().string() + " n'a pas pu être lu (" + l.erreur +
+                           ") : il ne sera pas modifié à la fermeture du programme.");
   if (l.lu()) LitTexte(l.contenu);
   return {};
 }

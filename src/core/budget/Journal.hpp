@@ -98,14 +98,19 @@ struct Journal {
   struct Saisie {
     std::string date, description, depense, recette;
   };
-  enum class Resultat { Entree, SansMontant, Refusee };
+  /// What entering a line did, and what the player is told: why it was refused, or what they
+  /// must know of a line entered (an amount rounded, a line put in another month), or nothing.
+  struct Entree {
+    enum class Etat { Entree, SansMontant, Refusee };
+    Etat etat = Etat::Entree;
+    std::string message;
+  };
   /// Enters a line: each amount typed is read on its digits (`LitSaisie`), formatted "0.00" and
   /// padded for its column; the line replaces the corrected one or is added, then the lines are
   /// sorted. A line dated in another month goes to that month instead (a corrected one leaves
-  /// this one). When refused (an amount that is no number or too large, a full month),
-  /// `message` says why and nothing changes; when entered, it says what the player must know
-  /// (an amount rounded, a line put in another month), or is empty.
-  Resultat Entre(const Saisie& s, const Mesure& mesure, std::string* message = nullptr);
+  /// this one). When refused (an amount that is no number or too large, a full month), nothing
+  /// changes. A line without any amount is not entered.
+  Entree Entre(const Saisie& s, const Mesure& mesure);
   /// Starts correcting row `ligne`: its cells, to put back into the fields. A row below the last
   /// line starts a new line instead, with empty cells.
   Ligne Corrige(int ligne);
@@ -125,7 +130,7 @@ struct Journal {
   /// Loads the budget file of `repertoire` (named by the ".bgt" rule). A missing file leaves
   /// the lines as they are; an unreadable one too, or one `TexteRelisible` refuses, and it is
   /// guarded. Fails with what the player must be told.
-  ryx::Resultat Charge(const std::filesystem::path& repertoire, std::string_view nom);
+  Resultat Charge(const std::filesystem::path& repertoire, std::string_view nom);
   /// Writes the displayed month back, then the whole list into the file, every time; never a
   /// text that `TexteRelisible` refuses (the old file then stays whole).
   Sauvegarde Sauve(const std::filesystem::path& repertoire, std::string_view nom);

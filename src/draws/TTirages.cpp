@@ -28,7 +28,7 @@ ui::FenetreEditeur::Disposition DispositionTirages() {
     d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), etiquettes[i], champs[i], kMaxNumero});
   d.dateEnTete = true;
   d.entreeDate = ui::FenetreEditeur::Entree::Valide;
-  d.entreeNumero = ui::FenetreEditeur::Entree::Refuse;
+  d.entreeNumero = ui::FenetreEditeur::Entree::Valide;  // Enter validates in every field
   d.ajouter = {344, 48};
   d.supprimer = {344, 80};
   d.cadreValider = {328, 116, 105, 33};

@@ -1,6 +1,5 @@
 #include "ui/FenetreEditeur.hpp"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -165,9 +164,6 @@ bool FenetreEditeur::eventFilter(QObject* o, QEvent* e) {
           break;
         case Entree::Verifie:
           champDate_->Valide();
-          break;
-        case Entree::Refuse:
-          QApplication::beep();
           break;
       }
       return true;

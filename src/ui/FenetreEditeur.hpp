@@ -41,7 +41,6 @@ class FenetreEditeur : public QDialog {
   enum class Entree {
     Valide,   // validates the line
     Verifie,  // checks the date only
-    Refuse,   // refused with a beep
   };
   struct Disposition {
     QString titre;

@@ -13,19 +13,20 @@ FenetreUtilitaire::FenetreUtilitaire(QWidget* parent, const QString& titre, ui::
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState etat) {
     if (!isVisible()) return;
     if (etat == Qt::ApplicationActive)
-      FormActivate();
+      Activee();
     else
-      FormDeactivate();
+      Desactivee();
   });
 }
 
 void FenetreUtilitaire::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  FormActivate();
+  Ouverte();
+  Activee();
 }
 
 void FenetreUtilitaire::hideEvent(QHideEvent* e) {
-  FormDeactivate();
+  Desactivee();
   QDialog::hideEvent(e);
 }
 

@@ -13,9 +13,11 @@ class FenetreUtilitaire : public QDialog {
   Q_OBJECT
  public:
   FenetreUtilitaire(QWidget* parent, const QString& titre, ui::Image icone);
+  /// What the window does each time it is opened (before it becomes active).
+  virtual void Ouverte() {}
   /// What the window does when it becomes active, and when it stops being so.
-  virtual void FormActivate() {}
-  virtual void FormDeactivate() {}
+  virtual void Activee() {}
+  virtual void Desactivee() {}
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -44,7 +44,7 @@ void TBlocnotes::resizeEvent(QResizeEvent* e) {
 }
 
 // The window shows the notes of the program: loaded at start, or as it left them.
-void TBlocnotes::FormActivate() {
+void TBlocnotes::Activee() {
   MetAJour();
   const QString texte = QString::fromStdString(notes_.texte);
   if (zoneNotes_->toPlainText() != texte) {

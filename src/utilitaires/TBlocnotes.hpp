@@ -24,7 +24,7 @@ class TBlocnotes : public FenetreUtilitaire {
   QToolButton* boutonImprimer() const { return boutonImprimer_; }
   QPushButton* boutonFermer() const { return boutonFermer_; }
 
-  void FormActivate() override;
+  void Activee() override;
   /// Closing the window warns of characters the file cannot hold.
   void done(int r) override;
 

@@ -96,7 +96,7 @@ void TCalendrier::resizeEvent(QResizeEvent* e) {
   grilleJours_->setGeometry(-3, 98, width() + 3, height() - 98);
 }
 
-void TCalendrier::FormActivate() {
+void TCalendrier::Activee() {
   titre_->setText(QString::fromStdString(TitreMois(jour_)));
   grilleJours_->setFocus();
 }

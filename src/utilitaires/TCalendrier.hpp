@@ -30,7 +30,7 @@ class TCalendrier : public FenetreUtilitaire {
   /// The month's days under the day names.
   QTableWidget* grilleJours() const { return grilleJours_; }
 
-  void FormActivate() override;
+  void Activee() override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

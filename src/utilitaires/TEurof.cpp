@@ -134,7 +134,13 @@ void TEurof::Convertit() {
   Affiche();
 }
 
-void TEurof::FormActivate() {
+void TEurof::Ouverte() {
+  // A conversion of another time is not carried into a new one: the converter opens empty,
+  // keeping only its rate and its direction.
+  euro_.Vide();
+}
+
+void TEurof::Activee() {
   euro_.Active();
   Affiche();
   boutonEgal_->setFocus();

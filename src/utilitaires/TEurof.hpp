@@ -33,7 +33,8 @@ class TEurof : public FenetreUtilitaire {
   QPushButton* boutonEgal() const { return boutonEgal_; }
   QPushButton* boutonFermer() const { return boutonFermer_; }
 
-  void FormActivate() override;
+  void Ouverte() override;
+  void Activee() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -102,14 +102,14 @@ void THorloge::AfficheHeure() {
 }
 
 // Adjustments left unwritten are forgotten: the displays tick again.
-void THorloge::FormActivate() {
+void THorloge::Activee() {
   reglage_ = false;
   boutonRegler_->setChecked(false);
   AfficheHeure();
   minuterieSeconde_->demarre();
 }
 
-void THorloge::FormDeactivate() {
+void THorloge::Desactivee() {
   minuterieSeconde_->arrete();
 }
 

@@ -40,8 +40,8 @@ class THorloge : public FenetreUtilitaire {
   QPushButton* boutonRegler() const { return boutonRegler_; }
   QPushButton* boutonFermer() const { return boutonFermer_; }
 
-  void FormActivate() override;
-  void FormDeactivate() override;
+  void Activee() override;
+  void Desactivee() override;
 
  private:
   /// Shows the time and the date of now: each second, and when the window comes back.

@@ -67,7 +67,7 @@ QString TPocket::affichage() const {
   return afficheur_->text();
 }
 
-void TPocket::FormActivate() {
+void TPocket::Activee() {
   calc_.Raz();
   Affiche(QString());
   boutons_.value(QStringLiteral("="))->setFocus();
@@ -99,7 +99,7 @@ void TPocket::Clic(const QString& texte) {
   } else if (texte == QLatin1String("sqr")) {
     erreur = calc_.Racine();
   } else if (texte == QLatin1String("C")) {
-    FormActivate();
+    Activee();
   } else {
     erreur = calc_.Operateur(c.toLatin1());
   }

@@ -22,7 +22,7 @@ class TPocket : public FenetreUtilitaire {
   QPushButton* bouton(const QString& texte) const { return boutons_.value(texte); }
 
   /// The window becoming active: empties the display and forgets the calculation.
-  void FormActivate() override;
+  void Activee() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

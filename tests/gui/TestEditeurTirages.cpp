@@ -59,10 +59,12 @@ class TestEditeurTirages : public QObject {
       t->boutonAjouter()->click();  // "Ajouter"
       QCOMPARE(t->champDate()->date(), 20261212);
       Tape(t, {45, 3, 19, 33, 22, 41, 7});
-      QTest::keyClick(t->champ(2), Qt::Key_Return);  // refused in a number field
-      QCOMPARE(t->editeur().NombreLignes(), 3);
-      QTest::keyClick(t->champDate(), Qt::Key_Return);  // Enter in the date field validates
+      QTest::keyClick(t->champ(2), Qt::Key_Return);  // Enter in a number field validates
       QCOMPARE(t->editeur().NombreLignes(), 4);
+      Tape(t, {45, 3, 19, 33, 22, 41, 8});
+      QTest::keyClick(t->champDate(), Qt::Key_Return);  // and in the date field: the draw put right
+      QCOMPARE(t->editeur().NombreLignes(), 4);
+      QCOMPARE(t->grille()->model()->index(3, 8).data().toString(), QStringLiteral("8"));
       QCOMPARE(t->grille()->model()->index(3, 2).data().toString(), QStringLiteral("3"));
 
       Tape(t, {5, 6, 7, 8, 9, 10, 5});
@@ -84,7 +86,7 @@ class TestEditeurTirages : public QObject {
     QCOMPARE(NombreTirages(loto().tirages), 3);
     QCOMPARE(loto().tirages[1].date, 20260103);
     QCOMPARE(loto().tirages[2].date, 20261212);
-    QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;7"));
+    QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;8"));
   }
 
   // The grid ends a few rows below the last draw, follows the draws added and deleted, and an

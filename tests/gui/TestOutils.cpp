@@ -273,7 +273,7 @@ class TestOutils : public QObject {
       Tape(p, "\n");
       QCOMPARE(p->affichage(), QStringLiteral("42"));
       // Coming back to the window forgets the calculation.
-      p->FormActivate();
+      p->Activee();
       QCOMPARE(p->affichage(), QString());
       Tape(p, "\x1b");
       QVERIFY(!p->isVisible());
@@ -322,13 +322,20 @@ class TestOutils : public QObject {
       QTest::mouseClick(e->flechesTaux()->bas(), Qt::LeftButton);
       QTest::mouseClick(e->flechesTaux()->bas(), Qt::LeftButton);
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
+      Tape(e, "5\n");  // a conversion left on the displays
+      QCOMPARE(e->resultat(), QStringLiteral("32,8"));
       Tape(e, "\x1b");
       QVERIFY(!e->isVisible());
     }));
-    // The rate and the direction stay for the run; the amount goes on after a return.
+    // The rate and the direction stay for the run; the amount and its result do not: opened
+    // again, the converter starts empty, and a digit typed starts a new amount.
     QVERIFY(Ouvre<utilitaires::TEurof>(main().action(app::Commande::ConvertisseurEuro), [](utilitaires::TEurof* e) {
       QCOMPARE(e->taux(), QStringLiteral("6,55956"));
       QVERIFY(e->choixVersFranc()->isChecked());
+      QCOMPARE(e->montant(), QString());
+      QCOMPARE(e->resultat(), QString());
+      Tape(e, "2\n");
+      QCOMPARE(e->montant(), QStringLiteral("2"));
       e->boutonFermer()->click();
       QVERIFY(!e->isVisible());
     }));

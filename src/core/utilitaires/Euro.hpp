@@ -22,6 +22,12 @@ class Euro {
   void Moins();
   /// The window becoming active: the next key goes on with the amount shown.
   void Active() { resultatAffiche_ = false; }
+  /// Both displays emptied; the rate and the direction stay.
+  void Vide() {
+    montant_.clear();
+    resultat_.clear();
+    resultatAffiche_ = false;
+  }
 
   void setVersEuro(bool versEuro) { versEuro_ = versEuro; }
   bool versEuro() const { return versEuro_; }

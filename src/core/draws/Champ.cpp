@@ -31,15 +31,20 @@ std::string_view Champ(std::string_view& ligne) {
   return champ;
 }
 
-std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs) {
-  Numeros7 n{};
+bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t> numeros) {
   std::bitset<kMaxNumero + 1> vus;
   for (std::size_t i = 0; i < champs.size(); ++i) {
     const auto v = ConvertitEntier(Rogne(champs[i]));
-    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return std::nullopt;
+    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return false;
     vus.set(static_cast<std::size_t>(*v));
-    n[i] = static_cast<std::uint8_t>(*v);
+    numeros[i] = static_cast<std::uint8_t>(*v);
   }
+  return true;
+}
+
+std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs) {
+  Numeros7 n{};
+  if (!LitNumeros(champs, n)) return std::nullopt;
   return n;
 }
 

@@ -12,8 +12,6 @@ namespace ryx::draws {
 
 namespace {
 
-constexpr std::size_t kAbsente = static_cast<std::size_t>(-1);
-
 bool MemeNom(std::string_view a, std::string_view b) {
   auto bas = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; };
   return a.size() == b.size() &&
@@ -22,17 +20,6 @@ bool MemeNom(std::string_view a, std::string_view b) {
 
 bool FinitPar(std::string_view nom, std::string_view suffixe) {
   return nom.size() >= suffixe.size() && MemeNom(nom.substr(nom.size() - suffixe.size()), suffixe);
-}
-
-// The ";"-separated fields of a line, untrimmed, up to field `jusqua` at most.
-void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs, std::size_t jusqua = kAbsente) {
-  champs.clear();
-  while (champs.size() <= jusqua) {
-    const std::size_t p = ligne.find(';');
-    champs.push_back(ligne.substr(0, p));
-    if (p == std::string_view::npos) return;
-    ligne.remove_prefix(p + 1);
-  }
 }
 
 std::optional<int> Chiffres(std::string_view t) {
@@ -52,37 +39,30 @@ std::optional<std::int32_t> Date(int annee, int mois, int jour) {
 
 // The columns the import reads, by their index in the header.
 struct Colonnes {
-  std::size_t date = kAbsente, tirage = kAbsente, chance = kAbsente;
-  std::array<std::size_t, 7> numeros{kAbsente, kAbsente, kAbsente, kAbsente, kAbsente, kAbsente, kAbsente};
+  std::size_t date = kColonneAbsente, tirage = kColonneAbsente, chance = kColonneAbsente;
+  std::array<std::size_t, 7> numeros{kColonneAbsente, kColonneAbsente, kColonneAbsente, kColonneAbsente,
+                                     kColonneAbsente, kColonneAbsente, kColonneAbsente};
   std::size_t derniere = 0;  // the highest index of a column that must be there
 
   static Colonnes Lit(std::string_view entete) {
     static constexpr std::array<std::string_view, 7> kNoms{
         "boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "boule_6", "boule_complementaire"};
-    if (entete.substr(0, 3) == "\xEF\xBB\xBF") entete.remove_prefix(3);  // a UTF-8 byte order mark
     Colonnes c;
-    std::vector<std::string_view> noms;
-    Decoupe(entete, noms);
-    for (std::size_t i = 0; i < noms.size(); ++i) {
-      const std::string_view nom = Rogne(noms[i]);
-      auto prend = [&](std::size_t& colonne, std::string_view attendu) {
-        if (colonne == kAbsente && MemeNom(nom, attendu)) colonne = i;
-      };
-      prend(c.date, "date_de_tirage");
-      prend(c.tirage, "1er_ou_2eme_tirage");
-      prend(c.chance, "numero_chance");
-      for (std::size_t k = 0; k < kNoms.size(); ++k) prend(c.numeros[k], kNoms[k]);
-    }
-    const bool complet =
-        c.date != kAbsente && std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kAbsente; });
-    c.derniere = complet ? std::max(c.date, std::ranges::max(c.numeros)) : kAbsente;
+    const std::vector<std::string_view> noms = NomsColonnes(entete);
+    c.date = Colonne(noms, "date_de_tirage");
+    c.tirage = Colonne(noms, "1er_ou_2eme_tirage");
+    c.chance = Colonne(noms, "numero_chance");
+    for (std::size_t k = 0; k < kNoms.size(); ++k) c.numeros[k] = Colonne(noms, kNoms[k]);
+    const bool complet = c.date != kColonneAbsente &&
+                         std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kColonneAbsente; });
+    c.derniere = complet ? std::max(c.date, std::ranges::max(c.numeros)) : kColonneAbsente;
     return c;
   }
 };
 
 EtatOfficiel Etat(const Colonnes& col) {
-  if (col.chance != kAbsente && col.numeros[5] == kAbsente) return EtatOfficiel::NouveauLoto;
-  return col.derniere == kAbsente ? EtatOfficiel::PasFdj : EtatOfficiel::Ok;
+  if (col.chance != kColonneAbsente && col.numeros[5] == kColonneAbsente) return EtatOfficiel::NouveauLoto;
+  return col.derniere == kColonneAbsente ? EtatOfficiel::PasFdj : EtatOfficiel::Ok;
 }
 
 struct FermeZip {
@@ -113,6 +93,29 @@ EtatZip LitEntree(zip_t* archive, zip_uint64_t index, std::string& csv) {
 
 }  // namespace
 
+void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs, std::size_t jusqua) {
+  champs.clear();
+  while (champs.size() <= jusqua) {
+    const std::size_t p = ligne.find(';');
+    champs.push_back(ligne.substr(0, p));
+    if (p == std::string_view::npos) return;
+    ligne.remove_prefix(p + 1);
+  }
+}
+
+std::vector<std::string_view> NomsColonnes(std::string_view entete) {
+  if (entete.substr(0, 3) == "\xEF\xBB\xBF") entete.remove_prefix(3);  // a UTF-8 byte order mark
+  std::vector<std::string_view> noms;
+  Decoupe(entete, noms);
+  for (std::string_view& nom : noms) nom = Rogne(nom);
+  return noms;
+}
+
+std::size_t Colonne(const std::vector<std::string_view>& noms, std::string_view nom) {
+  const auto i = std::ranges::find_if(noms, [&](std::string_view n) { return MemeNom(n, nom); });
+  return i == noms.end() ? kColonneAbsente : static_cast<std::size_t>(i - noms.begin());
+}
+
 std::optional<std::int32_t> DateOfficielle(std::string_view t) {
   t = Rogne(t);
   if (t.size() == 8 && t.find('/') == std::string_view::npos) {
@@ -131,24 +134,33 @@ EtatOfficiel EnteteOfficielle(std::string_view entete) {
   return Etat(Colonnes::Lit(entete));
 }
 
+bool LignesOfficielles::Suivante(std::size_t colonneDate, std::size_t jusqua, std::int32_t& date,
+                                 std::vector<std::string_view>& champs) {
+  std::string_view ligne;
+  while (lecteur_.Suivante(ligne)) {
+    Decoupe(ligne, champs, jusqua);
+    if (colonneDate >= champs.size()) continue;
+    if (const auto d = DateOfficielle(champs[colonneDate])) {
+      date = *d;
+      return true;
+    }
+  }
+  return false;
+}
+
 EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficielle>& lignes) {
   lignes.clear();
-  LecteurLignes lecteur(csv);
-  std::string_view ligne;
-  if (!lecteur.Suivante(ligne)) return EtatOfficiel::PasFdj;
-  const Colonnes col = Colonnes::Lit(ligne);
+  LignesOfficielles fichier(csv);
+  const Colonnes col = Colonnes::Lit(fichier.Entete());
   if (const EtatOfficiel e = Etat(col); e != EtatOfficiel::Ok) return e;
 
   std::vector<std::string_view> champs;
   lignes.reserve(std::min<std::size_t>(csv.size() / 64, 16384));
-  while (lecteur.Suivante(ligne)) {
-    Decoupe(ligne, champs, std::max(col.derniere, col.tirage == kAbsente ? 0 : col.tirage));
+  LigneOfficielle l;
+  while (fichier.Suivante(col.date, std::max(col.derniere, col.tirage == kColonneAbsente ? 0 : col.tirage), l.date,
+                          champs)) {
     if (champs.size() <= col.derniere) continue;
-    const auto date = DateOfficielle(champs[col.date]);
-    if (!date) continue;
-    LigneOfficielle l;
-    l.date = *date;
-    if (col.tirage < champs.size() && ConvertitEntier(Rogne(champs[col.tirage])) == 2) l.tirage = 2;
+    l.tirage = col.tirage < champs.size() && ConvertitEntier(Rogne(champs[col.tirage])) == 2 ? 2 : 1;
     std::array<std::string_view, 7> numeros;
     for (std::size_t k = 0; k < numeros.size(); ++k) numeros[k] = champs[col.numeros[k]];
     l.numeros = NumerosTirage(numeros);

@@ -46,6 +46,37 @@ enum class EtatZip { Ok, Illisible, SansCsv, TropGros };
 /// The content of the first .csv file of a zip archive held in memory.
 EtatZip CsvDuZip(std::string_view zip, std::string& csv);
 
+// What the readers of the operator's files share: columns found by name in the header line.
+
+/// The index of a column the header does not name.
+inline constexpr std::size_t kColonneAbsente = static_cast<std::size_t>(-1);
+
+/// The ";"-separated fields of a line, untrimmed, up to field `jusqua` at most.
+void Decoupe(std::string_view ligne, std::vector<std::string_view>& champs, std::size_t jusqua = kColonneAbsente);
+
+/// The names of the columns of a header line, trimmed, after a UTF-8 byte order mark if any.
+std::vector<std::string_view> NomsColonnes(std::string_view entete);
+
+/// The index of the first column called `nom` (ASCII case ignored), or kColonneAbsente.
+std::size_t Colonne(const std::vector<std::string_view>& noms, std::string_view nom);
+
+/// The lines of an operator's file: its header line, then its draw rows.
+class LignesOfficielles {
+ public:
+  explicit LignesOfficielles(std::string_view csv) : lecteur_(csv) { lecteur_.Suivante(entete_); }
+
+  /// The first line; empty for an empty text.
+  std::string_view Entete() const { return entete_; }
+
+  /// The next row whose field `colonneDate` is a date (`DateOfficielle`), cut into its fields
+  /// up to field `jusqua` at most; false when the text is over.
+  bool Suivante(std::size_t colonneDate, std::size_t jusqua, std::int32_t& date, std::vector<std::string_view>& champs);
+
+ private:
+  LecteurLignes lecteur_;
+  std::string_view entete_;
+};
+
 /// Largest file, or file inside a zip, that the import reads.
 inline constexpr std::size_t kTailleImportMax = 16u << 20;  // a full table is about 1 MB
 

@@ -1,0 +1,153 @@
+#include "core/draws/FichierOfficiel549.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/Formule.hpp"
+#include "core/app/Reglages.hpp"
+#include "core/draws/Champ.hpp"
+#include "core/draws/FichierOfficiel.hpp"
+
+namespace ryx::draws {
+
+namespace {
+
+bool EstChiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The length of the blank that starts `t`: a space, or a no-break space in UTF-8; 0 for none.
+std::size_t Blanc(std::string_view t) {
+  if (t.starts_with(' ')) return 1;
+  if (t.starts_with("\xC2\xA0")) return 2;      // U+00A0
+  if (t.starts_with("\xE2\x80\xAF")) return 3;  // U+202F
+  return 0;
+}
+
+// A number of the operator's files in hundredths: digits that blanks may group and, when
+// `decimales`, a decimal comma followed by decimals of which only the first two may differ from 0.
+std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
+  constexpr int kChiffresMax = 15;  // far beyond any amount, far within an int64 in hundredths
+  t = Rogne(t);
+  std::int64_t entier = 0;
+  int chiffres = 0;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    if (EstChiffre(t[i])) {
+      if (++chiffres > kChiffresMax) return std::nullopt;
+      entier = entier * 10 + (t[i++] - '0');
+      continue;
+    }
+    const std::size_t blanc = Blanc(t.substr(i));
+    if (blanc == 0 || chiffres == 0) break;
+    i += blanc;
+    if (i == t.size() || !EstChiffre(t[i])) return std::nullopt;  // a blank only between digits
+  }
+  if (chiffres == 0) return std::nullopt;
+  if (i == t.size()) return entier * 100;
+  if (!decimales || t[i] != ',' || i + 1 == t.size()) return std::nullopt;
+  const std::string_view fraction = t.substr(i + 1);
+  if (!std::ranges::all_of(fraction, EstChiffre)) return std::nullopt;
+  if (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
+  const int dixiemes = fraction[0] - '0', centiemes = fraction.size() > 1 ? fraction[1] - '0' : 0;
+  return entier * 100 + dixiemes * 10 + centiemes;
+}
+
+// The columns the reader takes, by their index in the header.
+struct Colonnes549 {
+  std::size_t date = kColonneAbsente, chance = kColonneAbsente;
+  std::array<std::size_t, 5> boules{};
+  std::array<std::size_t, Rapports::kRangsMax> gagnants{}, rapports{};
+  std::uint8_t rangs = 0;  // ranks 1 to `rangs` have both their columns
+  bool loto649 = false;    // the header names boule_6 or boule_complementaire
+  bool complet = false;    // the date, the five numbers and the N° Chance are all there
+  std::size_t derniere = 0;
+
+  static Colonnes549 Lit(std::string_view entete) {
+    const std::vector<std::string_view> noms = NomsColonnes(entete);
+    Colonnes549 c;
+    c.date = Colonne(noms, "date_de_tirage");
+    c.chance = Colonne(noms, "numero_chance");
+    for (std::size_t k = 0; k < c.boules.size(); ++k) c.boules[k] = Colonne(noms, "boule_" + std::to_string(k + 1));
+    c.loto649 = Colonne(noms, "boule_6") != kColonneAbsente || Colonne(noms, "boule_complementaire") != kColonneAbsente;
+    // Exact names: those of the second draw ("rapport_du_rang1_second_tirage") are other ranks.
+    for (std::size_t r = 0; r < c.gagnants.size(); ++r) {
+      const std::string rang = std::to_string(r + 1);
+      c.gagnants[r] = Colonne(noms, "nombre_de_gagnant_au_rang" + rang);
+      c.rapports[r] = Colonne(noms, "rapport_du_rang" + rang);
+      if (c.gagnants[r] == kColonneAbsente || c.rapports[r] == kColonneAbsente) break;
+      c.rangs = static_cast<std::uint8_t>(r + 1);
+    }
+    c.complet = c.date != kColonneAbsente && c.chance != kColonneAbsente &&
+                std::ranges::none_of(c.boules, [](std::size_t b) { return b == kColonneAbsente; });
+    if (c.complet) {
+      c.derniere = std::max({c.date, c.chance, std::ranges::max(c.boules)});
+      for (std::size_t r = 0; r < c.rangs; ++r) c.derniere = std::max({c.derniere, c.gagnants[r], c.rapports[r]});
+    }
+    return c;
+  }
+
+  EtatOfficiel549 Etat() const {
+    if (loto649) return EtatOfficiel549::Loto649;
+    return complet ? EtatOfficiel549::Ok : EtatOfficiel549::PasFdj;
+  }
+};
+
+// Field `c` of a row; empty when the row stops before it.
+std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c) {
+  return c < champs.size() ? champs[c] : std::string_view{};
+}
+
+// The row's main ranks; a rank whose number of winners does not read keeps no winner and no amount.
+Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>& champs) {
+  Rapports rapports;
+  rapports.rangs = col.rangs;
+  for (std::size_t r = 0; r < col.rangs; ++r) {
+    const auto gagnants = Centiemes(ChampOuVide(champs, col.gagnants[r]), false);
+    if (!gagnants || *gagnants / 100 > std::numeric_limits<std::uint32_t>::max()) continue;
+    rapports.rang[r].gagnants = static_cast<std::uint32_t>(*gagnants / 100);
+    rapports.rang[r].centimes = CentimesOfficiels(ChampOuVide(champs, col.rapports[r])).value_or(-1);
+  }
+  return rapports;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> CentimesOfficiels(std::string_view texte) {
+  return Centiemes(texte, true);
+}
+
+EtatOfficiel549 EnteteOfficielle549(std::string_view entete) {
+  return Colonnes549::Lit(entete).Etat();
+}
+
+EtatOfficiel549 LitFichierOfficiel549(std::string_view csv, std::vector<LigneOfficielle549>& lignes) {
+  lignes.clear();
+  LignesOfficielles fichier(csv);
+  const Colonnes549 col = Colonnes549::Lit(fichier.Entete());
+  if (const EtatOfficiel549 e = col.Etat(); e != EtatOfficiel549::Ok) return e;
+
+  const int chanceMax = ReglesDe(Formule::Loto549).chanceMax;
+  std::vector<std::string_view> champs;
+  lignes.reserve(std::min<std::size_t>(csv.size() / 128, 16384));
+  std::int32_t date = 0;
+  while (fichier.Suivante(col.date, col.derniere, date, champs)) {
+    auto champ = [&](std::size_t c) { return ChampOuVide(champs, c); };
+    LigneOfficielle549 l;
+    l.date = date;
+    if (const auto chance = ConvertitEntier(Rogne(champ(col.chance))); chance && *chance >= 1 && *chance <= chanceMax)
+      l.chance = static_cast<std::uint8_t>(*chance);
+    std::array<std::string_view, 5> boules;
+    for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);
+    if (std::array<std::uint8_t, 5> n{}; l.chance != 0 && LitNumeros(boules, n)) l.numeros = n;
+    l.rapports = LitRapports(col, champs);
+    lignes.push_back(l);
+  }
+  // The operator writes the newest draw first.
+  std::reverse(lignes.begin(), lignes.end());
+  std::ranges::stable_sort(lignes, {}, &LigneOfficielle549::date);
+  return EtatOfficiel549::Ok;
+}
+
+}  // namespace ryx::draws

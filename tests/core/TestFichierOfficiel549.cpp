@@ -122,8 +122,7 @@ TEST(FichierOfficiel549, EachIssueReadsWholeOldestFirst) {
     SCOPED_TRACE(c.fichier);
     const auto lignes = Lignes(c.fichier);
     ASSERT_EQ(lignes.size(), c.tirages);
-    EXPECT_TRUE(std::ranges::adjacent_find(lignes, std::greater_equal<>{}, &LigneOfficielle549::date) ==
-                lignes.end());
+    EXPECT_TRUE(std::ranges::adjacent_find(lignes, std::greater_equal<>{}, &LigneOfficielle549::date) == lignes.end());
     for (const auto& l : lignes) {
       EXPECT_TRUE(l.numeros.has_value()) << l.date;
       EXPECT_EQ(l.rapports.rangs, c.rangs) << l.date;
@@ -146,10 +145,8 @@ TEST(FichierOfficiel549, PrizeTablesReadToTheCentFromEachIssue) {
     Rapports rapports;
   };
   const std::vector<Cas> cas{
-      {k2008, 20160507,
-       Table({{0, 0}, {2, 15002870}, {529, 122070}, {22198, 1260}, {328809, 600}, {537431, 200}})},
-      {k2008Ancien, 20081006,
-       Table({{0, 0}, {0, 0}, {592, 161760}, {24510, 1070}, {353526, 530}, {471642, 200}})},
+      {k2008, 20160507, Table({{0, 0}, {2, 15002870}, {529, 122070}, {22198, 1260}, {328809, 600}, {537431, 200}})},
+      {k2008Ancien, 20081006, Table({{0, 0}, {0, 0}, {592, 161760}, {24510, 1070}, {353526, 530}, {471642, 200}})},
       {k2017, 20170424,
        Table({{0, 1000000000},
               {0, 10000000},
@@ -230,8 +227,7 @@ TEST(FichierOfficiel549, OtherFilesAreRefusedForWhatTheyAre) {
   }
   for (const char* fichier : kFichiers549) {
     std::vector<LigneOfficielle> lignes;
-    EXPECT_EQ(LitFichierOfficiel(LitFichier(kDonnees / fichier).value(), lignes), EtatOfficiel::NouveauLoto)
-        << fichier;
+    EXPECT_EQ(LitFichierOfficiel(LitFichier(kDonnees / fichier).value(), lignes), EtatOfficiel::NouveauLoto) << fichier;
   }
 
   const std::string k549 = "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance";
@@ -300,9 +296,8 @@ TEST(FichierOfficiel549, BadRowsAreReportedWithoutNumbers) {
     const char* valeur;
   };
   const std::vector<Cas> cas{
-      {"boule_3", "37"},  {"boule_5", "50"},   {"boule_1", "0"},          {"boule_2", ""},
-      {"boule_4", "x"},   {"numero_chance", "11"}, {"numero_chance", "0"}, {"numero_chance", ""},
-      {"numero_chance", "-1"},
+      {"boule_3", "37"},       {"boule_5", "50"},      {"boule_1", "0"},      {"boule_2", ""},         {"boule_4", "x"},
+      {"numero_chance", "11"}, {"numero_chance", "0"}, {"numero_chance", ""}, {"numero_chance", "-1"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.colonne) + " = \"" + c.valeur + "\"");
@@ -328,17 +323,13 @@ TEST(FichierOfficiel549, BadRowsAreReportedWithoutNumbers) {
 
 // Amounts are read from their text, never through a double: to the cent, with grouping blanks.
 TEST(FichierOfficiel549, AmountsReadExactlyToTheCent) {
+  const std::string kInsecable = "\u00A0", kFineInsecable = "\u202F";  // in UTF-8
   const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cas{
       {"150028,7", 15002870},
       {"1 777 190", 177719000},
-      {"1\xC2\xA0"
-       "777\xC2\xA0"
-       "190",
-       177719000},
-      {"1\xE2\x80\xAF"
-       "777\xE2\x80\xAF"
-       "190",
-       177719000},
+      {"1" + kInsecable + "777" + kInsecable + "190", 177719000},
+      {"1" + kFineInsecable + "777" + kFineInsecable + "190", 177719000},
+      {"1" + kFineInsecable + " 2", std::nullopt},
       {"20000,00", 2000000},
       {"6000000,00", 600000000},
       {"0", 0},
@@ -367,8 +358,7 @@ TEST(FichierOfficiel549, AmountsReadExactlyToTheCent) {
                                               .Met("rapport_du_rang1", "")
                                               .Met("nombre_de_gagnant_au_rang2", "x")
                                               .Met("nombre_de_gagnant_au_rang3", "1 440")
-                                              .Met("rapport_du_rang3", "1\xC2\xA0"
-                                                                       "997,5")
+                                              .Met("rapport_du_rang3", "1" + kInsecable + "997,5")
                                               .Texte());
   EXPECT_EQ(l.rapports, Table({{0, -1}, {0, -1}, {1440, 199750}}));
 }

@@ -54,7 +54,7 @@ int Importe(Contexte& ctx, const Arguments& args) {
 
 int Exporte(Contexte& ctx, const Arguments& args) {
   if (args.size() != 1 || args[0].empty()) throw ErreurUsage("exporter attend un fichier");
-  const ResultatExport r = Exporter(ctx.loto.tirages, args[0]);
+  const ResultatExport r = Exporter(ctx.loto.tirages, args[0], ctx.loto.formule);
   if (!r.ecriture) throw ErreurCommande(r.ecriture.raison());
   ctx.out << r.exportes << " tirages exportés\n";
   return 0;

@@ -53,7 +53,7 @@ void TLoto::Exporter() {
   // A name typed without an extension gets the export's own.
   if (QFileInfo(fichier).suffix().isEmpty())
     fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
-  const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier));
+  const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier), loto_.formule);
   Informe(this, draws::MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }
 

@@ -7,8 +7,9 @@ namespace ryx {
 namespace {
 
 constexpr std::array<Regles, 2> kRegles{{
-    {Formule::Loto649, "6/49", "Loto 6/49 (1976-2008)", 6, true, 0, 19760519, 20081004, "Tirages.trg", "RyxLoto.ini"},
-    {Formule::Loto549, "5/49", "Loto 5/49 + N° Chance (depuis 2008)", 5, false, 10, 20081006, 0, "Loto549.trg",
+    {Formule::Loto649, "6/49", "Loto 6/49 (1976-2008)", 6, true, 0, 2, 19760519, 20081004, "Tirages.trg",
+     "RyxLoto.ini"},
+    {Formule::Loto549, "5/49", "Loto 5/49 + N° Chance (depuis 2008)", 5, false, 10, 1, 20081006, 0, "Loto549.trg",
      "Loto549.ini"},
 }};
 

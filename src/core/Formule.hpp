@@ -23,6 +23,8 @@ struct Regles {
   bool complementaire;
   /// The N° Chance goes from 1 to this; 0 for a formula without one.
   int chanceMax;
+  /// The draws a date may hold at most (6/49 had two from 12/09/1990).
+  int tiragesParDate;
   /// The first draw date (yyyymmdd), and the last one (0 while the formula is still drawn).
   std::int32_t premiereDate;
   std::int32_t derniereDate;

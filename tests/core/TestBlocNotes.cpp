@@ -53,7 +53,7 @@ TEST(BlocNotes, OnlyAChangedNotepadIsWrittenAndBothSpellingsReachOneFile) {
   // Not changed: nothing written, not even a missing file.
   EXPECT_EQ(loto.blocNotes.Charge(dir.path()).raison(), "");
   auto resultats = loto.SauveTout(dir.path());
-  ASSERT_EQ(resultats.size(), 4u);  // notepad first, then settings, draws and budget
+  ASSERT_EQ(resultats.size(), 5u);  // notepad first, then settings, draws, budget and formula
   EXPECT_EQ(resultats[0].etat, Sauvegarde::Etat::Inchange);
   EXPECT_FALSE(fs::exists(dir.path() / "RyxLoto.nte"));
 

@@ -89,13 +89,14 @@ TEST(Verrou, ReadOnlyDataAreNeverWrittenAndOnlyRealChangesAreReported) {
   loto.blocNotes.modifie = true;
   loto.RazTirages();
   const auto resultats = loto.SauveTout(d);
-  ASSERT_EQ(resultats.size(), 4u);
+  ASSERT_EQ(resultats.size(), 5u);
   // The notepad, the draws (changed) and the budget (a new file) are not saved; the settings
   // were not changed.
   EXPECT_EQ(resultats[0].etat, Sauvegarde::Etat::Protege);
   EXPECT_EQ(resultats[1].etat, Sauvegarde::Etat::Inchange);
   EXPECT_EQ(resultats[2].etat, Sauvegarde::Etat::Protege);
   EXPECT_EQ(resultats[3].etat, Sauvegarde::Etat::Protege);
+  EXPECT_EQ(resultats[4].etat, Sauvegarde::Etat::Inchange);  // 6/49, as a folder without choice
   EXPECT_EQ(resultats[0].raison, kLectureSeule);
   EXPECT_EQ(LitFichier(d / "RyxLoto.nte").value(), "notes\r\n");
   EXPECT_FALSE(fs::exists(d / "Tirages.trg"));

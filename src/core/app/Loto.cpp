@@ -1,5 +1,6 @@
 #include "core/app/Loto.hpp"
 
+#include "core/draws/Tirages549.hpp"
 #include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx {
@@ -14,15 +15,16 @@ std::string Illisible(const std::string& fichier, const Lecture& l) {
 }  // namespace
 
 Resultat Loto::Charge(const std::filesystem::path& repertoire) {
-  const auto chemin = FichierDonnees(repertoire, kFichierTirages);
-  const Lecture l = LitDonnees(chemin, kMaxTirages * kTailleTirage);
+  const bool f549 = formule == Formule::Loto549;
+  const std::size_t taille = f549 ? draws::kTailleTirage549 : kTailleTirage;
+  const auto chemin = FichierDonnees(repertoire, regles().fichierTirages);
+  const Lecture l = LitDonnees(chemin, kMaxTirages * taille);
   gardeTirages.Note(l);
   if (l.illisible()) return Resultat::Echec(Illisible(chemin.filename().string(), l));
   if (!l.lu()) return {};
-  DernierTirage = LitTirages(tirages, l.contenu) - 1;
+  DernierTirage = (f549 ? draws::LitTirages549(tirages, rapports, l.contenu) : LitTirages(tirages, l.contenu)) - 1;
   TiragesModifies = false;
-  tiragesIgnores =
-      l.taille > kMaxTirages * kTailleTirage ? (l.taille - kMaxTirages * kTailleTirage) / kTailleTirage : 0;
+  tiragesIgnores = l.taille > kMaxTirages * taille ? (l.taille - kMaxTirages * taille) / taille : 0;
   if (tiragesIgnores == 0) return {};
   return Resultat::Echec("Le fichier " + chemin.filename().string() +
                          " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
@@ -30,33 +32,71 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
 }
 
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {
-  const auto chemin = FichierDonnees(repertoire, kFichierTirages);
+  const auto chemin = FichierDonnees(repertoire, regles().fichierTirages);
   if (!TiragesModifies) return Sauvegarde{chemin.filename().string(), Sauvegarde::Etat::Inchange, {}};
-  Sauvegarde s = SauveDonnees(chemin, OctetsTirages(tirages), gardeTirages);
+  const std::string octets =
+      formule == Formule::Loto549 ? draws::OctetsTirages549(tirages, rapports) : OctetsTirages(tirages);
+  Sauvegarde s = SauveDonnees(chemin, octets, gardeTirages);
   if (s.etat == Sauvegarde::Etat::Ecrit) TiragesModifies = false;
   return s;
 }
 
 void Loto::RazTirages() {
   VideTirages(tirages);
+  rapports.assign(kMaxTirages, draws::Rapports{});
   TiragesModifies = true;
 }
 
 Resultat Loto::ChargeIni(const std::filesystem::path& repertoire) {
-  const auto chemin = FichierDonnees(repertoire, kFichierReglages);
+  const auto chemin = FichierDonnees(repertoire, regles().fichierReglages);
   const Lecture l = LitDonneesEntieres(chemin, kTailleMaxReglages);
   gardeReglages.Note(l);
+  const Formule f = formule;
   reglages() = LitReglages(l.lu() ? l.contenu : std::string());
+  formule = f;
   return l.illisible() ? Resultat::Echec(Illisible(chemin.filename().string(), l)) : Resultat();
 }
 
+Formule Loto::FormuleRetenue(const std::filesystem::path& repertoire) {
+  const Lecture l = LitDonneesEntieres(FichierDonnees(repertoire, kFichierFormule), 64);
+  std::string_view texte = l.lu() ? std::string_view(l.contenu) : std::string_view();
+  texte = texte.substr(0, texte.find_first_of("\r\n"));
+  return FormuleNommee(texte).value_or(Formule::Loto649);
+}
+
+Sauvegarde Loto::SauveFormule(const std::filesystem::path& repertoire) {
+  const auto chemin = FichierDonnees(repertoire, kFichierFormule);
+  const std::string texte = std::string(regles().nom) + "\r\n";
+  const Lecture l = LitDonneesEntieres(chemin, 64);
+  if ((l.absent() && formule == Formule::Loto649) || (l.lu() && l.contenu == texte))
+    return Sauvegarde{chemin.filename().string(), Sauvegarde::Etat::Inchange, {}};
+  if (l.illisible()) gardeFormule.Note(l);
+  return SauveDonnees(chemin, texte, gardeFormule);
+}
+
+Resultat Loto::ChangeFormule(Formule f, const std::filesystem::path& repertoire, std::vector<Sauvegarde>& sauvegardes) {
+  sauvegardes.push_back(SauveReglages(repertoire));
+  sauvegardes.push_back(SauveTirages(repertoire));
+  formule = f;
+  VideTirages(tirages);
+  rapports.assign(kMaxTirages, draws::Rapports{});
+  DernierTirage = -1;
+  TiragesModifies = false;
+  tiragesIgnores = 0;
+  const Resultat reglages = ChargeIni(repertoire);
+  const Resultat tirages = Charge(repertoire);
+  if (reglages && tirages) return {};
+  return Resultat::Echec(reglages.raison() + (reglages || tirages ? "" : "\n") + tirages.raison());
+}
+
 Sauvegarde Loto::SauveReglages(const std::filesystem::path& repertoire) const {
-  return SauveDonneesEntieres(FichierDonnees(repertoire, kFichierReglages), TexteReglages(*this), gardeReglages,
+  return SauveDonneesEntieres(FichierDonnees(repertoire, regles().fichierReglages), TexteReglages(*this), gardeReglages,
                               kTailleMaxReglages);
 }
 
 void Loto::LectureSeule() {
-  for (GardeFichier* garde : {&gardeTirages, &gardeReglages, &blocNotes.garde, &journal.garde}) garde->LectureSeule();
+  for (GardeFichier* garde : {&gardeTirages, &gardeReglages, &gardeFormule, &blocNotes.garde, &journal.garde})
+    garde->LectureSeule();
 }
 
 std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire) {
@@ -65,6 +105,7 @@ std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire)
   resultats.push_back(SauveReglages(repertoire));
   resultats.push_back(SauveTirages(repertoire));
   resultats.push_back(journal.Sauve(repertoire, kFichierBudget));
+  resultats.push_back(SauveFormule(repertoire));
   return resultats;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Resultat.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/budget/Journal.hpp"
+#include "core/draws/Rapports.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/games/EtatJeu.hpp"
@@ -29,9 +30,13 @@ struct Loto : Reglages, games::EtatJeu {
   /// Draws of a file longer than the table that were left out (its first 8000 are kept).
   std::uintmax_t tiragesIgnores = 0;
 
+  /// Under 5/49, the prize table of each slot's draw (empty ones under 6/49).
+  std::vector<draws::Rapports> rapports = std::vector<draws::Rapports>(kMaxTirages);
+
   /// A data file that could not be read at start is left alone at close.
   GardeFichier gardeTirages;
   GardeFichier gardeReglages;
+  GardeFichier gardeFormule;
 
   /// The notepad, loaded at start and written at close when changed.
   utilitaires::BlocNotes blocNotes;
@@ -42,7 +47,11 @@ struct Loto : Reglages, games::EtatJeu {
   /// The one random generator; each builder seeds it (`Amorce`) from the time it is given.
   games::Hasard hasard;
 
-  /// Loads the draws of `repertoire`. A missing file leaves the table as it is; a file that
+  /// The formula shown: the one the settings are of (`formule`), and what it is.
+  const Regles& regles() const { return ReglesDe(formule); }
+
+  /// Loads the draws of `repertoire`, those of the formula shown (Tirages.trg for 6/49,
+  /// Loto549.trg with the prize tables for 5/49). A missing file leaves the table as it is; a file that
   /// cannot be read leaves it too and is guarded. Fails with what the player must be
   /// told (the file could not be read, draws were left out).
   Resultat Charge(const std::filesystem::path& repertoire);
@@ -50,7 +59,8 @@ struct Loto : Reglages, games::EtatJeu {
   /// Empties the table and marks it changed, so that the empty table replaces the file.
   void RazTirages();
 
-  /// Reads the settings file; a missing file gives the values of an empty one, an unreadable
+  /// Reads the formula's settings file (RyxLoto.ini for 6/49, Loto549.ini for 5/49, in the same
+  /// form); a missing file gives the values of an empty one, an unreadable
   /// one gives them too and is guarded. Fails with what the player must be told.
   Resultat ChargeIni(const std::filesystem::path& repertoire);
 
@@ -58,6 +68,17 @@ struct Loto : Reglages, games::EtatJeu {
   /// it cannot be replaced) and of the settings, each with its outcome.
   Sauvegarde SauveTirages(const std::filesystem::path& repertoire);
   Sauvegarde SauveReglages(const std::filesystem::path& repertoire) const;
+
+  /// The formula the program showed last (RyxLoto.formule), 6/49 when none is said.
+  static Formule FormuleRetenue(const std::filesystem::path& repertoire);
+  /// Remembers the formula shown for the next start. The file is written only once the player
+  /// has chosen another formula than 6/49: a folder of the 6/49 program alone gets no new file.
+  Sauvegarde SauveFormule(const std::filesystem::path& repertoire);
+
+  /// Shows formula `f`: the draws and settings of the formula shown are saved (their outcomes
+  /// are returned), then those of `f` are loaded, from an empty table. Fails with what the
+  /// player must be told of the files read.
+  Resultat ChangeFormule(Formule f, const std::filesystem::path& repertoire, std::vector<Sauvegarde>& sauvegardes);
 
   /// Another copy of the program holds the data folder: nothing is written at close, and
   /// `SauveTout` says which files had changes that stay unsaved.

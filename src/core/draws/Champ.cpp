@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "core/Formule.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/draws/TTirage.hpp"
 
@@ -45,6 +46,15 @@ bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t
 std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs) {
   Numeros7 n{};
   if (!LitNumeros(champs, n)) return std::nullopt;
+  return n;
+}
+
+std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& champs) {
+  Numeros7 n{};
+  if (!LitNumeros(std::span(champs).first(5), std::span(n).first(5))) return std::nullopt;
+  const auto chance = ConvertitEntier(Rogne(champs[5]));
+  if (!chance || *chance < 1 || *chance > ReglesDe(Formule::Loto549).chanceMax) return std::nullopt;
+  n[kPlaceChance] = static_cast<std::uint8_t>(*chance);
   return n;
 }
 

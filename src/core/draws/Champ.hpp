@@ -29,6 +29,11 @@ bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t
 /// converts and they are seven distinct numbers from 1 to 49; nothing otherwise.
 std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs);
 
+/// The same for a 5/49 draw line: N1 to N5, five distinct numbers from 1 to 49, then the
+/// N° Chance from 1 to 10; kept as a 5/49 draw is (N6 empty, the chance in the place of the
+/// complementary number).
+std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& champs);
+
 /// Splits a whole text into lines: a line ends at CR LF, at CR or at LF. A text that ends with
 /// a line end has no empty line after it.
 class LecteurLignes {

@@ -4,12 +4,12 @@
 
 namespace ryx::draws {
 
-std::string TexteExport(const Tirages& table) {
+std::string TexteExport(const Tirages& table, Formule f) {
   const int n = NombreTirages(table);
   std::string texte;
   texte.reserve(static_cast<std::size_t>(n) * 32);
   for (int i = 0; i < n; ++i) {
-    texte += LigneTirage(table[static_cast<std::size_t>(i)]);
+    texte += LigneTirage(table[static_cast<std::size_t>(i)], f);
     texte += "\r\n";
   }
   return texte;
@@ -23,10 +23,10 @@ std::string MessageExport(const ResultatExport& r, const std::string& chemin) {
   return combien + " dans le fichier " + chemin;
 }
 
-ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier) {
+ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier, Formule f) {
   ResultatExport r;
   const Resultat ecrit =
-      fichier.empty() ? Resultat::Echec(kErreurEcriture) : EcritDocument(fichier, TexteExport(table));
+      fichier.empty() ? Resultat::Echec(kErreurEcriture) : EcritDocument(fichier, TexteExport(table, f));
   if (!ecrit) {
     r.ecriture =
         Resultat::Echec(fichier.empty() ? ecrit.raison() : std::string(kErreurEcriture) + " : " + ecrit.raison());

@@ -6,6 +6,7 @@
 #include "core/app/Reglages.hpp"
 #include "core/draws/Champ.hpp"
 #include "core/draws/FichierOfficiel.hpp"
+#include "core/draws/FichierOfficiel549.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::draws {
@@ -15,13 +16,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // Appends draws after the last one held, under the rules every kind shares: nothing older
-// than the last draw, at most two draws a date, seven good numbers, no slot past the table.
-// A file holding what the table holds already (the same history imported again) adds only
-// what comes after: a draw is known by its date and its place that date, the first or the
-// second draw, so the lines of the table's last date that the table has already are skipped.
+// than the last draw, at most the formula's draws a date (two under 6/49, one under 5/49),
+// good numbers, no slot past the table. A file holding what the table holds already (the same
+// history imported again) adds only what comes after: a draw is known by its date and its
+// place that date, the first or the second draw, so the lines of the table's last date that
+// the table has already are skipped.
 class Ajouteur {
  public:
-  Ajouteur(Tirages& table, ResultatImport& r) : table_(table), r_(r) {
+  Ajouteur(Tirages& table, ResultatImport& r, int parDate = 2, std::vector<Rapports>* rapports = nullptr)
+      : table_(table), r_(r), parDate_(parDate), rapports_(rapports) {
     r_.dernierTirage = NombreTirages(table) - 1;
     if (r_.dernierTirage < 0) return;
     derniereDate_ = Slot(r_.dernierTirage).date;
@@ -29,13 +32,13 @@ class Ajouteur {
   }
 
   /// False when the table is full and the import must end.
-  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& numeros) {
+  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& numeros, const Rapports& rapports = {}) {
     std::int32_t& d = r_.dernierTirage;
     if (d >= 0 && date < Slot(d).date) return true;
     // The lines of that date count in file order, bad ones too: the first stands for the
     // table's first draw that date, the second for its second.
     if (date == derniereDate_ && lus_++ < tenus_) return true;
-    if (d >= 1 && date == Slot(d).date && date == Slot(d - 1).date) return true;
+    if (DejaTenus(date)) return true;
     if (!numeros) {
       ++r_.rejetes;
       return true;
@@ -47,6 +50,7 @@ class Ajouteur {
     ++d;
     Slot(d).date = date;
     Slot(d).n = *numeros;
+    if (rapports_) (*rapports_)[static_cast<std::size_t>(d)] = rapports;
     ++r_.ajoutes;
     return true;
   }
@@ -54,8 +58,17 @@ class Ajouteur {
  private:
   TTirage& Slot(std::int32_t i) { return table_[static_cast<std::size_t>(i)]; }
 
+  // The table's last draws already hold every draw of that date the formula has.
+  bool DejaTenus(std::int32_t date) {
+    int tenus = 0;
+    for (std::int32_t i = r_.dernierTirage; i >= 0 && tenus < parDate_ && Slot(i).date == date; --i) ++tenus;
+    return tenus >= parDate_;
+  }
+
   Tirages& table_;
   ResultatImport& r_;
+  int parDate_;
+  std::vector<Rapports>* rapports_;
   std::int32_t derniereDate_ = 0;  // the table's last date before the import (0: an empty table)
   int tenus_ = 0;                  // the draws the table held that date
   int lus_ = 0;                    // the file's lines of that date read so far
@@ -126,7 +139,15 @@ TypeImport TypeDepuisFiltre(std::int32_t filtre) {
   return (filtre >= 1 && filtre <= 3) ? static_cast<TypeImport>(filtre) : TypeImport::Csv;
 }
 
-std::string MessageLignesRejetees(int lignes) {
+std::string MessageLignesRejetees(int lignes, Formule f) {
+  if (f == Formule::Loto549) {
+    if (lignes == 1)
+      return "1 ligne ignorée : un de ses cinq numéros manque, sort de 1 à 49 ou se répète, ou son numéro chance "
+             "manque ou sort de 1 à 10";
+    return std::to_string(lignes) +
+           " lignes ignorées : un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance "
+           "manque ou sort de 1 à 10";
+  }
   if (lignes == 1) return "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète";
   return std::to_string(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète";
 }
@@ -155,7 +176,77 @@ std::string MessageImport(const ResultatImport& r) {
   return m;
 }
 
+namespace {
+
+// The draws of an operator's 5/49 history, oldest first, each with its prize table.
+void ImporteOfficiel549(Ajouteur& ajouteur, std::string_view texte) {
+  std::vector<LigneOfficielle549> lignes;
+  LitFichierOfficiel549(texte, lignes);
+  for (const LigneOfficielle549& l : lignes) {
+    std::optional<Numeros7> numeros;
+    if (l.numeros) {
+      numeros = Numeros7{};
+      std::copy(l.numeros->begin(), l.numeros->end(), numeros->begin());
+      (*numeros)[kPlaceChance] = l.chance;
+    }
+    if (!ajouteur.Ajoute(l.date, numeros, l.rapports)) return;
+  }
+}
+
+// The 5/49 import: the program's own lines (date, five numbers, N° Chance) or the operator's
+// history files of this formula; a 6/49 history is refused, naming its formula.
+ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets) {
+  const Regles& regles = loto.regles();
+  const TypeImport type = TypeLu(choisi == TypeImport::Fdj ? TypeImport::Csv : choisi, octets);
+  std::string csv;
+  std::string_view texte = octets;
+  if (type == TypeImport::Officiel) {
+    if (const char* m = CsvOfficiel(octets, csv, texte)) return Refus(loto, m);
+  }
+  LecteurLignes lecteur(texte);
+  std::string_view entete;
+  LecteurLignes premiere(texte);
+  premiere.Suivante(entete);
+  const EtatOfficiel549 etat = EnteteOfficielle549(entete);
+  if (etat == EtatOfficiel549::Loto649 || entete.find("BOULE") != std::string_view::npos) {
+    ResultatImport r = Refus(loto, kFichierLoto649);
+    r.autreFormule = Formule::Loto649;
+    return r;
+  }
+  if (type == TypeImport::Officiel && etat != EtatOfficiel549::Ok) return Refus(loto, kPasFichierFdj);
+
+  ResultatImport r;
+  r.lu = true;
+  r.reconnu = type != choisi;
+  loto.FiltreImport = static_cast<std::int32_t>(type);
+  Ajouteur ajouteur(loto.tirages, r, regles.tiragesParDate, &loto.rapports);
+  if (type == TypeImport::Officiel) {
+    ImporteOfficiel549(ajouteur, texte);
+  } else {
+    std::string_view ligne;
+    while (lecteur.Suivante(ligne)) {
+      std::string_view reste = ligne;
+      const auto date = ConvertitEntier(Champ(reste));
+      if (!date) continue;
+      if (*date < 1900) break;  // the end of the draws
+      std::array<std::string_view, 6> champs;
+      for (auto& c : champs) c = Champ(reste);
+      const auto numeros = *date >= regles.premiereDate ? NumerosTirage549(champs) : std::nullopt;
+      if (!ajouteur.Ajoute(*date, numeros)) break;
+    }
+  }
+  loto.DernierTirage = r.dernierTirage;
+  r.modifie = r.ajoutes > 0;
+  if (r.modifie) loto.TiragesModifies = true;
+  if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
+  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes, Formule::Loto549);
+  return r;
+}
+
+}  // namespace
+
 ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets) {
+  if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets);
   const TypeImport type = TypeLu(choisi, octets);
   std::string csv;
   std::string_view texte = octets;
@@ -167,8 +258,11 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
         break;
       case EtatOfficiel::PasFdj:
         return Refus(loto, kPasFichierFdj);
-      case EtatOfficiel::NouveauLoto:
-        return Refus(loto, kNouveauLoto);
+      case EtatOfficiel::NouveauLoto: {
+        ResultatImport r = Refus(loto, kNouveauLoto);
+        r.autreFormule = Formule::Loto549;
+        return r;
+      }
     }
   }
   LecteurLignes lecteur(texte);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,7 @@ inline constexpr const char* kTablePleine =
     "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là";
 
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
-std::string MessageLignesRejetees(int lignes);
+std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
 
 struct ResultatImport {
   bool lu = false;       // the file was read and accepted; when false nothing changed and `message` says why
@@ -59,7 +60,10 @@ struct ResultatImport {
   bool modifie = false;  // the table changed: TiragesModifies was set
   bool reconnu = false;  // another kind was chosen, but the file is the operator's current one and was read so
   std::int32_t dernierTirage = -1;  // the new DernierTirage
-  std::string message;              // to show in a message box when not empty
+  /// The file was refused because it is a history of that other formula (the window offers to
+  /// show that formula).
+  std::optional<Formule> autreFormule;
+  std::string message;  // to show in a message box when not empty
 };
 
 /// The kind that reads a file chosen as `choisi`: that one, unless the file is the operator's

@@ -24,12 +24,18 @@ TTirage LitTirage(const unsigned char* octets) {
   return t;
 }
 
-std::string LigneTirage(const TTirage& t) {
+std::string LigneTirage(const TTirage& t, Formule f) {
   std::string s = std::to_string(t.date);
-  for (auto v : t.n) {
+  auto ajoute = [&s](int v) {
     s += ';';
     s += std::to_string(v);
+  };
+  if (f == Formule::Loto549) {
+    for (std::size_t i = 0; i < 5; ++i) ajoute(t.n[i]);
+    ajoute(t.n[kPlaceChance]);
+    return s;
   }
+  for (auto v : t.n) ajoute(v);
   return s;
 }
 

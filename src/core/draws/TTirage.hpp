@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Formule.hpp"
+
 namespace ryx {
 
 /// One draw: its date as yyyymmdd, the six numbers drawn, the complementary number and a
@@ -32,8 +34,9 @@ constexpr bool NumeroValide(int n) {
 void EcritTirage(const TTirage& t, unsigned char* octets);
 TTirage LitTirage(const unsigned char* octets);
 
-/// The export form of a date and of a whole draw: "yyyymmdd;N1;...;N7".
-std::string LigneTirage(const TTirage& t);
+/// The export form of a date and of a whole draw: "yyyymmdd;N1;...;N7" under 6/49,
+/// "yyyymmdd;N1;...;N5;C" under 5/49 (C the N° Chance).
+std::string LigneTirage(const TTirage& t, Formule f = Formule::Loto649);
 
 /// "dd/mm/yyyy" for a date held as yyyymmdd.
 std::string DateTexte(std::int32_t date);

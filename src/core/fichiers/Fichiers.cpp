@@ -11,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+#include "core/Formule.hpp"
 #include "core/fichiers/Verrou.hpp"
 
 namespace ryx {
@@ -108,7 +109,9 @@ bool EcritTout(int fd, std::string_view contenu, int& e) {
 
 bool EstFichierDonnees(const fs::path& fichier) {
   const std::string nom = fichier.filename().string();
-  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget})
+  for (const char* donnees :
+       {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget, ReglesDe(Formule::Loto549).fichierTirages,
+        ReglesDe(Formule::Loto549).fichierReglages, kFichierFormule})
     if (MemeNom(nom, donnees)) return true;
   return false;
 }

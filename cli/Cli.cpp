@@ -33,6 +33,10 @@ OptionsGlobales AnalyseOptions(const Arguments& args) {
       const std::string v = ValeurOption(args, i);
       if (v != "O" && v != "N") throw ErreurUsage("--complementaire attend O ou N");
       o.complementaire = (v == "O");
+    } else if (a == "--formule") {
+      const std::string v = ValeurOption(args, i);
+      o.formule = FormuleNommee(v);
+      if (!o.formule) throw ErreurUsage("--formule attend 6/49 ou 5/49 : " + v);
     } else if (a == "--periode") {
       const std::string v = ValeurOption(args, i);
       const auto p = ConvertitEntier(v);

@@ -56,6 +56,7 @@ const std::vector<Commande>& Commandes();
 struct OptionsGlobales {
   std::filesystem::path repertoire = ".";
   std::optional<bool> complementaire;
+  std::optional<Formule> formule;
   std::optional<std::int32_t> periode;
   bool aide = false;
   /// Where the command's name stands in the arguments.

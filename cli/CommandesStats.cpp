@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "Cli.hpp"
+#include "core/stats/Chance.hpp"
 #include "core/stats/Deviations.hpp"
 #include "core/stats/Ecarts.hpp"
 #include "core/stats/Groupes.hpp"
@@ -95,10 +96,10 @@ int Ecarts(Contexte& ctx, const Arguments& args) {
 
 int Groupes(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "groupes");
-  const stats::Groupes g = stats::Groupe(ctx.loto.tirages);
-  for (std::size_t r = 0; r < g.lignes.size(); ++r) {
-    ctx.out << stats::kColonneGroupes[r + 2];
-    Suite(ctx.out, g.lignes[r]);
+  const stats::Groupes g = stats::Groupe(ctx.loto.tirages, ctx.loto.regles().numeros);
+  for (int r = 0; r <= g.numeros; ++r) {
+    ctx.out << stats::LigneGroupe(g.numeros, r);
+    Suite(ctx.out, g.lignes[static_cast<std::size_t>(r)]);
     ctx.out << '\n';
   }
   ctx.out << "Total";
@@ -124,7 +125,17 @@ int Retards(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int ChanceCmd(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "chance");
+  if (ctx.loto.regles().chanceMax == 0)
+    throw ErreurCommande("Le Loto 6/49 n'a pas de numéro chance : choisissez --formule 5/49");
+  const stats::Chances c = stats::Chance(ctx.loto.tirages);
+  for (std::size_t v = 1; v < c.sorties.size(); ++v) ctx.out << v << ';' << c.sorties[v] << ';' << c.depuis[v] << '\n';
+  return 0;
+}
+
 const EnregistreCommande numero{{"numero", "", Numero}};
+const EnregistreCommande chance{{"chance", "", ChanceCmd}};
 const EnregistreCommande dizaines{{"dizaines", "", Dizaines}};
 const EnregistreCommande septaines{{"septaines", "", Septaines}};
 const EnregistreCommande finales{{"finales", "", Finales}};

@@ -15,7 +15,8 @@ using namespace ryx::cli;
 namespace {
 
 void Usage(std::ostream& os) {
-  os << "usage : ryxloto-cli [-C DIR] [--complementaire O|N] [--periode P] COMMANDE [ARGUMENTS]\n"
+  os << "usage : ryxloto-cli [-C DIR] [--formule 6/49|5/49] [--complementaire O|N] [--periode P] COMMANDE "
+        "[ARGUMENTS]\n"
         "commandes :\n";
   auto commandes = Commandes();
   std::sort(commandes.begin(), commandes.end(), [](const Commande& a, const Commande& b) { return a.nom < b.nom; });
@@ -56,6 +57,10 @@ int Lance(const Arguments& args) {
   // A file that exists but cannot be read ends the command before anything is done: taking it
   // as empty would let a command write over the player's data.
   Loto loto;
+  // The formula asked for, or the one the program last showed.
+  loto.formule = o.formule.value_or(Loto::FormuleRetenue(repertoire));
+  if (complementaire && loto.formule == Formule::Loto549)
+    throw ErreurUsage("--complementaire ne s'applique qu'au Loto 6/49 : le Loto 5/49 n'a pas de numéro complémentaire");
   const Resultat tirages = loto.Charge(repertoire);
   if (loto.gardeTirages.Protege()) throw ErreurCommande(tirages.raison());
   if (!tirages) std::cerr << tirages.raison() << "\n";

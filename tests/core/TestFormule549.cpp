@@ -115,9 +115,9 @@ TEST(Formule549, SwitchingSavesTheFormulaShownAndNeverTouchesTheOther) {
 // once, in date order, with its prize table; the export reads back as the same draws.
 TEST(Formule549, ImportsOfTheOperatorsFilesGiveEachDrawOnce) {
   auto loto = Loto549();
-  const char* fichiers[] = {"fdj-loto-201911.csv", "fdj-nouveau-loto-200810-ancien.csv",
-                            "fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv",
-                            "fdj-loto-201911-2026-extrait.csv", "fdj-nouveau-loto-200810.csv"};
+  const char* fichiers[] = {
+      "fdj-loto-201911.csv",         "fdj-nouveau-loto-200810-ancien.csv", "fdj-nouveau-loto-200810.csv",
+      "fdj-loto-201703-extrait.csv", "fdj-loto-201911-2026-extrait.csv",   "fdj-nouveau-loto-200810.csv"};
   int ajoutes = 0;
   for (const char* f : fichiers) {
     const ResultatImport r = Importer(*loto, TypeImport::Csv, kDonnees / f);
@@ -131,14 +131,15 @@ TEST(Formule549, ImportsOfTheOperatorsFilesGiveEachDrawOnce) {
   EXPECT_EQ(loto->tirages[0].date, 20191104);
 
   auto complet = Loto549();
-  for (const char* f : {"fdj-nouveau-loto-200810-ancien.csv", "fdj-nouveau-loto-200810.csv",
-                        "fdj-loto-201703-extrait.csv", "fdj-loto-201911.csv", "fdj-loto-201911-2026-extrait.csv",
-                        "fdj-loto-201911.csv"})
+  for (const char* f :
+       {"fdj-nouveau-loto-200810-ancien.csv", "fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv",
+        "fdj-loto-201911.csv", "fdj-loto-201911-2026-extrait.csv", "fdj-loto-201911.csv"})
     ASSERT_TRUE(Importer(*complet, TypeImport::Officiel, kDonnees / f).lu) << f;
   const int n = NombreTirages(complet->tirages);
   EXPECT_EQ(n, 1954);
   for (int i = 1; i < n; ++i)
-    ASSERT_LT(complet->tirages[static_cast<std::size_t>(i - 1)].date, complet->tirages[static_cast<std::size_t>(i)].date);
+    ASSERT_LT(complet->tirages[static_cast<std::size_t>(i - 1)].date,
+              complet->tirages[static_cast<std::size_t>(i)].date);
   EXPECT_EQ(LigneTirage(complet->tirages[0], Formule::Loto549).substr(0, 8), "20081006");
   // 07/05/2016, rank 2: two winners of 150 028,70 euros each.
   const auto mai = std::find_if(complet->tirages.begin(), complet->tirages.end(),
@@ -178,10 +179,10 @@ TEST(Formule549, OwnLinesAreCheckedNumberByNumber) {
   auto loto = Loto549();
   const auto f = Fichier(dir.path(), "lignes.csv",
                          "20081006;1;2;3;4;5;6\r\n"
-                         "20081008;1;2;3;4;4;6\r\n"    // a number twice
-                         "20081011;1;2;3;4;50;6\r\n"   // outside 1 to 49
-                         "20081013;1;2;3;4;5;11\r\n"   // a chance outside 1 to 10
-                         "20080927;1;2;3;4;5;6\r\n"    // older than the last one: left out
+                         "20081008;1;2;3;4;4;6\r\n"   // a number twice
+                         "20081011;1;2;3;4;50;6\r\n"  // outside 1 to 49
+                         "20081013;1;2;3;4;5;11\r\n"  // a chance outside 1 to 10
+                         "20080927;1;2;3;4;5;6\r\n"   // older than the last one: left out
                          "20081015;10;20;30;40;49;10\r\n"
                          "20081015;11;21;31;41;48;9\r\n");  // one draw a date
   const ResultatImport r = Importer(*loto, TypeImport::Csv, f);

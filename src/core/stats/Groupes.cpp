@@ -34,4 +34,8 @@ Groupes Groupe(const Tirages& table, int numeros) {
   return g;
 }
 
+std::string LigneGroupe(int numeros, int r) {
+  return "(" + std::to_string(numeros - r) + " - " + std::to_string(r) + ")";
+}
+
 }  // namespace ryx::stats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/draws/Tirages.hpp"
 
@@ -23,6 +24,10 @@ Groupes Groupe(const Tirages& table, int numeros = 6);
 constexpr bool Interieur(int n) {
   return n > 10 && n < 39 && n % 10 != 0 && n % 10 != 9;
 }
+
+/// The label of row r for draws of `numeros` numbers: "(6 - 0)" ... "(0 - 6)", or "(5 - 0)" ...
+/// "(0 - 5)" under 5/49.
+std::string LigneGroupe(int numeros, int r);
 
 /// The texts of the grid: column 0 from the top, then the two header rows of columns 1..4.
 inline constexpr const char* kColonneGroupes[] = {"Groupe",  "(-)   (+)", "(6 - 0)", "(5 - 1)", "(4 - 2)",

@@ -14,6 +14,7 @@
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
+#include "stats/TChance.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -74,6 +75,7 @@ void CreeFenetres() {
   f.budget = new budget::TBudget(f.loto->loto().journal, f.mainForm);
   f.datestir = new draws::TDatestir(f.mainForm);
   f.brasse = new games::TBrasse(f.mainForm);
+  f.chance = new stats::TChance(f.mainForm);
 
   // The help topic that F1 opens in each window.
   const std::pair<QWidget*, const char*> rubriques[] = {
@@ -105,6 +107,7 @@ void CreeFenetres() {
       {f.gagnants, "jeux-gagnants"},
       {f.flash, "jeux-flash"},
       {f.brasse, "jeux-brassage"},
+      {f.chance, "stats-chance"},
   };
   for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }

@@ -22,6 +22,7 @@ class TFinales;
 class TPortrait;
 class TEcarts;
 class TGroupes;
+class TChance;
 class TPeriodes;
 class TRetards;
 class TDeviations;
@@ -63,6 +64,7 @@ struct Fenetres {
   stats::TPortrait* portrait = nullptr;
   stats::TEcarts* ecarts = nullptr;
   stats::TGroupes* groupes = nullptr;
+  stats::TChance* chance = nullptr;
   stats::TPeriodes* periodes = nullptr;
   stats::TRetards* retards = nullptr;
   stats::TDeviations* deviations = nullptr;

@@ -15,7 +15,7 @@ TLoto::TLoto(QWidget* parent) : QWidget(parent) {
 
 void TLoto::Fixer() {
   TOptions& options = *fenetres().options;
-  options.Init(loto_.Complementaire, loto_.Periode);
+  options.Init(loto_.Complementaire, loto_.Periode, loto_.formule);
   options.exec();
   const QString erreur = options.Result(loto_.Complementaire, loto_.Periode);
   if (!erreur.isEmpty()) ui::Services::messages().information(this, erreur);
@@ -23,6 +23,7 @@ void TLoto::Fixer() {
 
 void TLoto::Consulter() {
   draws::TTirages& fenetre = *fenetres().tirages;
+  fenetre.ChoisitFormule(loto_.formule);
   fenetre.Remplit(loto_.tirages);
   fenetre.exec();
   fenetre.Relit(loto_.tirages);

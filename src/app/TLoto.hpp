@@ -93,6 +93,10 @@ class TLoto : public QWidget {
   void Sorties();
   void Retardataires();
   void Deviation();
+  /// The N° Chance window (5/49).
+  void NumeroChance();
+  /// Forgets the selection (drawn from another history): no number is chosen any more.
+  void OublieSelection();
 
   /// "&Supprimer tout": empties the draw table after a confirmation.
   void SupprimerTout();

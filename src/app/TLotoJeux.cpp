@@ -69,6 +69,12 @@ void TLoto::Affsel() {
   emit selectionChangee(loto_.sel.NbSel);
 }
 
+void TLoto::OublieSelection() {
+  loto_.sel = {};
+  selectionALaMain_ = false;
+  Affsel();
+}
+
 bool TLoto::SelectionNumeros() {
   // Numbers chosen one by one are the player's work: Entrée keeps them.
   if (selectionALaMain_ && loto_.sel.NbSel > 0 &&

@@ -2,6 +2,7 @@
 // Every opening computes afresh, so a window always shows the table as it is now.
 #include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
+#include "stats/TChance.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -41,7 +42,10 @@ void TLoto::Ecart() {
   Montre(fenetres().ecarts, stats::Ecart(loto_.tirages));
 }
 void TLoto::Groupe() {
-  Montre(fenetres().groupes, stats::Groupe(loto_.tirages));
+  Montre(fenetres().groupes, stats::Groupe(loto_.tirages, loto_.regles().numeros));
+}
+void TLoto::NumeroChance() {
+  Montre(fenetres().chance, stats::Chance(loto_.tirages));
 }
 void TLoto::Retardataires() {
   Montre(fenetres().retards, stats::Retardataires(loto_.tirages, loto_));

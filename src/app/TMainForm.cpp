@@ -1,6 +1,7 @@
 #include "app/TMainForm.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -81,6 +82,7 @@ void TMainForm::CreeMenus() {
     std::optional<ActivationJeu> ensuite = std::nullopt;  // what it enables once done
     bool separateurAvant = false;
     QKeySequence raccourci = {};
+    bool choixFormule = false;  // one of the radio items of the formula
   };
   struct Menu {
     const char* titre;
@@ -130,7 +132,9 @@ void TMainForm::CreeMenus() {
         {Groupes, "&Groupes", "Stats par groupes", fait([this] { loto_->Groupe(); })},
         {SortiesParPeriodes, "S&orties par périodes", "Stats par périodes", fait([this] { loto_->Sorties(); })},
         {Retards, "&Retards", "Numéros en retard", fait([this] { loto_->Retardataires(); })},
-        {Deviations, "Dé&viations", "Déviations par rapport à la moyenne", fait([this] { loto_->Deviation(); })}}},
+        {Deviations, "Dé&viations", "Déviations par rapport à la moyenne", fait([this] { loto_->Deviation(); })},
+        {NumeroChance, "N° &Chance", "Sorties et écarts du numéro chance (Loto 5/49)",
+         fait([this] { loto_->NumeroChance(); }), Groupe::Toujours, std::nullopt, true}}},
       {"&Jeux",
        6,
        {{ConsulterJeu, "&Consulter jeu...", "Consulter et modifier un jeu", fait([this] { loto_->ConsultJeux(); }),
@@ -157,7 +161,27 @@ void TMainForm::CreeMenus() {
        7,
        {{Journal, "&Journal", "Journal des recettes/dépenses", fait([] { fenetres().budget->exec(); })},
         {ImprimerJournal, "&Imprimer journal", "Imprimer le journal", fait([] { fenetres().budget->Imprimer(); })}}},
-      {"&Options", 8, {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })}}},
+      {"&Options",
+       8,
+       {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })},
+        {Formule649,
+         "Loto &6/49 (1976-2008)",
+         "Le Loto à six numéros et numéro complémentaire, de 1976 à 2008",
+         fait([this] { ChoisitFormule(Formule::Loto649); }),
+         Groupe::Toujours,
+         std::nullopt,
+         true,
+         {},
+         true},
+        {Formule549,
+         "Loto &5/49 + N° Chance (depuis 2008)",
+         "Le Loto à cinq numéros et numéro chance, depuis 2008",
+         fait([this] { ChoisitFormule(Formule::Loto549); }),
+         Groupe::Toujours,
+         std::nullopt,
+         false,
+         {},
+         true}}},
       {"&Utilitaires",
        9,
        {{Calendrier, "&Calendrier", "Calendrier", fait([] { fenetres().calendrier->exec(); })},
@@ -173,6 +197,8 @@ void TMainForm::CreeMenus() {
         {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().aboutBox->exec(); }),
          Groupe::Toujours, std::nullopt, true}}},
   };
+  auto* formules = new QActionGroup(this);
+  formules->setExclusive(true);
   for (const Menu& m : menus) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.titre));
     menu->setProperty(kSujetAide, m.sujetAide);
@@ -182,6 +208,10 @@ void TMainForm::CreeMenus() {
       action->setStatusTip(QString::fromUtf8(a.indication));
       if (!a.raccourci.isEmpty()) action->setShortcut(a.raccourci);
       action->setEnabled(a.groupe == Groupe::Toujours);
+      if (a.choixFormule) {
+        action->setCheckable(true);
+        formules->addAction(action);
+      }
       connect(action, &QAction::triggered, this, [this, faire = a.action, ensuite = a.ensuite] {
         if (faire() && ensuite) ActiveCommandesJeu(*ensuite);
         MetAJourJeu();  // any command may have built, opened, emptied or edited the game
@@ -261,11 +291,17 @@ void TMainForm::CreeBarreEtat() {
   // out of the window.
   panneauStatut_->setMinimumWidth(0);
   statusBar()->addWidget(panneauStatut_, 1);
+  panneauFormule_ = new QLabel(statusBar());
+  panneauFormule_->setObjectName(QStringLiteral("panneauFormule"));
+  panneauFormule_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneauFormule_->setFont(f);
+  statusBar()->addPermanentWidget(panneauFormule_);
   statusBar()->addPermanentWidget(panneauJeu_);
   statusBar()->addPermanentWidget(panneauTirages_);
   statusBar()->addPermanentWidget(panneauHorloge_);
   MetAJourTirages();
   MetAJourJeu();
+  MetAJourFormule();
 }
 
 void TMainForm::PlaceSelection(TLoto* loto) {
@@ -383,18 +419,58 @@ void TMainForm::FormShow() {
   if (loto_) {
     QStringList avis;
     // In the program's order (a braced list is evaluated from left to right).
+    // The formula shown last comes back.
+    loto_->loto().formule = Loto::FormuleRetenue(rep);
     for (const Resultat& r : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
                               loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!r) avis << QString::fromStdString(r.raison());
     if (lectureSeule_) loto_->loto().LectureSeule();
     MetAJourTirages();
+    MetAJourFormule();
+    MetAJourLegende();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
   }
 }
 
+bool TMainForm::ChoisitFormule(Formule f) {
+  Loto& l = loto_->loto();
+  if (f == l.formule) return true;
+  // The game belongs to the formula shown: it is asked about as when a new game replaces it.
+  if (!loto_->Raz()) {
+    MetAJourFormule();  // the menu shows the formula kept
+    return false;
+  }
+  std::vector<Sauvegarde> sauvegardes;
+  const QString dossier = repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_;
+  const Resultat lu = l.ChangeFormule(f, dossier.toStdString(), sauvegardes);
+  loto_->OublieSelection();  // drawn from the other formula's history
+  QStringList avis;
+  for (const std::string& m : MessagesSauvegarde(sauvegardes)) avis << QString::fromStdString(m);
+  if (!lu) avis << QString::fromStdString(lu.raison());
+  MetAJourTirages();
+  MetAJourJeu();
+  MetAJourFormule();
+  MetAJourLegende();
+  if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
+  return true;
+}
+
+void TMainForm::MetAJourFormule() {
+  const Formule f = loto_ ? loto_->loto().formule : Formule::Loto649;
+  action(f == Formule::Loto649 ? Commande::Formule649 : Commande::Formule549)->setChecked(true);
+  action(Commande::NumeroChance)->setEnabled(f == Formule::Loto549);
+  const QString texte = QStringLiteral("Loto %1").arg(QString::fromUtf8(ReglesDe(f).nom));
+  panneauFormule_->setText(texte);
+  panneauFormule_->setMinimumWidth(panneauFormule_->fontMetrics().horizontalAdvance(texte) +
+                                   2 * panneauFormule_->frameWidth() + 8);
+}
+
 void TMainForm::MetAJourLegende() {
   const QString jeu = loto_ ? loto_->windowTitle() : QString();
-  QString legende = jeu.isEmpty() ? QStringLiteral("Ryx Loto") : QStringLiteral("Ryx Loto - [%1]").arg(jeu);
+  // Under today's Loto the caption names it; the 6/49 program keeps its own caption.
+  const QString programme =
+      loto_ && loto_->loto().formule == Formule::Loto549 ? QStringLiteral("Ryx Loto 5/49") : QStringLiteral("Ryx Loto");
+  QString legende = jeu.isEmpty() ? programme : QStringLiteral("%1 - [%2]").arg(programme, jeu);
   if (lectureSeule_) legende += QStringLiteral(" (lecture seule)");
   setWindowTitle(legende);
 }

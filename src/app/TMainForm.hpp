@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "core/Formule.hpp"
 #include "core/fichiers/Verrou.hpp"
 
 class QAction;
@@ -36,6 +37,7 @@ enum class Commande {
   SortiesParPeriodes,
   Retards,
   Deviations,
+  NumeroChance,
   ConsulterJeu,
   ImprimerJeu,
   GrillesGagnantes,
@@ -48,6 +50,8 @@ enum class Commande {
   Journal,
   ImprimerJournal,
   FixerOptions,
+  Formule649,
+  Formule549,
   Calendrier,
   Calculatrice,
   Horloge,
@@ -83,6 +87,12 @@ class TMainForm : public QMainWindow {
   void MetAJourTirages();
   /// The status panel of the game: how many grids it holds.
   QLabel* panneauJeu() const { return panneauJeu_; }
+  /// The formula shown: "Loto 6/49" or "Loto 5/49".
+  QLabel* panneauFormule() const { return panneauFormule_; }
+  /// Shows formula `f` (the menu's choice): the game is asked about as for a new one, what
+  /// must be saved of the formula shown is saved, then the other formula's data are shown.
+  /// False when the player kept the formula shown.
+  bool ChoisitFormule(Formule f);
   /// Shows how many grids the game holds now; every command runs it once done.
   void MetAJourJeu();
 
@@ -109,6 +119,8 @@ class TMainForm : public QMainWindow {
   void FormShow();
   /// "Ryx Loto - [game]", and "(lecture seule)" when the data are another program's.
   void MetAJourLegende();
+  /// The formula's marks: its menu item checked, its commands enabled, its status panel.
+  void MetAJourFormule();
   void AfficheHeure();
 
   TLoto* loto_ = nullptr;
@@ -117,6 +129,7 @@ class TMainForm : public QMainWindow {
   QLabel* panneauHorloge_ = nullptr;
   QLabel* panneauTirages_ = nullptr;
   QLabel* panneauJeu_ = nullptr;
+  QLabel* panneauFormule_ = nullptr;
   std::array<QAction*, kNombreCommandes> actions_{};
   std::array<QToolButton*, kNombreCommandes> boutons_{};
   /// The group of each menu item and of each tool button.

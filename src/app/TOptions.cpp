@@ -17,6 +17,10 @@ TOptions::TOptions(QWidget* parent) : DialogueOk(parent, QStringLiteral("Fixer l
   choixComplementaire_->addItems({QStringLiteral("Oui"), QStringLiteral("Non")});
   choixComplementaire_->setGeometry(136, 16, 65, 23);
   etiquetteComplementaire->setBuddy(choixComplementaire_);
+  noteComplementaire_ = new QLabel(QStringLiteral("(Loto 6/49 seulement)"), this);
+  noteComplementaire_->setObjectName(QStringLiteral("noteComplementaire"));
+  noteComplementaire_->move(8, 36);
+  noteComplementaire_->hide();
 
   auto* etiquettePeriode = new QLabel(QStringLiteral("Périodes de sorties"), this);
   etiquettePeriode->move(8, 56);
@@ -37,8 +41,11 @@ void TOptions::showEvent(QShowEvent* e) {
   DialogueOk::showEvent(e);
 }
 
-void TOptions::Init(bool complementaire, std::int32_t periode) {
+void TOptions::Init(bool complementaire, std::int32_t periode, Formule formule) {
   choixComplementaire_->setEditText(complementaire ? QStringLiteral("Oui") : QStringLiteral("Non"));
+  const bool sansComplementaire = !ReglesDe(formule).complementaire;
+  choixComplementaire_->setEnabled(!sansComplementaire);
+  noteComplementaire_->setVisible(sansComplementaire);
   // A period that two characters cannot show (possible only from an edited settings file)
   // leaves the field blank; the period is then kept unless the user types a new one.
   const QString texte = QString::number(periode);

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "core/Formule.hpp"
 #include "ui/DialogueOk.hpp"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace ryx::app {
@@ -15,7 +17,9 @@ class TOptions : public ui::DialogueOk {
  public:
   explicit TOptions(QWidget* parent = nullptr);
 
-  void Init(bool complementaire, std::int32_t periode);
+  /// The settings shown; under a formula without complementary number (5/49) the choice is
+  /// shown as applying to the 6/49 only, and cannot be changed.
+  void Init(bool complementaire, std::int32_t periode, Formule formule = Formule::Loto649);
   /// After "OK": the combo box's choice goes into `complementaire`, then the typed period into
   /// `periode`. When the period does not convert, `periode` is left and the French message of
   /// the failed conversion is returned; otherwise the returned text is empty.
@@ -29,6 +33,7 @@ class TOptions : public ui::DialogueOk {
 
  private:
   QComboBox* choixComplementaire_;  // "Oui" or "Non"
+  QLabel* noteComplementaire_;      // shown under a formula without complementary number
   QLineEdit* champPeriode_;
   bool periodeHorsChamp_ = false;
 };

@@ -1,5 +1,6 @@
 #include "draws/TTirages.hpp"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
 #include <algorithm>
@@ -68,6 +69,25 @@ void TTirages::Relit(Tirages& table) const {
   editeur().Relit(table);
 }
 
+void TTirages::ChoisitFormule(Formule f) {
+  editeur().ChoisitFormule(f);
+  const bool f549 = f == Formule::Loto549;
+  champ(5)->setVisible(!f549);
+  etiquette(5)->setVisible(!f549);
+  etiquette(6)->setText(f549 ? QStringLiteral("Chance") : QStringLiteral("N7"));
+  etiquette(6)->adjustSize();
+  // The longer label ends before its field.
+  etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(6)->y());
+  champ(6)->setRange(1, f549 ? ReglesDe(f).chanceMax : kMaxNumero);
+  grille()->setColumnHidden(7, f549);
+  grille()->setColumnWidth(8, f549 ? 60 : 40);
+  setWindowTitle(f549 ? QStringLiteral("Tirages du Loto 5/49") : QStringLiteral("Tirages"));
+}
+
+void TTirages::Informe(const QString& texte) {
+  ui::Services::messages().information(this, texte);
+}
+
 void TTirages::MetChamps(const EditeurTirages::Champs& c) {
   champDate()->setDate(c.date);
   MetNumeros({c.n.begin(), c.n.end()});
@@ -104,7 +124,14 @@ bool TTirages::Ecrit() {
       ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
       return false;
     case EditeurTirages::Validation::GrillePleine:
-      ui::Services::messages().information(this, kTablePleine);
+      Informe(kTablePleine);
+      return false;
+    case EditeurTirages::Validation::AvantFormule:
+      Informe(QStringLiteral("Le Loto 5/49 commence le 06/10/2008 : le %1 n'a pas de tirage de ce Loto.")
+                  .arg(champDate()->text()));
+      return false;
+    case EditeurTirages::Validation::ChanceHorsBornes:
+      Informe(QStringLiteral("Le numéro chance va de 1 à 10."));
       return false;
     case EditeurTirages::Validation::Ecrite:
       break;

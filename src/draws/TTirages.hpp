@@ -18,6 +18,9 @@ class TTirages : public ui::FenetreEditeur {
   void Remplit(const Tirages& table);
   /// Copies the list back into the table.
   void Relit(Tirages& table) const;
+  /// The fields of the formula's draws: N1 to N7 under 6/49; N1 to N5 and the N° Chance
+  /// (1 to 10) under 5/49, whose list shows no N6.
+  void ChoisitFormule(Formule f);
 
  private:
   void AfficheLigne(int ligne) override;
@@ -27,6 +30,7 @@ class TTirages : public ui::FenetreEditeur {
 
   void MetChamps(const EditeurTirages::Champs& c);
   EditeurTirages::Champs LitChamps() const;
+  void Informe(const QString& texte);
 };
 
 }  // namespace ryx::draws

@@ -17,8 +17,20 @@ TGroupes::TGroupes(QWidget* parent)
 }
 
 void TGroupes::Init(const Groupes& g) {
-  for (int r = 0; r < 7; ++r) Remplit(r, g.lignes[static_cast<std::size_t>(r)]);
-  Remplit(7, g.total);
+  // Rows "(6 - 0)" to "(0 - 6)" under 6/49, "(5 - 0)" to "(0 - 5)" under 5/49, then the total;
+  // the rows a draw of five numbers cannot fill stay empty.
+  for (int r = 0; r + 2 < kLignes; ++r) {
+    const int ligne = r + 2;
+    if (r <= g.numeros) {
+      cellules().Ecrit(ligne, 0, QString::fromStdString(LigneGroupe(g.numeros, r)));
+      Remplit(r, g.lignes[static_cast<std::size_t>(r)]);
+    } else if (r == g.numeros + 1) {
+      cellules().Ecrit(ligne, 0, QStringLiteral("Total"));
+      Remplit(r, g.total);
+    } else {
+      for (int c = 0; c <= 4; ++c) cellules().Ecrit(ligne, c, QString());
+    }
+  }
 }
 
 void TGroupes::Remplit(int index, const std::array<int, 4>& comptes) {

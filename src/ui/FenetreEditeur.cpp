@@ -51,6 +51,7 @@ FenetreEditeur::FenetreEditeur(QWidget* parent, std::unique_ptr<ListeLignes> lis
     s->installEventFilter(this);
     l->setBuddy(s);
     numeros_.push_back(s);
+    etiquettes_.push_back(l);
   }
 
   boutonAjouter_ = BoutonTexte(this, QStringLiteral("&Ajouter"), d.ajouter.x(), d.ajouter.y());

@@ -74,6 +74,7 @@ class FenetreEditeur : public QDialog {
   ChampDate* champDate() const { return champDate_; }
   QSpinBox* champ(int i) const { return numeros_[static_cast<std::size_t>(i)]; }
   int nombreChamps() const { return static_cast<int>(numeros_.size()); }
+  QLabel* etiquette(int i) const { return etiquettes_[static_cast<std::size_t>(i)]; }
   QPushButton* boutonFermer() const { return boutonFermer_; }
   QPushButton* boutonAjouter() const { return boutonAjouter_; }
   QPushButton* boutonSupprimer() const { return boutonSupprimer_; }
@@ -124,6 +125,7 @@ class FenetreEditeur : public QDialog {
   QTableView* grille_ = nullptr;
   ChampDate* champDate_ = nullptr;
   std::vector<QSpinBox*> numeros_;
+  std::vector<QLabel*> etiquettes_;
   bool deplacement_ = false;
 };
 

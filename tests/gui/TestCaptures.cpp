@@ -26,6 +26,7 @@
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
+#include "stats/TChance.hpp"
 #include "stats/TDeviations.hpp"
 #include "stats/TDizaines.hpp"
 #include "stats/TEcarts.hpp"
@@ -49,6 +50,13 @@ class TestCaptures : public QObject {
   Q_OBJECT
   QTemporaryDir dossier_;
   std::unique_ptr<ryx::test::FakeServices> services_;
+
+  // Shows a dialog the time of its capture.
+  void Montre(QDialog* f, const QString& nom, QSize taille) {
+    f->show();
+    Capture(f, nom, taille);
+    f->hide();
+  }
 
   void Capture(QWidget* w, const QString& nom, QSize taille = {}) {
     if (taille.isValid()) QCOMPARE(w->size(), taille);
@@ -125,62 +133,94 @@ class TestCaptures : public QObject {
     loto.tirages = {};
     QVERIFY(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, *octets).lu);
     const ryx::Tirages& t = loto.tirages;
-    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
-      f->show();
-      Capture(f, nom, taille);
-      f->hide();
-    };
     fenetres().numeros->Init(ryx::stats::Numero(t, loto));
-    montre(fenetres().numeros, "stats-numeros", QSize(335, 273));
+    Montre(fenetres().numeros, "stats-numeros", QSize(335, 273));
     fenetres().dizaines->Init(ryx::stats::Dizaine(t, loto));
-    montre(fenetres().dizaines, "stats-dizaines", QSize(345, 188));
+    Montre(fenetres().dizaines, "stats-dizaines", QSize(345, 188));
     fenetres().septaines->Init(ryx::stats::Septaine(t, loto));
-    montre(fenetres().septaines, "stats-septaines", QSize(360, 238));
+    Montre(fenetres().septaines, "stats-septaines", QSize(360, 238));
     fenetres().finales->Init(ryx::stats::Finale(t, loto));
-    montre(fenetres().finales, "stats-finales", QSize(345, 314));
+    Montre(fenetres().finales, "stats-finales", QSize(345, 314));
     fenetres().portrait->Init(t, loto);
-    montre(fenetres().portrait, "stats-portrait", QSize(632, 448));
+    Montre(fenetres().portrait, "stats-portrait", QSize(632, 448));
     fenetres().ecarts->Init(ryx::stats::Ecart(t));
-    montre(fenetres().ecarts, "stats-ecarts", QSize(340, 362));
+    Montre(fenetres().ecarts, "stats-ecarts", QSize(340, 362));
     fenetres().groupes->Init(ryx::stats::Groupe(t));
-    montre(fenetres().groupes, "stats-groupes", QSize(330, 287));
+    Montre(fenetres().groupes, "stats-groupes", QSize(330, 287));
     fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
-    montre(fenetres().periodes, "stats-periodes", QSize(440, 343));
+    Montre(fenetres().periodes, "stats-periodes", QSize(440, 343));
     // Long and short periods: counts up to 17, and columns taller than the scale.
     for (const int periode : {90, 10}) {
       const ryx::Reglages avant = loto.reglages();
       loto.Periode = periode;
       const ryx::stats::Periodes p = ryx::stats::Sorties(t, loto);
       fenetres().periodes->Init(p);
-      montre(fenetres().periodes, "stats-periodes-" + QString::number(periode),
+      Montre(fenetres().periodes, "stats-periodes-" + QString::number(periode),
              QSize(ryx::stats::Taille(p).largeur, ryx::stats::Taille(p).hauteur));
       loto.reglages() = avant;
     }
     fenetres().retards->Init(ryx::stats::Retardataires(t, loto));
-    montre(fenetres().retards, "stats-retards", QSize(350, 215));
+    Montre(fenetres().retards, "stats-retards", QSize(350, 215));
     fenetres().deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
     for (int i = 1; i < 40; ++i) fenetres().deviations->Suivant();
-    montre(fenetres().deviations, "stats-deviations", QSize(632, 448));
+    Montre(fenetres().deviations, "stats-deviations", QSize(632, 448));
     // Number 33 goes down to -48.
     fenetres().deviations->Init(t, loto);
     for (int i = 1; i < 33; ++i) fenetres().deviations->Suivant();
-    montre(fenetres().deviations, "stats-deviations-33", QSize(632, 448));
+    Montre(fenetres().deviations, "stats-deviations-33", QSize(632, 448));
     // The draws editor opens on the latest draw of the history.
     fenetres().tirages->Remplit(t);
-    montre(fenetres().tirages, "tirages-historique", QSize(449, 336));
+    Montre(fenetres().tirages, "tirages-historique", QSize(449, 336));
     fenetres().mainForm->MetAJourTirages();
     QCoreApplication::processEvents();  // the status bar lays itself out again
     Capture(fenetres().mainForm, "principale-historique");
   }
 
+  // Today's Loto: every statistics window on the operator's real 5/49 history (1 954 draws),
+  // the N° Chance window and the draws editor with its five numbers and its chance.
+  void statistics549() {
+    ryx::Loto& loto = fenetres().loto->loto();
+    const ryx::Reglages avant = loto.reglages();
+    const auto historique649 = std::make_unique<ryx::Tirages>(loto.tirages);  // for the game captures
+    loto.tirages = {};
+    loto.formule = ryx::Formule::Loto549;
+    for (const char* f : {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv", "fdj-loto-201911.csv",
+                          "fdj-loto-201911-2026-extrait.csv"}) {
+      const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/" + f);
+      QVERIFY(octets);
+      QVERIFY(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, *octets).lu);
+    }
+    const ryx::Tirages& t = loto.tirages;
+    QCOMPARE(ryx::NombreTirages(t), 1954);
+    fenetres().numeros->Init(ryx::stats::Numero(t, loto));
+    Montre(fenetres().numeros, "stats549-numeros", QSize(335, 273));
+    fenetres().dizaines->Init(ryx::stats::Dizaine(t, loto));
+    Montre(fenetres().dizaines, "stats549-dizaines", QSize(345, 188));
+    fenetres().portrait->Init(t, loto);
+    Montre(fenetres().portrait, "stats549-portrait", QSize(632, 448));
+    fenetres().ecarts->Init(ryx::stats::Ecart(t));
+    Montre(fenetres().ecarts, "stats549-ecarts", QSize(340, 362));
+    fenetres().groupes->Init(ryx::stats::Groupe(t, 5));
+    Montre(fenetres().groupes, "stats549-groupes", QSize(330, 287));
+    fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
+    Montre(fenetres().periodes, "stats549-periodes", QSize(440, 343));
+    fenetres().retards->Init(ryx::stats::Retardataires(t, loto));
+    Montre(fenetres().retards, "stats549-retards", QSize(350, 215));
+    fenetres().deviations->Init(t, loto);
+    Montre(fenetres().deviations, "stats549-deviations", QSize(632, 448));
+    fenetres().chance->Init(ryx::stats::Chance(t));
+    Montre(fenetres().chance, "stats549-chance", QSize(271, 312));
+    fenetres().tirages->ChoisitFormule(ryx::Formule::Loto549);
+    fenetres().tirages->Remplit(t);
+    Montre(fenetres().tirages, "tirages549", QSize(449, 336));
+    fenetres().tirages->ChoisitFormule(ryx::Formule::Loto649);
+    loto.tirages = *historique649;
+    loto.reglages() = avant;
+  }
+
   void accessories() {
-    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
-      f->show();
-      Capture(f, nom, taille);
-      f->hide();
-    };
-    montre(fenetres().calendrier, "outils-calendrier", QSize(369, 241));
+    Montre(fenetres().calendrier, "outils-calendrier", QSize(369, 241));
     fenetres().horloge->show();
     fenetres().horloge->champ(ryx::utilitaires::Champ::Mn)->setChecked(true);
     Capture(fenetres().horloge, "outils-horloge", QSize(277, 156));
@@ -200,7 +240,7 @@ class TestCaptures : public QObject {
     fenetres().pocket->hide();
     fenetres().loto->loto().blocNotes.texte =
         "Numéros à jouer samedi : 3, 19, 22, 33, 41, 45.\n\nBudget : 20 € par mois.";
-    montre(fenetres().blocnotes, "outils-blocnotes", QSize(533, 334));
+    Montre(fenetres().blocnotes, "outils-blocnotes", QSize(533, 334));
   }
 
   // The selection window filling the main window, and the game windows, on the real history.
@@ -216,20 +256,15 @@ class TestCaptures : public QObject {
     fenetres().jeux->show();
     Capture(fenetres().jeux, "jeux-editeur", QSize(382, 343));
     fenetres().jeux->hide();
-    const auto montre = [this](QDialog* f, const QString& nom, QSize taille) {
-      f->show();
-      Capture(f, nom, taille);
-      f->hide();
-    };
-    montre(fenetres().grilles, "jeux-grilles", QSize(390, 192));
-    montre(fenetres().brasse, "jeux-brasse", QSize(390, 97));
+    Montre(fenetres().grilles, "jeux-grilles", QSize(390, 192));
+    Montre(fenetres().brasse, "jeux-brasse", QSize(390, 97));
     fenetres().flash->Init(true);
-    montre(fenetres().flash, "jeux-flash", QSize(390, 144));
+    Montre(fenetres().flash, "jeux-flash", QSize(390, 144));
     fenetres().gagnants->InitTirages(loto.tirages);
-    montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 246));
+    Montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 246));
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
     fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
-    montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 246));
+    Montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 246));
   }
 
   void menus() {

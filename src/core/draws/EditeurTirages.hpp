@@ -31,9 +31,20 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
     std::array<int, 7> n{1, 1, 1, 1, 1, 1, 1};
   };
 
-  enum class Validation { Ecrite, Identiques, GrillePleine };
+  enum class Validation {
+    Ecrite,
+    Identiques,
+    GrillePleine,
+    AvantFormule,      // 5/49: a date before the formula's first draw
+    ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
+  };
 
   EditeurTirages();
+
+  /// The formula of the draws edited: under 5/49 a draw is five numbers, kept in the order
+  /// typed, and a N° Chance (field N7); field N6 is not used.
+  void ChoisitFormule(Formule f) { formule_ = f; }
+  Formule formule() const { return formule_; }
 
   /// Empties every draw row, then fills rows 1 to n from the table; the selection goes to row 1.
   void Remplit(const Tirages& table);
@@ -56,6 +67,11 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
   /// "Valider": sorts N1 to N6, refuses two equal numbers among the seven, then writes the
   /// draw into the first free row (adding) or the selected row (changing).
   Validation Valider(const Champs& champs);
+
+ private:
+  Validation Valider549(const Champs& champs);
+
+  Formule formule_ = Formule::Loto649;
 };
 
 }  // namespace ryx::draws

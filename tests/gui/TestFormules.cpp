@@ -1,0 +1,184 @@
+// The two Lotos in the windows: the choice in the Options menu, what the main window says of
+// it, the draws editor and the statistics of today's Loto, and the 6/49 data left as they were.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Fenetres.hpp"
+#include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
+#include "app/TOptions.hpp"
+#include "commun/LitFichier.hpp"
+#include "core/draws/Tirages.hpp"
+#include "core/fichiers/Fichiers.hpp"
+#include "draws/TTirages.hpp"
+#include "stats/TChance.hpp"
+#include "stats/TGroupes.hpp"
+#include "support/FakeServices.hpp"
+#include "ui/ChampDate.hpp"
+
+using namespace ryx;
+using namespace ryx::app;
+
+namespace {
+
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
+}
+
+void Tape(QSpinBox* s, int valeur) {
+  s->selectAll();
+  QTest::keyClicks(s, QString::number(valeur));
+}
+
+}  // namespace
+
+class TestFormules : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dossier_;
+  std::unique_ptr<test::FakeServices> services_;
+  QString ancien_;
+
+  TMainForm& main() { return *fenetres().mainForm; }
+  Loto& loto() { return fenetres().loto->loto(); }
+  QString Fichier(const char* nom) const { return dossier_->filePath(QString::fromLatin1(nom)); }
+
+  void Demarre() {
+    QDir::setCurrent(dossier_->path());
+    services_ = std::make_unique<test::FakeServices>();
+    CreeFenetres();
+    main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main()));
+  }
+
+ private slots:
+  void initTestCase() { ancien_ = QDir::currentPath(); }
+  void init() {
+    dossier_ = std::make_unique<QTemporaryDir>();
+    Tirages t{};
+    for (int i = 0; i < 3; ++i) {
+      t[static_cast<std::size_t>(i)].date = 19990612 + i;
+      t[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, 7};
+    }
+    QVERIFY(EcritFichier(Fichier("Tirages.trg").toStdString(), OctetsTirages(t)));
+  }
+  void cleanup() {
+    if (fenetres().mainForm) {
+      main().close();
+      DetruitFenetres();
+    }
+    QDir::setCurrent(ancien_);
+  }
+
+  // The choice of the Loto: the caption, the status bar and the menus say which one is shown;
+  // each shows its own draws; the 6/49 files come out of it byte for byte; the choice comes
+  // back at the next start.
+  void theMenuChoosesTheLotoShownAndTheChoiceComesBack() {
+    const std::string tirages649 = Lit(Fichier("Tirages.trg"));
+    Demarre();
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto"));
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 6/49"));
+    QVERIFY(main().action(Commande::Formule649)->isChecked());
+    QVERIFY(!main().action(Commande::NumeroChance)->isEnabled());
+
+    main().action(Commande::Formule549)->trigger();
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto 5/49"));
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
+    QVERIFY(main().action(Commande::Formule549)->isChecked() && !main().action(Commande::Formule649)->isChecked());
+    QVERIFY(main().action(Commande::NumeroChance)->isEnabled());
+
+    main().action(Commande::Formule649)->trigger();
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
+    main().action(Commande::Formule549)->trigger();
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(Lit(Fichier("Tirages.trg")), tirages649);
+    QCOMPARE(Lit(Fichier("RyxLoto.formule")), std::string("5/49\r\n"));
+
+    Demarre();
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
+    QVERIFY(main().action(Commande::Formule549)->isChecked());
+  }
+
+  // Under 5/49 the draws editor has five numbers and the N° Chance, and refuses a date before
+  // the first draw of that Loto and a number typed twice, saying so; the statistics count five
+  // numbers a draw and the N° Chance has its own window.
+  void todaysLotoHasItsEditorAndItsStatistics() {
+    Demarre();
+    main().action(Commande::Formule549)->trigger();
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      QVERIFY(QTest::qWaitForWindowActive(t));
+      QCOMPARE(t->windowTitle(), QStringLiteral("Tirages du Loto 5/49"));
+      QVERIFY(!t->champ(5)->isVisible());
+      QCOMPARE(t->etiquette(6)->text(), QStringLiteral("Chance"));
+      QCOMPARE(t->grille()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Chance"));
+      t->boutonAjouter()->click();
+      test::TapeDate(t->champDate(), QStringLiteral("05/10/2008"));
+      const int numeros[] = {7, 3, 44, 3, 9};
+      for (int i = 0; i < 5; ++i) Tape(t->champ(i), numeros[i]);
+      Tape(t->champ(6), 11);  // the chance goes up to 10: the second 1 is refused
+      QCOMPARE(t->champ(6)->value(), 1);
+      Tape(t->champ(6), 10);
+      QTest::keyClick(t->champ(6), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(0),
+               QStringLiteral("Le Loto 5/49 commence le 06/10/2008 : le 05/10/2008 n'a pas de tirage de ce Loto."));
+      test::TapeDate(t->champDate(), QStringLiteral("06/10/2008"));
+      QTest::keyClick(t->champ(6), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      Tape(t->champ(3), 12);
+      QTest::keyClick(t->champ(6), Qt::Key_Return);
+      QCOMPARE(t->editeur().NombreLignes(), 1);
+      t->boutonFermer()->click();
+    });
+    main().action(Commande::ConsulterTirages)->trigger();
+    QCOMPARE(LigneTirage(loto().tirages[0], Formule::Loto549), std::string("20081006;7;3;44;12;9;10"));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("1 tirage, dernier le 06/10/2008"));
+
+    test::QuandModal([](QWidget* w) {
+      auto* c = qobject_cast<stats::TChance*>(w);
+      QVERIFY(c);
+      QCOMPARE(c->Cellule(10, 1), QStringLiteral("1"));
+      QCOMPARE(c->Cellule(10, 2), QStringLiteral("0"));
+      QCOMPARE(c->Cellule(3, 2), QStringLiteral("1"));
+      c->reject();
+    });
+    main().action(Commande::NumeroChance)->trigger();
+
+    test::QuandModal([](QWidget* w) {
+      auto* g = qobject_cast<stats::TGroupes*>(w);
+      QVERIFY(g);
+      QCOMPARE(g->Cellule(2, 0), QStringLiteral("(5 - 0)"));
+      QCOMPARE(g->Cellule(7, 0), QStringLiteral("(0 - 5)"));
+      QCOMPARE(g->Cellule(8, 0), QStringLiteral("Total"));
+      QCOMPARE(g->Cellule(8, 1), QStringLiteral("1"));
+      QCOMPARE(g->Cellule(9, 0), QString());
+      g->reject();
+    });
+    main().action(Commande::Groupes)->trigger();
+
+    test::QuandModal([](QWidget* w) {
+      auto* o = qobject_cast<TOptions*>(w);
+      QVERIFY(o);
+      QVERIFY(!o->choixComplementaire()->isEnabled());
+      QVERIFY(o->findChild<QLabel*>(QStringLiteral("noteComplementaire"))->isVisible());
+      o->reject();
+    });
+    main().action(Commande::FixerOptions)->trigger();
+
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{124});
+  }
+};
+
+QTEST_MAIN(TestFormules)
+#include "TestFormules.moc"

@@ -64,7 +64,8 @@ int ImprimeTirages(Contexte& ctx, const Arguments& args) {
     }
   }
   if (!du || !au || pdf.empty()) throw ErreurUsage("imprimer tirages attend --du, --au et --pdf");
-  ImprimePdf(pdf, QStringLiteral("Tirages"), [&](Canvas& c) { draws::ImpTir(c, ctx.loto.tirages, *du, *au); });
+  ImprimePdf(pdf, QStringLiteral("Tirages"),
+             [&](Canvas& c) { draws::ImpTir(c, ctx.loto.tirages, *du, *au, ctx.loto.formule); });
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
+#include "app/TMainForm.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/ImpTir.hpp"
 #include "core/draws/Importer.hpp"
@@ -40,8 +41,19 @@ void TLoto::Importer() {
   const draws::TypeImport type =
       (filtre >= 0 && filtre < filtres.size()) ? static_cast<draws::TypeImport>(filtre + 1) : draws::TypeImport::Csv;
   ui::Services::statut(QString::fromUtf8(draws::kImporte));
-  const draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier));
+  draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier));
   ui::Services::statut(QString());
+  // A history of the other Loto: the player may show that one and import the file there.
+  if (r.autreFormule) {
+    const QString question =
+        QStringLiteral("%1.\n\nAfficher le %2 et y importer ce fichier ?")
+            .arg(QString::fromStdString(r.message), QString::fromUtf8(ReglesDe(*r.autreFormule).libelle));
+    if (!ui::Services::messages().okAnnuler(this, question) || !fenetres().mainForm->ChoisitFormule(*r.autreFormule))
+      return;
+    ui::Services::statut(QString::fromUtf8(draws::kImporte));
+    r = draws::Importer(loto_, draws::TypeImport::Officiel, Chemin(fichier));
+    ui::Services::statut(QString());
+  }
   Informe(this, MessageImport(r));
 }
 
@@ -67,7 +79,7 @@ void TLoto::ImpTir() {
   dialogue.Result(du, au);
   if (du < 1900) return;
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Tirages"));
-  draws::ImpTir(travail->canvas(), loto_.tirages, du, au);
+  draws::ImpTir(travail->canvas(), loto_.tirages, du, au, loto_.formule);
   ui::TermineImpression(this, *travail);
 }
 

@@ -162,3 +162,26 @@ TEST(ImpTir, ACancelledDialogPrintsNothingAndADeviceWithoutMillimetresDoesNotDiv
   EXPECT_EQ(Mv(sansMm, 280), 280);
   EXPECT_EQ(BasCadre(sansMm), 280);
 }
+
+// Under 5/49 a draw prints its five numbers, in the order drawn, then its N° Chance in the room
+// of the last two columns.
+TEST(ImpTir, TodaysLotoPrintsFiveNumbersAndTheChance) {
+  auto c = PageA4();
+  Tirages table{};
+  table[0] = Tirage(20260803, {37, 5, 41, 42, 25, 0, 10});
+  ASSERT_EQ(ImpTir(c, table, 20260801, 20260831, Formule::Loto549), 1);
+  EXPECT_EQ(c.ops(Type::Line).size(), 7u);  // the separator and six columns
+  std::vector<std::pair<std::string, int>> ligne, titres;
+  for (const auto& t : c.texts()) (t.y1 == 120 ? titres : ligne).emplace_back(t.texte, t.x1);
+  EXPECT_EQ(titres,
+            (std::vector<std::pair<std::string, int>>{
+                {"Date", 120}, {"N1", 420}, {"N2", 520}, {"N3", 620}, {"N4", 720}, {"N5", 820}, {"Chance", 920}}));
+  EXPECT_EQ(ligne, (std::vector<std::pair<std::string, int>>{{"Tirages du 01/08/2026 au 31/08/2026", 100},
+                                                             {"03/08/2026", 120},
+                                                             {"37", 420},
+                                                             {"5", 520},
+                                                             {"41", 620},
+                                                             {"42", 720},
+                                                             {"25", 820},
+                                                             {"10", 920}}));
+}

@@ -178,6 +178,23 @@ class TestFormules : public QObject {
     DetruitFenetres();
     QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{124});
   }
+
+  // A history of the other Loto given to the import: the program says whose it is and offers to
+  // show that Loto and import it there; "Annuler" leaves everything as it was.
+  void anImportOfTheOtherLotoOffersToShowIt() {
+    Demarre();
+    const QString fichier = QStringLiteral(RYX_TEST_DATA "/fdj-loto-201911-2026-extrait.csv");
+    services_->fichiers->ouvertures << fichier << fichier;
+    services_->messages->reponsesOk << false << true;
+    main().action(Commande::ImporterTirages)->trigger();
+    QVERIFY(services_->messages->textes.value(0).contains(QStringLiteral("Afficher le Loto 5/49 + N° Chance")));
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 6/49"));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
+    main().action(Commande::ImporterTirages)->trigger();
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("4 tirages importés"));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 tirages, dernier le 03/08/2026"));
+  }
 };
 
 QTEST_MAIN(TestFormules)

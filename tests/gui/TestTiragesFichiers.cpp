@@ -145,7 +145,11 @@ class TestTiragesFichiers : public QObject {
                                       << QByteArray(
                                              "annee;date_de_tirage;boule_1;boule_2;boule_3;boule_4;"
                                              "boule_5;numero_chance;\n")
-                                      << QString::fromUtf8(kNouveauLoto) << 0 << 0;
+                                      << QString::fromUtf8(kNouveauLoto) +
+                                             QStringLiteral(
+                                                 ".\n\nAfficher le Loto 5/49 + N° Chance (depuis 2008) "
+                                                 "et y importer ce fichier ?")
+                                      << 0 << 0;
     QTest::newRow("a number out of range")
         << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
         << QStringLiteral("2 tirages importés\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
@@ -160,6 +164,7 @@ class TestTiragesFichiers : public QObject {
     QFETCH(int, filtreImport);
     if (message.contains(QLatin1String("%1"))) message = message.arg(Chemin("in.csv"));
     if (!contenu.isEmpty()) Ecrit(Chemin("in.csv"), contenu);
+    services_->messages->reponsesOk << false;  // a file of the other Loto: stay on this one
     Importe(Chemin("in.csv"), filtre);
     QCOMPARE(services_->messages->textes, QStringList(message));
     QCOMPARE(NombreTirages(loto().tirages), ajoutes);

@@ -35,23 +35,28 @@ Periode DernierMois(const Tirages& table, std::int32_t aujourdhui) {
   return {dernier / 100 * 100 + 1, dernier};
 }
 
-void Entete(Canvas& c, const std::string& periode) {
+void Entete(Canvas& c, const std::string& periode, Formule f) {
+  const bool f549 = f == Formule::Loto549;
   const int bas = BasCadre(c);
   c.text(Mh(c, kGauche), Mv(c, kLignePeriode), periode);
   c.setPen(2, couleurs::Noir);
   c.rectangle(Mh(c, kGauche), Mv(c, kHaut), Mh(c, kDroite), Mv(c, bas));
   c.line(Mh(c, kGauche), Mv(c, kSeparateur), Mh(c, kDroite), Mv(c, kSeparateur));
-  for (int x : kColonnes) c.line(Mh(c, x), Mv(c, kHaut), Mh(c, x), Mv(c, bas));
+  // Under 5/49 the N° Chance takes the last two columns' room, in the place of N6.
+  const std::size_t colonnes = f549 ? 6 : kColonnes.size();
+  for (std::size_t i = 0; i < colonnes; ++i) c.line(Mh(c, kColonnes[i]), Mv(c, kHaut), Mh(c, kColonnes[i]), Mv(c, bas));
   c.text(Mh(c, kColonneDate), Mv(c, kLigneTitres), "Date");
-  for (std::size_t i = 0; i < kColonnes.size(); ++i)
-    c.text(Mh(c, kColonnes[i] + 2), Mv(c, kLigneTitres), "N" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < colonnes; ++i)
+    c.text(Mh(c, kColonnes[i] + 2), Mv(c, kLigneTitres),
+           f549 && i == 5 ? std::string("Chance") : "N" + std::to_string(i + 1));
 }
 
-int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
+int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Formule f) {
   if (du < 1900) return 0;
   c.setFont("Arial", 10, false);
   const std::string periode = TitrePeriode(du, au);
-  Entete(c, periode);
+  Entete(c, periode, f);
+  const bool f549 = f == Formule::Loto549;
   int pages = 1;
   const int derniereLigne = BasCadre(c) - kInterligne;
   int y = kPremiereLigne;
@@ -60,12 +65,17 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
     if (t.date < du || t.date > au) continue;
     c.text(Mh(c, kColonneDate), Mv(c, y), DateTexte(t.date));
-    for (std::size_t k = 0; k < kColonnes.size(); ++k)
-      c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
+    if (f549) {
+      for (std::size_t k = 0; k < 5; ++k) c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
+      c.text(Mh(c, kColonnes[5] + 2), Mv(c, y), std::to_string(t.n[kPlaceChance]));
+    } else {
+      for (std::size_t k = 0; k < kColonnes.size(); ++k)
+        c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
+    }
     y += kInterligne;
     if (y > derniereLigne) {
       c.newPage();
-      Entete(c, periode);
+      Entete(c, periode, f);
       ++pages;
       y = kPremiereLigne;
     }

@@ -30,6 +30,9 @@ int Importe(Contexte& ctx, const Arguments& args) {
     }
   }
   if (fichier.empty()) throw ErreurUsage("importer attend un fichier");
+  if (type == TypeImport::Fdj && ctx.loto.formule == Formule::Loto549)
+    throw ErreurUsage(
+        "--type fdj est l'ancien fichier du Loto 6/49 : sous le Loto 5/49, --type attend csv ou officiel");
 
   Loto& loto = ctx.loto;
   const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier);

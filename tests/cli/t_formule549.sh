@@ -22,6 +22,7 @@ test_formule549_refuses_the_other_formula_and_the_complementary() {
   expect_status 2 "$CLI" --formule 5/49 --complementaire O numero
   expect_status 2 "$CLI" --formule 7/49 numero
   expect_status 1 "$CLI" chance
+  expect_status 2 "$CLI" --formule 5/49 importer loto.csv --type fdj
 }
 
 test_formule549_statistics_count_five_numbers() {

@@ -217,6 +217,17 @@ TEST(Formule549, StatisticsCountFiveNumbersADraw) {
   EXPECT_EQ(g.lignes[3][0], 3);  // each draw has two even numbers: row (2 - 3)
   EXPECT_EQ(g.total[0], 3);
 
+  // The expected share of a number after draw i is i × 5 / 49 (rounded): number 7, out in each
+  // of twelve draws, stands 12 - round(11 × 5 / 49) = 11 above it at the latest draw, where
+  // six numbers and the complementary one would expect round(11 × 7 / 49) = 2.
+  auto douze = std::make_unique<Tirages>();
+  for (int i = 0; i < 12; ++i) (*douze)[static_cast<std::size_t>(i)] = Tirage549(20081006 + i, {7, 1, 2, 3, 4}, 1);
+  const stats::Deviation d = stats::VNumero(*douze, r, 7);
+  EXPECT_EQ(d.nbValeurs, 11);
+  EXPECT_EQ(d.valeurs[10], 11);
+  EXPECT_EQ(d.valeurs[9], 10);  // 11 - round(10 × 5 / 49)
+  EXPECT_EQ(stats::Attendu(11, 7), 2);
+
   const stats::Chances c = stats::Chance(*table);
   EXPECT_EQ(c.sorties[3], 2);
   EXPECT_EQ(c.depuis[3], 1);

@@ -1,0 +1,26 @@
+// The 5/49 draws file: any bytes load into a table and its prize tables within their bounds, and
+// what is saved reads back the same.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzCommun.hpp"
+#include "core/draws/Tirages549.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace ryx;
+  static Tirages table{};
+  static std::vector<draws::Rapports> rapports;
+  const std::string octets(reinterpret_cast<const char*>(data), size);
+  const int lus = draws::LitTirages549(table, rapports, octets);
+  fuzz::Exige(lus >= 0 && lus <= static_cast<int>(kMaxTirages), "au plus 8000 enregistrements lus");
+  for (const draws::Rapports& r : rapports) fuzz::Exige(r.rangs <= draws::Rapports::kRangsMax, "au plus 9 rangs");
+  const std::string sauve = draws::OctetsTirages549(table, rapports);
+  fuzz::Exige(sauve.size() == static_cast<std::size_t>(NombreTirages(table)) * draws::kTailleTirage549,
+              "124 octets par tirage");
+  static Tirages relu{};
+  static std::vector<draws::Rapports> relus;
+  draws::LitTirages549(relu, relus, sauve);
+  fuzz::Exige(draws::OctetsTirages549(relu, relus) == sauve, "ce qui est sauvé se relit pareil");
+  return 0;
+}

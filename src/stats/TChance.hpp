@@ -13,6 +13,10 @@ class TChance : public TFenetreGrille {
   explicit TChance(QWidget* parent = nullptr);
 
   void Init(const Chances& c);
+
+ private:
+  class Graphe;
+  Graphe* graphe_;
 };
 
 }  // namespace ryx::stats

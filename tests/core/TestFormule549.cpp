@@ -8,6 +8,7 @@
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
+#include "commun/RecordingCanvas.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Exporter.hpp"
 #include "core/draws/Importer.hpp"
@@ -235,4 +236,24 @@ TEST(Formule549, StatisticsCountFiveNumbersADraw) {
   EXPECT_EQ(c.depuis[7], 0);
   EXPECT_EQ(c.sorties[10], 0);
   EXPECT_EQ(c.depuis[10], 3);
+}
+
+// The N° Chance graph: a bar a value drawn where it belongs, the most frequent reaching the top,
+// a value never out with no bar, and each value and its count written.
+TEST(Formule549, TheChanceGraphHasABarForEachValueOut) {
+  stats::Chances ch;
+  ch.sorties = {0, 10, 5, 0, 0, 0, 0, 0, 0, 0, 20};
+  RecordingCanvas c(320, 270);
+  stats::GrapheChances(c, ch, 320, 270);
+  const auto barres = c.ops(RecordingCanvas::Type::Rectangle);
+  ASSERT_EQ(barres.size(), 3u);
+  const int axe = barres[0].y2;
+  for (const auto& b : barres) EXPECT_EQ(b.y2, axe);
+  EXPECT_LT(barres[0].x1, barres[1].x1);
+  EXPECT_EQ(axe - barres[2].y1, 2 * (axe - barres[0].y1));  // 20 outputs: twice the bar of 10
+  EXPECT_EQ(axe - barres[1].y1, (axe - barres[0].y1) / 2);
+  std::vector<std::string> textes;
+  for (const auto& t : c.texts()) textes.push_back(t.texte);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "0"), 7);   // the seven counts of 0
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "10"), 2);  // the value 10 and the count 10
 }

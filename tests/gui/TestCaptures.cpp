@@ -210,7 +210,7 @@ class TestCaptures : public QObject {
     fenetres().deviations->Init(t, loto);
     Montre(fenetres().deviations, "stats549-deviations", QSize(632, 448));
     fenetres().chance->Init(ryx::stats::Chance(t));
-    Montre(fenetres().chance, "stats549-chance", QSize(271, 312));
+    Montre(fenetres().chance, "stats549-chance", QSize(591, 312));
     fenetres().tirages->ChoisitFormule(ryx::Formule::Loto549);
     fenetres().tirages->Remplit(t);
     Montre(fenetres().tirages, "tirages549", QSize(449, 336));

@@ -1,5 +1,8 @@
 #include "core/stats/Chance.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "core/Formule.hpp"
 #include "core/stats/Plage.hpp"
 
@@ -22,6 +25,28 @@ Chances Chance(const Tirages& table) {
     r.depuis[static_cast<std::size_t>(c)] = dernier - i;
   }
   return r;
+}
+
+void GrapheChances(Canvas& c, const Chances& ch, int largeur, int hauteur) {
+  c.setPen(1, couleurs::Noir);
+  c.setBrush(couleurs::Blanc);
+  c.fillRect(0, 0, largeur, hauteur);
+  const int ligne = c.textHeight("0");
+  const int axe = hauteur - ligne - 8, haut = ligne + 8, gauche = 10;
+  const int pas = (largeur - 2 * gauche) / 10;
+  int maximum = 1;
+  for (std::size_t v = 1; v < ch.sorties.size(); ++v) maximum = std::max(maximum, ch.sorties[v]);
+  c.line(gauche, axe, gauche + 10 * pas, axe);
+  for (int v = 1; v <= 10; ++v) {
+    const int sorties = ch.sorties[static_cast<std::size_t>(v)];
+    const int x = gauche + (v - 1) * pas;
+    const int h = static_cast<int>(static_cast<long long>(axe - haut) * sorties / maximum);
+    c.setBrush(couleurs::Bleu);
+    if (h > 0) c.rectangle(x + pas / 4, axe - h, x + pas - pas / 4, axe);
+    const std::string valeur = std::to_string(v), compte = std::to_string(sorties);
+    c.text(x + (pas - c.textWidth(valeur)) / 2, axe + 4, valeur);
+    c.text(x + (pas - c.textWidth(compte)) / 2, axe - h - ligne - 2, compte);
+  }
 }
 
 }  // namespace ryx::stats

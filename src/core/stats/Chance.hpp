@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/canvas.hpp"
 #include "core/draws/Tirages.hpp"
 
 namespace ryx::stats {
@@ -19,5 +20,10 @@ struct Chances {
 };
 
 Chances Chance(const Tirages& table);
+
+/// The bar graph of the outputs of each N° Chance in a white box of `largeur` × `hauteur`
+/// pixels: an axis, a blue bar a value (the most frequent one reaching the top), the value under
+/// its bar and its outputs above it.
+void GrapheChances(Canvas& c, const Chances& ch, int largeur, int hauteur);
 
 }  // namespace ryx::stats

@@ -182,7 +182,18 @@ bool TLoto::SauveJeu() {
   return true;
 }
 
+bool TLoto::JeuxPossibles() {
+  if (loto_.formule == Formule::Loto649) return true;
+  // A game of six numbers built on today's Loto would be neither one nor the other: the player
+  // is told rather than given one.
+  Informe(this, QStringLiteral("Les jeux sont ceux du Loto 6/49 (six numéros) : ils ne sont pas encore faits pour le "
+                               "Loto 5/49 + N° Chance. Choisissez « Loto 6/49 » dans le menu Options pour les "
+                               "construire, les consulter ou les vérifier."));
+  return false;
+}
+
 void TLoto::ConsultJeux() {
+  if (!JeuxPossibles()) return;
   games::TJeux& fenetre = *fenetres().jeux;
   fenetre.Remplit(loto_.Jeu);
   fenetre.exec();
@@ -193,12 +204,13 @@ void TLoto::ConsultJeux() {
 }
 
 bool TLoto::NouveauJeu() {
-  if (!Raz()) return false;
+  if (!JeuxPossibles() || !Raz()) return false;
   ConsultJeux();
   return true;
 }
 
 bool TLoto::Ouvrir() {
+  if (!JeuxPossibles()) return false;
   const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Ouvrir un jeu"), {kFiltreJeu});
   if (fichier.isEmpty()) return false;
   ChargeJeu(fichier);
@@ -231,6 +243,7 @@ bool TLoto::Construit(const games::Commande& commande) {
 }
 
 bool TLoto::Generer() {
+  if (!JeuxPossibles()) return false;
   games::TGrilles& dialogue = *fenetres().grilles;
   dialogue.exec();
   const games::TGrilles::Choix choix = dialogue.Result();
@@ -239,6 +252,7 @@ bool TLoto::Generer() {
 }
 
 bool TLoto::Brasse(games::Commande::Constructeur constructeur) {
+  if (!JeuxPossibles()) return false;
   games::TBrasse& dialogue = *fenetres().brasse;
   dialogue.Init(constructeur == games::Commande::Constructeur::BrassageReduit);
   dialogue.exec();
@@ -260,6 +274,7 @@ void TLoto::VerifieGarantie() {
 }
 
 bool TLoto::SFlash() {
+  if (!JeuxPossibles()) return false;
   games::TFlash& dialogue = *fenetres().flash;
   dialogue.Init(loto_.sel.NbSel != 0);
   dialogue.exec();
@@ -269,6 +284,7 @@ bool TLoto::SFlash() {
 }
 
 void TLoto::GrGagnants() {
+  if (!JeuxPossibles()) return;
   games::TGagnants& fenetre = *fenetres().gagnants;
   connect(&fenetre, &games::TGagnants::historique, this, &TLoto::Historique, Qt::UniqueConnection);
   ui::Services::statut(QStringLiteral("Double cliquer sur le tirage sélectionné"));

@@ -174,6 +174,13 @@ class TestFormules : public QObject {
     });
     main().action(Commande::FixerOptions)->trigger();
 
+    // The games are the 6/49's: under 5/49 a builder says so and builds nothing.
+    const int avant = static_cast<int>(services_->messages->textes.size());
+    main().action(Commande::SystemeFlash)->trigger();
+    QCOMPARE(static_cast<int>(services_->messages->textes.size()), avant + 1);
+    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("pas encore faits pour le Loto 5/49")));
+    QCOMPARE(main().panneauJeu()->text(), QStringLiteral("Aucune grille"));
+
     QVERIFY(main().close());
     DetruitFenetres();
     QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{124});

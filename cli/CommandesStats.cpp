@@ -65,8 +65,8 @@ int Finales(Contexte& ctx, const Arguments& args) {
 int PortraitN(Contexte& ctx, const Arguments& args) {
   const stats::Portrait p = stats::PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "portrait"));
   ctx.out << "sorties;" << p.sorties << "\nabsences;" << p.absences() << "\necart;" << p.ecart << "\ntheoriques;"
-          << stats::Theoriques(p.tirages) << "\nserie;" << p.plusLongueSerie << "\nabsence;" << p.plusLongueAbsence
-          << "\ntotal;" << p.tirages << "\nau;" << p.date << "\nvaleurs";
+          << stats::Theoriques(p.tirages, p.numeros) << "\nserie;" << p.plusLongueSerie << "\nabsence;"
+          << p.plusLongueAbsence << "\ntotal;" << p.tirages << "\nau;" << p.date << "\nvaleurs";
   Suite(ctx.out, p.valeurs);
   ctx.out << '\n';
   return 0;

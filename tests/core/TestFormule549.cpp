@@ -17,6 +17,7 @@
 #include "core/stats/Deviations.hpp"
 #include "core/stats/Groupes.hpp"
 #include "core/stats/Numeros.hpp"
+#include "core/stats/Portrait.hpp"
 
 using namespace ryx;
 using namespace ryx::draws;
@@ -228,6 +229,11 @@ TEST(Formule549, StatisticsCountFiveNumbersADraw) {
   EXPECT_EQ(d.valeurs[10], 11);
   EXPECT_EQ(d.valeurs[9], 10);  // 11 - round(10 × 5 / 49)
   EXPECT_EQ(stats::Attendu(11, 7), 2);
+  // The portrait's expected outputs: 12 draws × 5 / 49 = 1,2 (six numbers would give 1,5: 1).
+  const stats::Portrait portrait = stats::PNumero(*douze, r, 7);
+  EXPECT_EQ(stats::Theoriques(portrait.tirages, portrait.numeros), 1);
+  EXPECT_EQ(stats::Theoriques(1954, 5), 199);
+  EXPECT_EQ(stats::Theoriques(1954), 239);
 
   const stats::Chances c = stats::Chance(*table);
   EXPECT_EQ(c.sorties[3], 2);

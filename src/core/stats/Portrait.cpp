@@ -29,12 +29,14 @@ Portrait PNumero(const Tirages& table, const Reglages& reglages, int x) {
   });
   const int dernier = IndexDernier(table);
   p.tirages = dernier + 1;
+  p.numeros = ReglesDe(reglages.formule).numeros;
   if (dernier >= 0) p.date = DateTexte(table[static_cast<std::size_t>(dernier)].date);
   p.ecart = std::min(absence, kEcartMax);
   return p;
 }
 
-int Theoriques(int tirages) {
+int Theoriques(int tirages, int numeros) {
+  if (numeros != 6) return static_cast<int>(std::nearbyint(tirages * numeros / 49.0));
   return static_cast<int>(std::nearbyint(tirages * 0.122449));
 }
 
@@ -59,7 +61,7 @@ void Axes(Canvas& c, const Portrait& p) {
   texte(50, 380, "Sorties : ", std::to_string(p.sorties));
   texte(50, 400, "Absences : ", std::to_string(p.absences()));
   texte(50, 420, "Ecart : ", std::to_string(p.ecart));
-  texte(200, 380, "Nb S. théoriques : ", std::to_string(Theoriques(p.tirages)));
+  texte(200, 380, "Nb S. théoriques : ", std::to_string(Theoriques(p.tirages, p.numeros)));
   texte(200, 400, "Plus longue série : ", std::to_string(p.plusLongueSerie));
   texte(200, 420, "Plus longue absence : ", std::to_string(p.plusLongueAbsence));
   texte(400, 380, "Total des tirages : ", std::to_string(p.tirages));

@@ -13,6 +13,7 @@ namespace ryx::stats {
 struct Portrait {
   int numero = 1;
   int tirages = 0;            // T, the draws of the history
+  int numeros = 6;            // the numbers of a draw of the formula: 6, or 5 under 5/49
   std::string date;           // dd/mm/yyyy of the latest draw; empty for an empty table
   Serie valeurs{};            // x's cumulative outputs at each draw of the graph; valeurs[59] is the latest
   int nbValeurs = 0;          // slots filled: 60 from 61 draws on, the rest staying 0 in a shorter history
@@ -27,8 +28,9 @@ struct Portrait {
 /// Everything the portrait window shows for number x (1..49).
 Portrait PNumero(const Tirages& table, const Reglages& reglages, int x);
 
-/// "Nb S. théoriques": T × 0.122449 to the nearest integer, halves to even.
-int Theoriques(int tirages);
+/// "Nb S. théoriques": T × 0.122449 (6/49) to the nearest integer, halves to even; with five
+/// numbers a draw (5/49), T × 5 / 49 likewise.
+int Theoriques(int tirages, int numeros = 6);
 
 /// The bar heights: the latest draw 290 pixels, 20 pixels fewer for each output fewer;
 /// empty slots stay 0.

@@ -76,8 +76,9 @@ void TTirages::ChoisitFormule(Formule f) {
   etiquette(5)->setVisible(!f549);
   etiquette(6)->setText(f549 ? QStringLiteral("Chance") : QStringLiteral("N7"));
   etiquette(6)->adjustSize();
-  // The longer label ends before its field.
-  etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(6)->y());
+  // The chance takes the row of N6, which 5/49 has not; its longer label ends before its field.
+  champ(6)->move(champ(6)->x(), f549 ? champ(5)->y() : champ(5)->y() + 24);
+  etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(5)->y() + (f549 ? 0 : 24));
   champ(6)->setRange(1, f549 ? ReglesDe(f).chanceMax : kMaxNumero);
   grille()->setColumnHidden(7, f549);
   grille()->setColumnWidth(8, f549 ? 60 : 40);

@@ -3,6 +3,7 @@
 
 #include "Cli.hpp"
 #include "core/draws/Exporter.hpp"
+#include "core/draws/Historique.hpp"
 #include "core/draws/Importer.hpp"
 
 namespace ryx::cli {
@@ -63,6 +64,22 @@ int Exporte(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+int Historique(Contexte& ctx, const Arguments& args) {
+  if (!args.empty()) throw ErreurUsage("historique ne prend pas d'argument");
+  Loto& loto = ctx.loto;
+  // Never over a draws file of that formula, whatever it holds.
+  if (FichierTiragesPresent(ctx.repertoire, loto.formule))
+    throw ErreurCommande("Le dossier " + ctx.repertoire.string() + " a déjà un fichier de tirages du Loto " +
+                         std::string(loto.regles().nom) + " : l'historique officiel ne le remplace pas.");
+  const ResultatImport r = ChargeHistorique(loto);
+  if (!r.lu) throw ErreurCommande(r.message);
+  const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
+  if (!tirages.ok()) throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison);
+  ctx.out << r.ajoutes << " tirages importés\n";
+  return 0;
+}
+
+const EnregistreCommande historique{{"historique", "", Historique, true}};
 const EnregistreCommande importer{{"importer", "FICHIER [--type csv|fdj|officiel]", Importe, true}};
 const EnregistreCommande exporter{{"exporter", "FICHIER", Exporte, true}};
 

@@ -26,6 +26,7 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
+#include "core/draws/Historique.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
@@ -120,7 +121,10 @@ void TMainForm::CreeMenus() {
         {SupprimerTirages, "&Supprimer tout", "Supprimer tous les tirages", fait([this] {
            loto_->SupprimerTout();
            MetAJourTirages();
-         })}}},
+         })},
+        {ChargerHistorique, "C&harger l'historique officiel...",
+         "Charger les tirages livrés avec le programme dans un dossier sans fichier de tirages",
+         fait([this] { ChargeHistorique(); }), Groupe::Toujours, std::nullopt, true}}},
       {"&Stats",
        5,
        {{FrequencesNumeros, "&Numéro", "Fréquences par numéro", fait([this] { loto_->Numero(); })},
@@ -429,7 +433,51 @@ void TMainForm::FormShow() {
     MetAJourFormule();
     MetAJourLegende();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
+    ProposeHistorique();
   }
+}
+
+void TMainForm::ProposeHistorique() {
+  const std::filesystem::path rep =
+      (repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_).toStdString();
+  const Formule f = loto_->loto().formule;
+  if (!ui::Services::proposeHistorique() || lectureSeule_ || !draws::ProposeHistorique(rep, f)) return;
+  switch (ui::Services::messages().ouiNonAnnuler(this, QString::fromStdString(draws::QuestionHistorique(f)))) {
+    case ui::MessageService::Reponse::Oui:
+      ChargeHistorique();
+      break;
+    case ui::MessageService::Reponse::Non:
+      // Not asked again: the menu "Tirages" loads it later.
+      if (const Resultat r = draws::RefuseHistorique(rep, f); !r)
+        ui::Services::messages().information(this, QString::fromStdString(r.raison()));
+      break;
+    case ui::MessageService::Reponse::Annuler:
+      break;
+  }
+}
+
+void TMainForm::ChargeHistorique() {
+  const QString dossier = repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_;
+  const std::filesystem::path rep = dossier.toStdString();
+  Loto& l = loto_->loto();
+  // Never over a draws file, whatever it holds, nor over draws the table has.
+  if (draws::FichierTiragesPresent(rep, l.formule) || NombreTirages(l.tirages) > 0) {
+    ui::Services::messages().information(
+        this, QStringLiteral("Le dossier %1 a déjà un fichier de tirages du Loto %2 : l'historique officiel ne le "
+                             "remplace pas.")
+                  .arg(QDir::toNativeSeparators(dossier), QString::fromUtf8(l.regles().nom)));
+    return;
+  }
+  const draws::ResultatImport r = draws::ChargeHistorique(l);
+  QString message = QString::fromStdString(draws::MessageHistorique(l, r));
+  if (r.lu) {
+    const Sauvegarde s = l.SauveTirages(rep);
+    if (!s.ok())
+      message = QStringLiteral("%1 n'a pas pu être enregistré : %2")
+                    .arg(QString::fromStdString(s.fichier), QString::fromStdString(s.raison));
+  }
+  MetAJourTirages();
+  ui::Services::messages().information(this, message);
 }
 
 bool TMainForm::ChoisitFormule(Formule f) {
@@ -452,6 +500,7 @@ bool TMainForm::ChoisitFormule(Formule f) {
   MetAJourFormule();
   MetAJourLegende();
   if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
+  if (lu) ProposeHistorique();
   return true;
 }
 

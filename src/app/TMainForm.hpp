@@ -27,6 +27,7 @@ enum class Commande {
   ImporterTirages,
   ExporterTirages,
   SupprimerTirages,
+  ChargerHistorique,
   FrequencesNumeros,
   FrequencesDizaines,
   FrequencesSeptaines,
@@ -93,6 +94,9 @@ class TMainForm : public QMainWindow {
   /// must be saved of the formula shown is saved, then the other formula's data are shown.
   /// False when the player kept the formula shown.
   bool ChoisitFormule(Formule f);
+  /// "Charger l'historique officiel": the shipped draws of the formula shown, into a folder
+  /// that has no draws file of that formula.
+  void ChargeHistorique();
   /// Shows how many grids the game holds now; every command runs it once done.
   void MetAJourJeu();
 
@@ -121,6 +125,9 @@ class TMainForm : public QMainWindow {
   void MetAJourLegende();
   /// The formula's marks: its menu item checked, its commands enabled, its status panel.
   void MetAJourFormule();
+  /// At a start, or when a formula is first shown: offers the shipped history to a folder
+  /// without draws file of the formula shown, unless the player declined it before.
+  void ProposeHistorique();
   void AfficheHeure();
 
   TLoto* loto_ = nullptr;

@@ -11,6 +11,7 @@ struct Registre {
   std::unique_ptr<TimeService> temps;
   std::unique_ptr<PrinterService> imprimante;
   std::function<void(const QString&)> statut;
+  bool proposeHistorique = true;
 };
 Registre& R() {
   static Registre r;
@@ -56,6 +57,13 @@ void Services::installeReels() {
   installe(std::unique_ptr<FileDialogService>(std::make_unique<FichiersQt>()));
   installe(std::unique_ptr<TimeService>(std::make_unique<TempsQt>()));
   installe(std::unique_ptr<PrinterService>(std::make_unique<ImprimanteQt>()));
+}
+
+bool Services::proposeHistorique() {
+  return R().proposeHistorique;
+}
+void Services::setProposeHistorique(bool propose) {
+  R().proposeHistorique = propose;
 }
 
 void Services::statut(const QString& texte) {

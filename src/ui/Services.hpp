@@ -76,6 +76,11 @@ class Services {
   /// The real services, for the program itself.
   static void installeReels();
 
+  /// Whether a start on a folder without draws offers the shipped history (the program does;
+  /// the window tests, which start in empty folders, do only when they say so).
+  static bool proposeHistorique();
+  static void setProposeHistorique(bool propose);
+
   /// The progress text of status panel 0 ("Importe...", "" when done).
   static void statut(const QString& texte);
   static void setAfficheurStatut(std::function<void(const QString&)> f);

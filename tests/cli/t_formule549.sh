@@ -35,3 +35,16 @@ test_formule549_statistics_count_five_numbers() {
   expect_eq "$("$CLI" --formule 5/49 groupes | tail -1)" "Total;3;3;3;3"
   expect_eq "$("$CLI" --formule 5/49 chance | sed -n '3p;7p;10p' | tr '\n' ' ')" "3;2;1 7;1;0 10;0;3 "
 }
+
+test_historique_loads_the_shipped_history_into_an_empty_folder_only() {
+  expect_eq "$("$CLI" historique)" "4858 tirages importés"
+  expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
+  expect_eq "$("$CLI" tirages | tail -1)" "20081004;33;32;42;16;15;49;37"
+  expect_status 1 "$CLI" historique
+  grep -q "l'historique officiel ne le remplace pas" "$D/.err"
+  expect_eq "$("$CLI" --formule 5/49 historique)" "1954 tirages importés"
+  expect_eq "$("$CLI" --formule 5/49 tirages | tail -1)" "20260803;37;5;41;42;25;10"
+  : >empty && mkdir z && cp empty z/Loto549.trg
+  expect_status 1 "$CLI" -C z --formule 5/49 historique
+  expect_eq "$(wc -c <z/Loto549.trg)" 0
+}

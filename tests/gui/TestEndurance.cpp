@@ -366,8 +366,13 @@ class TestEndurance : public QObject {
     const Loto& l = loto();
     bool valides = true;
     const int n = NombreTirages(l.tirages);
-    for (int i = 0; i < n; ++i)
-      for (std::size_t k = 0; k < 6; ++k) valides &= NumeroValide(l.tirages[static_cast<std::size_t>(i)].n[k]);
+    // Six numbers under 6/49; five, an empty N6 and a N° Chance from 1 to 10 under 5/49.
+    const bool cinq = l.formule == Formule::Loto549;
+    for (int i = 0; i < n; ++i) {
+      const TTirage& t = l.tirages[static_cast<std::size_t>(i)];
+      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(t.n[k]);
+      if (cinq) valides &= t.n[5] == 0 && t.n[kPlaceChance] >= 1 && t.n[kPlaceChance] <= 10;
+    }
     QVERIFY2(valides, qPrintable(QStringLiteral("tirages : ") + ou));
     const int g = games::NombreGrilles(l.Jeu);
     for (int i = 0; i < g; ++i)
@@ -433,7 +438,13 @@ class TestEndurance : public QObject {
       for (int c = 0; c < commandes_.size(); ++c)
         if (commandes_[c].active()) actives << c;
       QVERIFY(!actives.isEmpty());
-      const int choisie = actives[Tirer(static_cast<int>(actives.size()))];
+      // A command that never ran yet goes first now and then: those that only some states
+      // enable (the N° Chance under today's Loto) get their turn too.
+      QList<int> jamaisFaites;
+      for (int c : actives)
+        if (commandes_[c].fois == 0) jamaisFaites << c;
+      const QList<int>& parmi = !jamaisFaites.isEmpty() && Tirer(2) == 0 ? jamaisFaites : actives;
+      const int choisie = parmi[Tirer(static_cast<int>(parmi.size()))];
       const QString nom = commandes_[choisie].nom;
       ++commandes_[choisie].fois;
       const bool erreurAttendue = PrepareServices(i);

@@ -21,6 +21,7 @@
 #include "stats/TGroupes.hpp"
 #include "support/FakeServices.hpp"
 #include "ui/ChampDate.hpp"
+#include "ui/Services.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -49,9 +50,13 @@ class TestFormules : public QObject {
   Loto& loto() { return fenetres().loto->loto(); }
   QString Fichier(const char* nom) const { return dossier_->filePath(QString::fromLatin1(nom)); }
 
-  void Demarre() {
+  // Starts the program in the test's folder; `reponses` answer its first questions, and the
+  // shipped history is offered (as at a real start) only when asked.
+  void Demarre(bool historique = false, QList<ui::MessageService::Reponse> reponses = {}) {
     QDir::setCurrent(dossier_->path());
     services_ = std::make_unique<test::FakeServices>();
+    ui::Services::setProposeHistorique(historique);
+    for (auto r : reponses) services_->messages->reponsesOui << r;
     CreeFenetres();
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));
@@ -201,6 +206,51 @@ class TestFormules : public QObject {
     QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
     QCOMPARE(services_->messages->textes.last(), QStringLiteral("4 tirages importés"));
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 tirages, dernier le 03/08/2026"));
+  }
+
+  // The first start on an empty folder offers the shipped history of the Loto shown, once;
+  // "Oui" writes the draws file at once; "Non" is remembered and the menu loads it later; a
+  // draws file, even empty, is never replaced and never asked about.
+  void theFirstStartOffersTheShippedHistoryOnce() {
+    using R = ui::MessageService::Reponse;
+    QFile::remove(Fichier("Tirages.trg"));
+    Demarre(true, {R::Oui});
+    const QStringList premiers = services_->messages->textes;
+    QCOMPARE(
+        premiers.value(0),
+        QStringLiteral("Charger l'historique officiel du Loto 6/49 (4 858 tirages, du 19/05/1976 au 04/10/2008) ?"));
+    QCOMPARE(premiers.value(1), QStringLiteral("4 858 tirages chargés, jusqu'au 04/10/2008."));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 858 tirages, dernier le 04/10/2008"));
+    QCOMPARE(Lit(Fichier("Tirages.trg")).size(), std::size_t{4858 * 12});
+
+    // Today's Loto, shown for the first time: its own question, declined.
+    services_->messages->reponsesOui << R::Non;
+    main().action(Commande::Formule549)->trigger();
+    QVERIFY(services_->messages->textes.last().startsWith(
+        QStringLiteral("Charger l'historique officiel du Loto 5/49 (1 954 tirages, du 06/10/2008 au 03/08/2026) ?")));
+    QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(Lit(Fichier("RyxLoto.historique")), std::string("5/49\r\n"));
+
+    Demarre(true);  // not asked again
+    QVERIFY(services_->messages->textes.isEmpty());
+    main().action(Commande::ChargerHistorique)->trigger();
+    QCOMPARE(services_->messages->textes.value(0), QStringLiteral("1 954 tirages chargés, jusqu'au 03/08/2026."));
+    QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{1954 * 124});
+    main().action(Commande::ChargerHistorique)->trigger();  // never twice
+    QVERIFY(services_->messages->textes.value(1).contains(QStringLiteral("l'historique officiel ne le remplace pas")));
+  }
+
+  void anExistingDrawsFileIsNeverReplaced() {
+    QVERIFY(EcritFichier(Fichier("Tirages.trg").toStdString(), ""));
+    Demarre(true);
+    QVERIFY(services_->messages->textes.isEmpty());
+    main().action(Commande::ChargerHistorique)->trigger();
+    QVERIFY(services_->messages->textes.value(0).contains(QStringLiteral("déjà un fichier de tirages du Loto 6/49")));
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(Lit(Fichier("Tirages.trg")), std::string());
   }
 };
 

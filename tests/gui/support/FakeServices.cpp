@@ -70,6 +70,7 @@ FakeServices::FakeServices() {
   ui::Services::installe(std::unique_ptr<ui::FileDialogService>(std::move(f)));
   ui::Services::installe(std::unique_ptr<ui::TimeService>(std::move(h)));
   ui::Services::installe(std::unique_ptr<ui::PrinterService>(std::move(i)));
+  ui::Services::setProposeHistorique(false);
 }
 
 void TapeDate(QWidget* champ, const QString& frappe) {

@@ -9,10 +9,10 @@
 
 // The operator's files, built into the program as they are (RYX_HISTORIQUE is the folder of
 // resources/historique): each between a start and an end symbol of the read-only data.
-#define RYX_FICHIER_LIVRE(symbole, fichier)                                                         \
+#define RYX_FICHIER_LIVRE(symbole, fichier)                                                                \
   asm(".section .rodata\n.balign 16\n" #symbole ":\n.incbin \"" RYX_HISTORIQUE "/" fichier "\"\n" #symbole \
-      "_fin:\n.byte 0\n.previous\n");                                                               \
-  extern "C" const char symbole[];                                                                  \
+      "_fin:\n.byte 0\n.previous\n");                                                                      \
+  extern "C" const char symbole[];                                                                         \
   extern "C" const char symbole##_fin[];
 
 RYX_FICHIER_LIVRE(ryx_historique_649, "fdj-loto-197605.csv")
@@ -68,9 +68,8 @@ ResumeHistorique Resume(Formule f) {
 
 std::string QuestionHistorique(Formule f) {
   const ResumeHistorique r = Resume(f);
-  std::string q = "Charger l'historique officiel du Loto " + std::string(ReglesDe(f).nom) + " (" +
-                  Milliers(r.tirages) + " tirages, du " + DateTexte(r.premier) + " au " + DateTexte(r.dernier) +
-                  ") ?";
+  std::string q = "Charger l'historique officiel du Loto " + std::string(ReglesDe(f).nom) + " (" + Milliers(r.tirages) +
+                  " tirages, du " + DateTexte(r.premier) + " au " + DateTexte(r.dernier) + ") ?";
   if (f == Formule::Loto549)
     q += "\n\nL'historique livré s'arrête au " + DateTexte(r.dernier) +
          " : pour les tirages suivants, importez le fichier de la Française des jeux (Tirages > Importer "
@@ -82,8 +81,7 @@ std::string MessageHistorique(const Loto& loto, const ResultatImport& r) {
   if (!r.lu) return r.message;
   const int n = NombreTirages(loto.tirages);
   const std::string dernier = n > 0 ? DateTexte(loto.tirages[static_cast<std::size_t>(n - 1)].date) : std::string();
-  return Milliers(r.ajoutes) + (r.ajoutes == 1 ? " tirage chargé" : " tirages chargés") + ", jusqu'au " + dernier +
-         ".";
+  return Milliers(r.ajoutes) + (r.ajoutes == 1 ? " tirage chargé" : " tirages chargés") + ", jusqu'au " + dernier + ".";
 }
 
 bool FichierTiragesPresent(const std::filesystem::path& repertoire, Formule f) {

@@ -25,7 +25,7 @@ class TLoto : public QWidget {
   ryx::Loto& loto() { return loto_; }
   const ryx::Loto& loto() const { return loto_; }
 
-  /// Whether the program may close (FormCloseQuery): a changed game asks "Enregistrer le
+  /// Whether the program may close: a changed game asks "Enregistrer le
   /// jeu ?" first; "Annuler", or a save that did not happen, keeps the program open.
   bool PeutFermer();
 

@@ -386,11 +386,11 @@ void TMainForm::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!montree_) {
     montree_ = true;
-    FormShow();
+    PremierAffichage();
   }
 }
 
-void TMainForm::FormShow() {
+void TMainForm::PremierAffichage() {
   resize(width() - 10, height());
   // Without a window manager to maximize it, the window takes the screen's room itself.
   // Its frame, when a window manager draws one, stays on the screen too.

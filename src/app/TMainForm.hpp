@@ -120,7 +120,9 @@ class TMainForm : public QMainWindow {
   void CreeMenus();
   void CreeBarreOutils();
   void CreeBarreEtat();
-  void FormShow();
+  /// The first showing: the window takes the screen, the data folder is locked and its files
+  /// are loaded.
+  void PremierAffichage();
   /// "Ryx Loto - [game]", and "(lecture seule)" when the data are another program's.
   void MetAJourLegende();
   /// The formula's marks: its menu item checked, its commands enabled, its status panel.

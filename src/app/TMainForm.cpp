@@ -433,7 +433,8 @@ void TMainForm::PremierAffichage() {
     MetAJourFormule();
     MetAJourLegende();
     if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
-    ProposeHistorique();
+    // Asked once the window shows, so that the question stands over the program, not over nothing.
+    QMetaObject::invokeMethod(this, &TMainForm::ProposeHistorique, Qt::QueuedConnection);
   }
 }
 

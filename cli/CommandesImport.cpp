@@ -75,6 +75,7 @@ int Historique(Contexte& ctx, const Arguments& args) {
   if (!r.lu) throw ErreurCommande(r.message);
   const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
   if (!tirages.ok()) throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison);
+  if (!r.message.empty()) ctx.err << r.message << '\n';
   ctx.out << r.ajoutes << " tirages importés\n";
   return 0;
 }

@@ -51,7 +51,7 @@ void TLoto::Importer() {
     if (!ui::Services::messages().okAnnuler(this, question) || !fenetres().mainForm->ChoisitFormule(*r.autreFormule))
       return;
     ui::Services::statut(QString::fromUtf8(draws::kImporte));
-    r = draws::Importer(loto_, draws::TypeImport::Officiel, Chemin(fichier));
+    r = draws::Importer(loto_, type, Chemin(fichier));
     ui::Services::statut(QString());
   }
   Informe(this, MessageImport(r));

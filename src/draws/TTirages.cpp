@@ -79,7 +79,8 @@ void TTirages::ChoisitFormule(Formule f) {
   // The chance takes the row of N6, which 5/49 has not; its longer label ends before its field.
   champ(6)->move(champ(6)->x(), f549 ? champ(5)->y() : champ(5)->y() + 24);
   etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(5)->y() + (f549 ? 0 : 24));
-  champ(6)->setRange(1, f549 ? ReglesDe(f).chanceMax : kMaxNumero);
+  // Under 5/49 any two digits are typed, and the validation says what is outside the bounds.
+  for (int i : {0, 1, 2, 3, 4, 6}) champ(i)->setRange(f549 ? 0 : 1, f549 ? 99 : kMaxNumero);
   grille()->setColumnHidden(7, f549);
   grille()->setColumnWidth(8, f549 ? 60 : 40);
   setWindowTitle(f549 ? QStringLiteral("Tirages du Loto 5/49") : QStringLiteral("Tirages"));
@@ -128,11 +129,15 @@ bool TTirages::Ecrit() {
       Informe(kTablePleine);
       return false;
     case EditeurTirages::Validation::AvantFormule:
-      Informe(QStringLiteral("Le Loto 5/49 commence le 06/10/2008 : le %1 n'a pas de tirage de ce Loto.")
-                  .arg(champDate()->text()));
+      Informe(
+          QStringLiteral("Le Loto 5/49 commence le %1 : le %2 n'a pas de tirage de ce Loto.")
+              .arg(QString::fromStdString(DateTexte(ReglesDe(Formule::Loto549).premiereDate)), champDate()->text()));
+      return false;
+    case EditeurTirages::Validation::NumeroHorsBornes:
+      Informe(QStringLiteral("Les numéros vont de 1 à %1.").arg(kMaxNumero));
       return false;
     case EditeurTirages::Validation::ChanceHorsBornes:
-      Informe(QStringLiteral("Le numéro chance va de 1 à 10."));
+      Informe(QStringLiteral("Le numéro chance va de 1 à %1.").arg(ReglesDe(Formule::Loto549).chanceMax));
       return false;
     case EditeurTirages::Validation::Ecrite:
       break;

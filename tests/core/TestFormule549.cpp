@@ -106,11 +106,27 @@ TEST(Formule549, SwitchingSavesTheFormulaShownAndNeverTouchesTheOther) {
   EXPECT_EQ(LitFichier(d / "RyxLoto.ini").value(), reglages649);
   EXPECT_EQ(Loto::FormuleRetenue(d), Formule::Loto649);
 
+  // A damaged record holding a sixth number reads without it: a 5/49 draw has five.
+  std::string octets = LitFichier(d / "Loto549.trg").value();
+  octets[9] = 44;
+  ASSERT_TRUE(EcritFichier(d / "Loto549.trg", octets));
+
   auto relu = Loto549();
   ASSERT_TRUE(relu->ChargeIni(d));
   ASSERT_TRUE(relu->Charge(d));
   EXPECT_EQ(relu->Periode, 30);
   EXPECT_EQ(LigneTirage(relu->tirages[0], Formule::Loto549), "20081006;1;49;12;30;7;10");
+  EXPECT_EQ(relu->tirages[0].n[5], 0);
+
+  // Draws that cannot be saved keep the formula shown: nothing is dropped.
+  relu->TiragesModifies = true;
+  fs::remove(d / "Loto549.trg");
+  fs::create_directory(d / "Loto549.trg");
+  sauvegardes.clear();
+  EXPECT_FALSE(relu->ChangeFormule(Formule::Loto649, d, sauvegardes));
+  EXPECT_EQ(relu->formule, Formule::Loto549);
+  EXPECT_EQ(NombreTirages(relu->tirages), 1);
+  EXPECT_TRUE(relu->TiragesModifies);
 }
 
 // Every issue of the operator's files, in any order and one of them twice, gives each draw
@@ -173,6 +189,16 @@ TEST(Formule549, AHistoryOfTheOtherFormulaIsRefusedAndNamed) {
   const ResultatImport r649 = Importer(*loto649, TypeImport::Officiel, kDonnees / "fdj-loto-201911.csv");
   EXPECT_FALSE(r649.lu);
   EXPECT_EQ(r649.autreFormule, Formule::Loto549);
+
+  // The program's own lines too: a 6/49 export under 5/49, a 5/49 export under 6/49.
+  TempDir dir;
+  const auto lignes649 = Fichier(dir.path(), "a.csv", "19990612;3;19;22;33;41;45;7\r\n");
+  const auto lignes549 = Fichier(dir.path(), "b.csv", "20260803;37;5;41;42;25;10\r\n");
+  EXPECT_EQ(Importer(*loto, TypeImport::Csv, lignes649).autreFormule, Formule::Loto649);
+  const ResultatImport autre = Importer(*loto649, TypeImport::Csv, lignes549);
+  EXPECT_EQ(autre.autreFormule, Formule::Loto549);
+  EXPECT_EQ(autre.message, kLignes549);
+  EXPECT_EQ(NombreTirages(loto649->tirages), 0);
 }
 
 // The program's own lines under 5/49: bad lines are counted, never kept.

@@ -29,7 +29,9 @@ TEST(Historique, TheShippedHistoryIsTheOperatorsDrawForDraw) {
   for (const auto& [formule, fichiers] : cas) {
     auto livre = std::make_unique<Loto>(), operateur = std::make_unique<Loto>();
     livre->formule = operateur->formule = formule;
+    livre->FiltreImport = 2;
     const ResultatImport r = ChargeHistorique(*livre);
+    EXPECT_EQ(livre->FiltreImport, 2);  // no import of the player's: the dialog's kind stays
     ASSERT_TRUE(r.lu) << r.message;
     EXPECT_EQ(r.rejetes, 0);
     for (const char* f : fichiers) ASSERT_TRUE(Importer(*operateur, TypeImport::Officiel, kDonnees / f).lu) << f;

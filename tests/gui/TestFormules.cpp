@@ -130,8 +130,6 @@ class TestFormules : public QObject {
       test::TapeDate(t->champDate(), QStringLiteral("05/10/2008"));
       const int numeros[] = {7, 3, 44, 3, 9};
       for (int i = 0; i < 5; ++i) Tape(t->champ(i), numeros[i]);
-      Tape(t->champ(6), 11);  // the chance goes up to 10: the second 1 is refused
-      QCOMPARE(t->champ(6)->value(), 1);
       Tape(t->champ(6), 10);
       QTest::keyClick(t->champ(6), Qt::Key_Return);
       QCOMPARE(services_->messages->textes.value(0),
@@ -139,6 +137,16 @@ class TestFormules : public QObject {
       test::TapeDate(t->champDate(), QStringLiteral("06/10/2008"));
       QTest::keyClick(t->champ(6), Qt::Key_Return);
       QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      // A number or a chance outside its bounds is typed, then refused with its reason.
+      Tape(t->champ(3), 50);
+      QTest::keyClick(t->champ(3), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(2), QStringLiteral("Les numéros vont de 1 à 49."));
+      Tape(t->champ(3), 12);
+      Tape(t->champ(6), 11);
+      QTest::keyClick(t->champ(6), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(3), QStringLiteral("Le numéro chance va de 1 à 10."));
+      QCOMPARE(t->editeur().NombreLignes(), 0);
+      Tape(t->champ(6), 10);
       Tape(t->champ(3), 12);
       QTest::keyClick(t->champ(6), Qt::Key_Return);
       QCOMPARE(t->editeur().NombreLignes(), 1);
@@ -204,7 +212,7 @@ class TestFormules : public QObject {
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
     main().action(Commande::ImporterTirages)->trigger();
     QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
-    QCOMPARE(services_->messages->textes.last(), QStringLiteral("4 tirages importés"));
+    QVERIFY(services_->messages->textes.last().startsWith(QStringLiteral("4 tirages importés\n")));
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 tirages, dernier le 03/08/2026"));
   }
 

@@ -77,7 +77,8 @@ struct Loto : Reglages, games::EtatJeu {
 
   /// Shows formula `f`: the draws and settings of the formula shown are saved (their outcomes
   /// are returned), then those of `f` are loaded, from an empty table. Fails with what the
-  /// player must be told of the files read.
+  /// player must be told of the files read; when the draws shown could not be saved, nothing
+  /// else happens (the formula shown stays, with its draws).
   Resultat ChangeFormule(Formule f, const std::filesystem::path& repertoire, std::vector<Sauvegarde>& sauvegardes);
 
   /// Another copy of the program holds the data folder: nothing is written at close, and

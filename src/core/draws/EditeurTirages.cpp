@@ -73,6 +73,7 @@ EditeurTirages::Validation EditeurTirages::Valider549(const Champs& champs) {
   if (champs.date < r.premiereDate) return Validation::AvantFormule;
   std::array<int, 5> a{};
   std::copy(champs.n.begin(), champs.n.begin() + 5, a.begin());
+  if (std::any_of(a.begin(), a.end(), [](int n) { return !NumeroValide(n); })) return Validation::NumeroHorsBornes;
   std::sort(a.begin(), a.end());
   if (std::adjacent_find(a.begin(), a.end()) != a.end()) return Validation::Identiques;
   const int chance = champs.n[kPlaceChance];
@@ -82,7 +83,7 @@ EditeurTirages::Validation EditeurTirages::Valider549(const Champs& champs) {
   l->tirage = true;
   l->date = champs.date;
   // The numbers stay in the order typed, as drawn.
-  for (std::size_t i = 0; i < 5; ++i) l->n[i] = static_cast<std::uint8_t>(std::clamp(champs.n[i], 1, kMaxNumero));
+  for (std::size_t i = 0; i < 5; ++i) l->n[i] = static_cast<std::uint8_t>(champs.n[i]);
   l->n[5] = 0;
   l->n[kPlaceChance] = static_cast<std::uint8_t>(chance);
   return Validation::Ecrite;

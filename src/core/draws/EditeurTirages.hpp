@@ -36,6 +36,7 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
     Identiques,
     GrillePleine,
     AvantFormule,      // 5/49: a date before the formula's first draw
+    NumeroHorsBornes,  // 5/49: a number outside 1 to 49
     ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
   };
 

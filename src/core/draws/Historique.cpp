@@ -25,6 +25,8 @@ namespace ryx::draws {
 
 namespace {
 
+ResultatImport ChargeFichiersHistorique(Loto& loto);
+
 std::string_view Entre(const char* debut, const char* fin) {
   return {debut, static_cast<std::size_t>(fin - debut)};
 }
@@ -40,6 +42,15 @@ std::vector<std::string_view> FichiersHistorique(Formule f) {
 }
 
 ResultatImport ChargeHistorique(Loto& loto) {
+  // The history is no import of the player's: the kind of file the import dialog opens on stays.
+  const std::int32_t filtre = loto.FiltreImport;
+  ResultatImport total = ChargeFichiersHistorique(loto);
+  loto.FiltreImport = filtre;
+  return total;
+}
+
+namespace {
+ResultatImport ChargeFichiersHistorique(Loto& loto) {
   ResultatImport total;
   for (std::string_view octets : FichiersHistorique(loto.formule)) {
     const ResultatImport r = ImporteOctets(loto, TypeImport::Officiel, octets);
@@ -52,6 +63,7 @@ ResultatImport ChargeHistorique(Loto& loto) {
   }
   return total;
 }
+}  // namespace
 
 ResumeHistorique Resume(Formule f) {
   auto loto = std::make_unique<Loto>();

@@ -178,6 +178,35 @@ std::string MessageImport(const ResultatImport& r) {
 
 namespace {
 
+// The Loto of a file of the program's own lines, told by its first draw line: eight fields
+// (the date and seven numbers) are a 6/49 draw; seven fields whose last is a N° Chance and whose
+// date is one of today's Loto, a 5/49 draw. Nothing for any other line.
+std::optional<Formule> FormuleDesLignes(std::string_view texte) {
+  LecteurLignes lecteur(texte);
+  std::string_view ligne;
+  while (lecteur.Suivante(ligne)) {
+    std::vector<std::string_view> champs;
+    for (std::string_view reste = ligne; !reste.empty() || champs.empty();) champs.push_back(Champ(reste));
+    while (!champs.empty() && champs.back().empty()) champs.pop_back();
+    const auto date = champs.empty() ? std::nullopt : ConvertitEntier(champs[0]);
+    if (!date) continue;
+    if (champs.size() == 8) return Formule::Loto649;
+    const auto chance = champs.size() == 7 ? ConvertitEntier(champs[6]) : std::nullopt;
+    if (chance && *chance >= 1 && *chance <= ReglesDe(Formule::Loto549).chanceMax &&
+        *date >= ReglesDe(Formule::Loto549).premiereDate)
+      return Formule::Loto549;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The refusal of a history of the other Loto, which the window offers to show.
+ResultatImport RefusAutreFormule(const Loto& loto, Formule autre) {
+  ResultatImport r = Refus(loto, autre == Formule::Loto649 ? kFichierLoto649 : kLignes549);
+  r.autreFormule = autre;
+  return r;
+}
+
 // The draws of an operator's 5/49 history, oldest first, each with its prize table.
 void ImporteOfficiel549(Ajouteur& ajouteur, std::string_view texte) {
   std::vector<LigneOfficielle549> lignes;
@@ -208,11 +237,9 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   LecteurLignes premiere(texte);
   premiere.Suivante(entete);
   const EtatOfficiel549 etat = EnteteOfficielle549(entete);
-  if (etat == EtatOfficiel549::Loto649 || entete.find("BOULE") != std::string_view::npos) {
-    ResultatImport r = Refus(loto, kFichierLoto649);
-    r.autreFormule = Formule::Loto649;
-    return r;
-  }
+  if (etat == EtatOfficiel549::Loto649 || entete.find("BOULE") != std::string_view::npos ||
+      (type == TypeImport::Csv && FormuleDesLignes(texte) == Formule::Loto649))
+    return RefusAutreFormule(loto, Formule::Loto649);
   if (type == TypeImport::Officiel && etat != EtatOfficiel549::Ok) return Refus(loto, kPasFichierFdj);
 
   ResultatImport r;
@@ -238,6 +265,7 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   loto.DernierTirage = r.dernierTirage;
   r.modifie = r.ajoutes > 0;
   if (r.modifie) loto.TiragesModifies = true;
+  if (r.reconnu) r.message = kOfficielReconnu;
   if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
   if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes, Formule::Loto549);
   return r;
@@ -248,6 +276,8 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
 ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets) {
   if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets);
   const TypeImport type = TypeLu(choisi, octets);
+  if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
+    return RefusAutreFormule(loto, Formule::Loto549);
   std::string csv;
   std::string_view texte = octets;
   std::vector<LigneOfficielle> officielles;

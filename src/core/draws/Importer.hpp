@@ -49,6 +49,11 @@ inline constexpr const char* kOfficielReconnu =
 inline constexpr const char* kTablePleine =
     "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là";
 
+/// The program's own lines of today's Loto given to the 6/49 import.
+inline constexpr const char* kLignes549 =
+    "Ces lignes sont des tirages du Loto 5/49 (cinq numéros et numéro chance) : ce ne sont pas des tirages du "
+    "Loto 6/49";
+
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
 std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
 

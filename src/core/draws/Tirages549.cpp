@@ -31,6 +31,7 @@ int LitTirages549(Tirages& table, std::vector<Rapports>& rapports, std::string_v
   const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
   for (std::size_t i = 0; i < records; ++i, p += kTailleTirage549) {
     table[i] = LitTirage(p);
+    table[i].n[5] = 0;  // a 5/49 draw has no N6, whatever a damaged file holds there
     Rapports& r = rapports[i];
     r.rangs = std::min<std::uint8_t>(p[kTailleTirage], Rapports::kRangsMax);
     for (std::size_t k = 0; k < r.rang.size(); ++k) {

@@ -33,11 +33,12 @@ void GrapheChances(Canvas& c, const Chances& ch, int largeur, int hauteur) {
   c.fillRect(0, 0, largeur, hauteur);
   const int ligne = c.textHeight("0");
   const int axe = hauteur - ligne - 8, haut = ligne + 8, gauche = 10;
-  const int pas = (largeur - 2 * gauche) / 10;
+  const int valeurs = ReglesDe(Formule::Loto549).chanceMax;
+  const int pas = (largeur - 2 * gauche) / valeurs;
   int maximum = 1;
   for (std::size_t v = 1; v < ch.sorties.size(); ++v) maximum = std::max(maximum, ch.sorties[v]);
-  c.line(gauche, axe, gauche + 10 * pas, axe);
-  for (int v = 1; v <= 10; ++v) {
+  c.line(gauche, axe, gauche + valeurs * pas, axe);
+  for (int v = 1; v <= ReglesDe(Formule::Loto549).chanceMax; ++v) {
     const int sorties = ch.sorties[static_cast<std::size_t>(v)];
     const int x = gauche + (v - 1) * pas;
     const int h = static_cast<int>(static_cast<long long>(axe - haut) * sorties / maximum);

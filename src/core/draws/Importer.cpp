@@ -200,6 +200,18 @@ std::optional<Formule> FormuleDesLignes(std::string_view texte) {
   return std::nullopt;
 }
 
+// The end of an import that read its file: the table's last draw and whether it changed, and
+// what the player is told beyond the count.
+ResultatImport& Conclut(Loto& loto, ResultatImport& r) {
+  loto.DernierTirage = r.dernierTirage;
+  r.modifie = r.ajoutes > 0;
+  if (r.modifie) loto.TiragesModifies = true;
+  if (r.reconnu) r.message = kOfficielReconnu;
+  if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
+  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes, loto.formule);
+  return r;
+}
+
 // The refusal of a history of the other Loto, which the window offers to show.
 ResultatImport RefusAutreFormule(const Loto& loto, Formule autre) {
   ResultatImport r = Refus(loto, autre == Formule::Loto649 ? kFichierLoto649 : kLignes549);
@@ -262,13 +274,7 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
       if (!ajouteur.Ajoute(*date, numeros)) break;
     }
   }
-  loto.DernierTirage = r.dernierTirage;
-  r.modifie = r.ajoutes > 0;
-  if (r.modifie) loto.TiragesModifies = true;
-  if (r.reconnu) r.message = kOfficielReconnu;
-  if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
-  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes, Formule::Loto549);
-  return r;
+  return Conclut(loto, r);
 }
 
 }  // namespace
@@ -313,13 +319,7 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
     ImporteLignes(ajouteur, lecteur, type);
   }
 
-  loto.DernierTirage = r.dernierTirage;
-  r.modifie = r.ajoutes > 0;
-  if (r.modifie) loto.TiragesModifies = true;
-  if (r.reconnu) r.message = kOfficielReconnu;
-  if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
-  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes);
-  return r;
+  return Conclut(loto, r);
 }
 
 bool EstFichierDuProgramme(const fs::path& fichier) {

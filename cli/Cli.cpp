@@ -45,6 +45,9 @@ OptionsGlobales AnalyseOptions(const Arguments& args) {
       // length (a short one is read as 49), and one longer than the table takes it whole.
       if (*p < 1) throw ErreurUsage("--periode attend un nombre de tirages, 1 au moins : " + v);
       o.periode = *p;
+    } else if (a == "--version") {
+      o.version = true;
+      return o;
     } else if (a == "-h" || a == "--help" || a == "--aide") {
       o.aide = true;
       return o;

@@ -59,6 +59,7 @@ struct OptionsGlobales {
   std::optional<Formule> formule;
   std::optional<std::int32_t> periode;
   bool aide = false;
+  bool version = false;
   /// Where the command's name stands in the arguments.
   std::size_t commande = 0;
 };

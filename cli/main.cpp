@@ -6,6 +6,7 @@
 
 #include "Cli.hpp"
 #include "core/app/Reglages.hpp"
+#include "core/app/Version.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/fichiers/Verrou.hpp"
 
@@ -27,6 +28,10 @@ int Lance(const Arguments& args) {
   const OptionsGlobales o = AnalyseOptions(args);
   if (o.aide) {
     Usage(std::cout);
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "ryxloto-cli " << kVersionComplete << "\n";
     return 0;
   }
   const std::filesystem::path& repertoire = o.repertoire;

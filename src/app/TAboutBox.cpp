@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/app/Version.hpp"
 #include "ui/Images.hpp"
 
 namespace ryx::app {
@@ -37,7 +38,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   image->setPixmap(ui::ImageProgramme(80, 79));
   image->setGeometry(10, 10, 80, 79);
   Texte(panneau, QStringLiteral("Ryx Loto"), 108, 20, 20, true);
-  Texte(panneau, QStringLiteral("Version 2.0"), 108, 49, 17, false);
+  Texte(panneau, QStringLiteral("Version %1").arg(QString::fromUtf8(kVersion)), 108, 49, 17, false)
+      ->setToolTip(QString::fromUtf8(kVersionComplete));
   auto* commentaire = new QLabel(QStringLiteral("Logiciel de statistiques loto."), panneau);
   commentaire->setWordWrap(true);
   commentaire->setAlignment(Qt::AlignLeft | Qt::AlignTop);

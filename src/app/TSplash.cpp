@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "core/app/Version.hpp"
 #include "ui/Images.hpp"
 
 namespace ryx::app {
@@ -33,7 +34,7 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
   nom->setFont(f);
   nom->move(140, 48);
   nom->adjustSize();
-  auto* version = new QLabel(QStringLiteral("Version 2.0"), panneau);
+  auto* version = new QLabel(QStringLiteral("Version %1").arg(QString::fromUtf8(kVersion)), panneau);
   version->move(140, 96);
   version->adjustSize();
 

@@ -1,9 +1,12 @@
 // Ryx Loto: statistics and games for the French 6/49 Loto.
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "app/Fenetres.hpp"
 #include "app/TMainForm.hpp"
 #include "app/TSplash.hpp"
+#include "core/app/Version.hpp"
 #include "core/utilitaires/Horloge.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
@@ -11,6 +14,12 @@
 #include "utilitaires/THorloge.hpp"
 
 int main(int argc, char** argv) {
+  // The version is said without opening any window.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("Ryx Loto %s\n", ryx::kVersionComplete);
+      return 0;
+    }
   QApplication app(argc, argv);
   ryx::ui::TraduitQt();
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

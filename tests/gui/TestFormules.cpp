@@ -28,9 +28,7 @@ using namespace ryx::app;
 
 namespace {
 
-std::string Lit(const QString& chemin) {
-  return LitFichier(chemin.toStdString()).value_or("<absent>");
-}
+using test::Lit;
 
 void Tape(QSpinBox* s, int valeur) {
   s->selectAll();

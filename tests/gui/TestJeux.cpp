@@ -53,9 +53,7 @@ void Tape(QSpinBox* s, int valeur) {
   QTest::keyClicks(s, QString::number(valeur));
 }
 
-std::string Lit(const QString& chemin) {
-  return LitFichier(chemin.toStdString()).value_or("<absent>");
-}
+using test::Lit;
 
 /// The editor that a builder opens at its end: closed at once.
 void FermeEditeur() {

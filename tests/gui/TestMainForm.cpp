@@ -33,9 +33,7 @@ using namespace ryx::app;
 
 namespace {
 
-std::string Lit(const QString& chemin) {
-  return LitFichier(chemin.toStdString()).value_or("<absent>");
-}
+using test::Lit;
 
 void EcritTroisTirages(const QString& dossier) {
   Tirages t{};

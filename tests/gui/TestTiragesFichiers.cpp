@@ -44,9 +44,7 @@ void Ecrit(const QString& chemin, const QByteArray& octets) {
   f.write(octets);
 }
 
-std::string Lit(const QString& chemin) {
-  return LitFichier(chemin.toStdString()).value_or("<absent>");
-}
+using test::Lit;
 
 // `n` draws, two a date from 1 January 2008.
 void Remplit(Tirages& t, int n) {

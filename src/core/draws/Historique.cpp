@@ -25,8 +25,6 @@ namespace ryx::draws {
 
 namespace {
 
-ResultatImport ChargeFichiersHistorique(Loto& loto);
-
 std::string_view Entre(const char* debut, const char* fin) {
   return {debut, static_cast<std::size_t>(fin - debut)};
 }
@@ -44,26 +42,22 @@ std::vector<std::string_view> FichiersHistorique(Formule f) {
 ResultatImport ChargeHistorique(Loto& loto) {
   // The history is no import of the player's: the kind of file the import dialog opens on stays.
   const std::int32_t filtre = loto.FiltreImport;
-  ResultatImport total = ChargeFichiersHistorique(loto);
-  loto.FiltreImport = filtre;
-  return total;
-}
-
-namespace {
-ResultatImport ChargeFichiersHistorique(Loto& loto) {
   ResultatImport total;
   for (std::string_view octets : FichiersHistorique(loto.formule)) {
     const ResultatImport r = ImporteOctets(loto, TypeImport::Officiel, octets);
-    total.lu = r.lu;
-    if (!r.lu) return r;
+    if (!r.lu) {
+      total = r;
+      break;
+    }
+    total.lu = true;
     total.ajoutes += r.ajoutes;
     total.rejetes += r.rejetes;
     total.modifie = total.modifie || r.modifie;
     total.dernierTirage = r.dernierTirage;
   }
+  loto.FiltreImport = filtre;
   return total;
 }
-}  // namespace
 
 ResumeHistorique Resume(Formule f) {
   auto loto = std::make_unique<Loto>();

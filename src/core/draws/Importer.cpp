@@ -74,8 +74,10 @@ class Ajouteur {
   int lus_ = 0;                    // the file's lines of that date read so far
 };
 
-// Kinds 1 and 2: every line (after the header of kind 2) is a draw line.
-void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) {
+// Kinds 1 and 2: every line (after the header of kind 2) is a draw line: the date and seven
+// numbers under 6/49, the date, five numbers and the N° Chance under 5/49 (whose draws start on
+// its first date).
+void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type, Formule f = Formule::Loto649) {
   std::string_view ligne;
   std::string tampon;
   while (lecteur.Suivante(ligne)) {
@@ -93,7 +95,12 @@ void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type) 
     if (*date < 1900) return;  // the end of the draws
     std::array<std::string_view, 7> champs;
     for (auto& c : champs) c = Champ(reste);
-    if (!ajouteur.Ajoute(*date, NumerosTirage(champs))) return;
+    std::optional<Numeros7> numeros;
+    if (f == Formule::Loto649)
+      numeros = NumerosTirage(champs);
+    else if (*date >= ReglesDe(f).premiereDate)
+      numeros = NumerosTirage549({champs[0], champs[1], champs[2], champs[3], champs[4], champs[5]});
+    if (!ajouteur.Ajoute(*date, numeros)) return;
   }
 }
 
@@ -213,8 +220,8 @@ ResultatImport& Conclut(Loto& loto, ResultatImport& r) {
 }
 
 // The refusal of a history of the other Loto, which the window offers to show.
-ResultatImport RefusAutreFormule(const Loto& loto, Formule autre) {
-  ResultatImport r = Refus(loto, autre == Formule::Loto649 ? kFichierLoto649 : kLignes549);
+ResultatImport RefusAutreFormule(const Loto& loto, Formule autre, const char* message) {
+  ResultatImport r = Refus(loto, message);
   r.autreFormule = autre;
   return r;
 }
@@ -251,7 +258,7 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   const EtatOfficiel549 etat = EnteteOfficielle549(entete);
   if (etat == EtatOfficiel549::Loto649 || entete.find("BOULE") != std::string_view::npos ||
       (type == TypeImport::Csv && FormuleDesLignes(texte) == Formule::Loto649))
-    return RefusAutreFormule(loto, Formule::Loto649);
+    return RefusAutreFormule(loto, Formule::Loto649, kFichierLoto649);
   if (type == TypeImport::Officiel && etat != EtatOfficiel549::Ok) return Refus(loto, kPasFichierFdj);
 
   ResultatImport r;
@@ -259,21 +266,10 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
   Ajouteur ajouteur(loto.tirages, r, regles.tiragesParDate, &loto.rapports);
-  if (type == TypeImport::Officiel) {
+  if (type == TypeImport::Officiel)
     ImporteOfficiel549(ajouteur, texte);
-  } else {
-    std::string_view ligne;
-    while (lecteur.Suivante(ligne)) {
-      std::string_view reste = ligne;
-      const auto date = ConvertitEntier(Champ(reste));
-      if (!date) continue;
-      if (*date < 1900) break;  // the end of the draws
-      std::array<std::string_view, 6> champs;
-      for (auto& c : champs) c = Champ(reste);
-      const auto numeros = *date >= regles.premiereDate ? NumerosTirage549(champs) : std::nullopt;
-      if (!ajouteur.Ajoute(*date, numeros)) break;
-    }
-  }
+  else
+    ImporteLignes(ajouteur, lecteur, TypeImport::Csv, Formule::Loto549);
   return Conclut(loto, r);
 }
 
@@ -283,7 +279,7 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
   if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets);
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
-    return RefusAutreFormule(loto, Formule::Loto549);
+    return RefusAutreFormule(loto, Formule::Loto549, kLignes549);
   std::string csv;
   std::string_view texte = octets;
   std::vector<LigneOfficielle> officielles;
@@ -294,11 +290,8 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
         break;
       case EtatOfficiel::PasFdj:
         return Refus(loto, kPasFichierFdj);
-      case EtatOfficiel::NouveauLoto: {
-        ResultatImport r = Refus(loto, kNouveauLoto);
-        r.autreFormule = Formule::Loto549;
-        return r;
-      }
+      case EtatOfficiel::NouveauLoto:
+        return RefusAutreFormule(loto, Formule::Loto549, kNouveauLoto);
     }
   }
   LecteurLignes lecteur(texte);

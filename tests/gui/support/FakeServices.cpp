@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "commun/LitFichier.hpp"
+
 namespace ryx::test {
 
 namespace {
@@ -55,6 +57,10 @@ void FakeTemps::Avance(int secondes) {
     for (Battement* b : enCours)
       if (std::find(battements->begin(), battements->end(), b) != battements->end() && b->actif) b->chaqueSeconde();
   }
+}
+
+std::string Lit(const QString& chemin) {
+  return LitFichier(chemin.toStdString()).value_or("<absent>");
 }
 
 FakeServices::FakeServices() {

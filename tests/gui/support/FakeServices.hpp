@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commun/RecordingCanvas.hpp"
@@ -95,6 +96,9 @@ struct FakeServices {
   FakeImprimante* imprimante;
   FakeServices();
 };
+
+/// The bytes of a file, or "<absent>" when it cannot be read.
+std::string Lit(const QString& chemin);
 
 /// Types into a date field as a person does: Home, then the keys one by one.
 void TapeDate(QWidget* champ, const QString& frappe);

@@ -439,8 +439,7 @@ void TMainForm::PremierAffichage() {
 }
 
 void TMainForm::ProposeHistorique() {
-  const std::filesystem::path rep =
-      (repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_).toStdString();
+  const std::filesystem::path rep = DossierDonnees().toStdString();
   const Formule f = loto_->loto().formule;
   if (!ui::Services::proposeHistorique() || lectureSeule_ || !draws::ProposeHistorique(rep, f)) return;
   switch (ui::Services::messages().ouiNonAnnuler(this, QString::fromStdString(draws::QuestionHistorique(f)))) {
@@ -458,7 +457,7 @@ void TMainForm::ProposeHistorique() {
 }
 
 void TMainForm::ChargeHistorique() {
-  const QString dossier = repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_;
+  const QString dossier = DossierDonnees();
   const std::filesystem::path rep = dossier.toStdString();
   Loto& l = loto_->loto();
   // Never over a draws file, whatever it holds, nor over draws the table has.
@@ -481,6 +480,10 @@ void TMainForm::ChargeHistorique() {
   ui::Services::messages().information(this, message);
 }
 
+QString TMainForm::DossierDonnees() const {
+  return repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_;
+}
+
 bool TMainForm::ChoisitFormule(Formule f) {
   Loto& l = loto_->loto();
   if (f == l.formule) return true;
@@ -490,7 +493,7 @@ bool TMainForm::ChoisitFormule(Formule f) {
     return false;
   }
   std::vector<Sauvegarde> sauvegardes;
-  const QString dossier = repertoireProgramme_.isEmpty() ? QDir::currentPath() : repertoireProgramme_;
+  const QString dossier = DossierDonnees();
   const Resultat lu = l.ChangeFormule(f, dossier.toStdString(), sauvegardes);
   loto_->OublieSelection();  // drawn from the other formula's history
   QStringList avis;

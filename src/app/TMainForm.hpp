@@ -125,6 +125,8 @@ class TMainForm : public QMainWindow {
   void PremierAffichage();
   /// "Ryx Loto - [game]", and "(lecture seule)" when the data are another program's.
   void MetAJourLegende();
+  /// The data folder: the program's, known once the window first showed, else the current one.
+  QString DossierDonnees() const;
   /// The formula's marks: its menu item checked, its commands enabled, its status panel.
   void MetAJourFormule();
   /// At a start, or when a formula is first shown: offers the shipped history to a folder

@@ -198,7 +198,8 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
   ChargeJeu(ctx, o.jeu);
   if (o.historique) {
     const games::Historique h = games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages);
-    for (std::size_t r = 0; r < h.rangs.size(); ++r) ctx.out << games::kRangs[r] << ';' << h.rangs[r] << '\n';
+    const auto lignes = games::LignesHistorique(ctx.loto.formule);
+    for (std::size_t r = 0; r < lignes.size(); ++r) ctx.out << lignes[r] << ';' << h.comptes[r] << '\n';
     ctx.out << "tirages;" << h.tirages << '\n';
     return 0;
   }

@@ -295,16 +295,17 @@ void TLoto::GrGagnants() {
   if (choix < 0) return;
   ui::Services::statut(QStringLiteral("Recherche des grilles gagnantes en cours"));
   const TTirage& tirage = loto_.tirages[static_cast<std::size_t>(choix)];
-  fenetre.InitGagnants(games::Entete(tirage), games::Gagnants(loto_.Jeu, tirage));
+  fenetre.InitGagnants(games::Entete(tirage, loto_.formule), games::Gagnants(loto_.Jeu, tirage, loto_.formule));
   ui::Services::statut(QString());
   fenetre.exec();
 }
 
 void TLoto::Historique() {
-  const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages);
+  const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages, loto_.formule);
   QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique :").arg(h.tirages);
-  for (std::size_t r = 0; r < h.rangs.size(); ++r)
-    texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(games::kRangs[r])).arg(h.rangs[r]);
+  const auto lignes = games::LignesHistorique(loto_.formule);
+  for (std::size_t r = 0; r < lignes.size(); ++r)
+    texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(lignes[r])).arg(h.comptes[r]);
   ui::Services::messages().information(fenetres().gagnants, texte);
 }
 

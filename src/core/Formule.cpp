@@ -7,10 +7,34 @@ namespace ryx {
 namespace {
 
 constexpr std::array<Regles, 2> kRegles{{
-    {Formule::Loto649, "6/49", "Loto 6/49 (1976-2008)", 6, true, 0, 2, 19760519, 20081004, "Tirages.trg",
-     "RyxLoto.ini"},
-    {Formule::Loto549, "5/49", "Loto 5/49 + N° Chance (depuis 2008)", 5, false, 10, 1, 20081006, 0, "Loto549.trg",
-     "Loto549.ini"},
+    {Formule::Loto649,
+     "6/49",
+     "Loto 6/49 (1976-2008)",
+     6,
+     true,
+     0,
+     2,
+     19760519,
+     20081004,
+     "Tirages.trg",
+     "RyxLoto.ini",
+     ".jeu",
+     {123, 183, 2, 4},
+     "Loto 6/49"},
+    {Formule::Loto549,
+     "5/49",
+     "Loto 5/49 + N° Chance (depuis 2008)",
+     5,
+     false,
+     10,
+     1,
+     20081006,
+     0,
+     "Loto549.trg",
+     "Loto549.ini",
+     ".loto",
+     {100, 156, 1, 3},
+     "Loto 5/49"},
 }};
 
 }  // namespace
@@ -23,6 +47,10 @@ std::optional<Formule> FormuleNommee(std::string_view nom) {
   for (const Regles& r : kRegles)
     if (r.nom == nom) return r.formule;
   return std::nullopt;
+}
+
+std::string ChanceHorsBornes(const Regles& r) {
+  return "Le N° Chance va de 1 à " + std::to_string(r.chanceMax) + ".";
 }
 
 int NumerosComptes(const Regles& r, bool complementaire) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ryx {
@@ -11,6 +12,13 @@ namespace ryx {
 enum class Formule {
   Loto649,  // 1976 to 2008: six numbers from 1 to 49 and a complementary number
   Loto549,  // since 06/10/2008: five numbers from 1 to 49 and a N° Chance from 1 to 10
+};
+
+/// The bounds of the generation's balance tests on a grid. Those of 5/49 keep the same share of
+/// all five-number grids as those of 6/49 keep of all six-number grids.
+struct Equilibre {
+  int sommeMin, sommeMax;  // the sum of the numbers
+  int pairsMin, pairsMax;  // the even numbers
 };
 
 struct Regles {
@@ -31,12 +39,20 @@ struct Regles {
   /// The data files of the formula's draws and of its settings.
   const char* fichierTirages;
   const char* fichierReglages;
+  /// What the file dialogs propose for a game file (".jeu", ".loto").
+  const char* extensionJeu;
+  Equilibre equilibre;
+  /// The name of the formula inside a sentence: "Loto 6/49".
+  std::string_view loto;
 };
 
 const Regles& ReglesDe(Formule f);
 
 /// "6/49" or "5/49"; nothing for any other text.
 std::optional<Formule> FormuleNommee(std::string_view nom);
+
+/// "Le N° Chance va de 1 à 10.": what the editors and builders say of a N° Chance out of range.
+std::string ChanceHorsBornes(const Regles& r);
 
 /// The numbers a statistic counts in each draw: the formula's numbers, and the complementary
 /// number when the player counts it (under a formula that has one).

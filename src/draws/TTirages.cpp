@@ -137,7 +137,7 @@ bool TTirages::Ecrit() {
       Informe(QStringLiteral("Les numéros vont de 1 à %1.").arg(kMaxNumero));
       return false;
     case EditeurTirages::Validation::ChanceHorsBornes:
-      Informe(QStringLiteral("Le numéro chance va de 1 à %1.").arg(ReglesDe(Formule::Loto549).chanceMax));
+      Informe(QString::fromStdString(ChanceHorsBornes(ReglesDe(Formule::Loto549))));
       return false;
     case EditeurTirages::Validation::Ecrite:
       break;

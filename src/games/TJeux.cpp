@@ -89,6 +89,10 @@ bool TJeux::Ecrit() {
     case EditeurJeux::Validation::Identiques:
       ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
       return false;
+    case EditeurJeux::Validation::ChanceHorsBornes:
+      ui::Services::messages().information(this,
+                                           QString::fromStdString(ChanceHorsBornes(ReglesDe(editeur().formule()))));
+      return false;
     case EditeurJeux::Validation::Pleine:
       ui::Services::messages().information(
           this, QStringLiteral("Le jeu est plein : il ne peut pas recevoir plus de 8000 grilles."));

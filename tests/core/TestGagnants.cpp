@@ -73,8 +73,8 @@ TEST(Gagnants, HistoryCountsEachRankLikeOneDrawAtATime) {
   for (int i = 0; i < 3; ++i)
     for (const auto& l : Gagnants(*jeu, table[static_cast<std::size_t>(i)]))
       ++attendu[l.plusComplementaire ? 1 : l.bons == 6 ? 0 : l.bons == 5 ? 2 : l.bons == 4 ? 3 : 4];
-  for (int r = 0; r < 5; ++r) EXPECT_EQ(h.rangs[static_cast<std::size_t>(r)], attendu[r]) << kRangs[r];
-  EXPECT_EQ(h.rangs, (std::array<long long, 5>{1, 3, 0, 0, 3}));
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(h.comptes[static_cast<std::size_t>(r)], attendu[r]) << kRangs[r];
+  EXPECT_EQ(h.comptes, (std::array<long long, 9>{1, 3, 0, 0, 3}));
 }
 
 namespace {

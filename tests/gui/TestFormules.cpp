@@ -142,7 +142,7 @@ class TestFormules : public QObject {
       Tape(t->champ(3), 12);
       Tape(t->champ(6), 11);
       QTest::keyClick(t->champ(6), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(3), QStringLiteral("Le numéro chance va de 1 à 10."));
+      QCOMPARE(services_->messages->textes.value(3), QStringLiteral("Le N° Chance va de 1 à 10."));
       QCOMPARE(t->editeur().NombreLignes(), 0);
       Tape(t->champ(6), 10);
       Tape(t->champ(3), 12);

@@ -507,7 +507,8 @@ class TestJeux : public QObject {
     });
     main().action(app::Commande::SystemeFlash)->trigger();
     QCOMPARE(services_->messages->textes.size(), 3);
-    QCOMPARE(services_->messages->textes[0], QString::fromUtf8(games::kTropPeuDeNumeros));
+    QCOMPARE(services_->messages->textes[0],
+             QString::fromStdString(games::TropPeuDeNumeros(ReglesDe(Formule::Loto649))));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
     QVERIFY(!loto().JeuModifie);
   }

@@ -11,10 +11,10 @@ constexpr int kEssais = 11;
 /// `jusquauBout`: like the system, keep drawing (and testing) the grids of the triples left
 /// once the table is full, though none is stored; the game is the same.
 template <class Deja, class Retient>
-ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, Deja deja, Retient retient,
-                        bool jusquauBout = false) {
+ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int numeros, Deja deja,
+                        Retient retient, bool jusquauBout = false) {
   ResultatBrassage r;
-  if (sel.NbSel < 6) return r;
+  if (sel.NbSel < numeros) return r;
   const int m = sel.NbSel;
   const auto numero = [&sel](int place) { return sel.n[static_cast<std::size_t>(place)]; };
   for (int a = 0; a < m - 2; ++a)
@@ -28,7 +28,7 @@ ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int3
         TGrilleJeu grille;
         for (int essai = 0; essai < kEssais; ++essai) {
           Grille g{numero(a), numero(b), numero(c), 0, 0, 0};
-          CompleteSansControle(g, 3, sel, hasard);
+          CompleteSansControle(g, 3, sel, hasard, numeros);
           PoseGrille(grille, date, g);
           if (!deja(grille, r.grilles)) break;
         }
@@ -41,17 +41,17 @@ ResultatBrassage Brasse(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int3
 
 }  // namespace
 
-ResultatBrassage Brassage(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date) {
+ResultatBrassage Brassage(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int numeros) {
   std::unordered_set<std::uint64_t> stockees;
   stockees.reserve(kMaxGrilles * 2);
   return Brasse(
-      jeu, sel, hasard, date, [&](const TGrilleJeu& g, int) { return stockees.count(Masque(g)) != 0; },
+      jeu, sel, hasard, date, numeros, [&](const TGrilleJeu& g, int) { return stockees.count(Masque(g)) != 0; },
       [&](const TGrilleJeu& g) { stockees.insert(Masque(g)); });
 }
 
 ResultatBrassage BrassageLineaire(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date) {
   return Brasse(
-      jeu, sel, hasard, date,
+      jeu, sel, hasard, date, 6,
       [&](const TGrilleJeu& g, int n) {
         for (int i = 0; i < n; ++i)
           if (jeu[static_cast<std::size_t>(i)].n == g.n) return true;

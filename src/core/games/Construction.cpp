@@ -11,25 +11,33 @@ namespace ryx::games {
 namespace {
 
 /// Whether the builder can work on this selection, before anything is touched.
-Resultat Possible(const Commande& c, const Sel& sel) {
+Resultat Possible(const Commande& c, const Sel& sel, const Regles& regles) {
+  if (Resultat chance = ChanceValide(c.chance, regles); !chance) return chance;
+  const int n = regles.numeros;
   switch (c.constructeur) {
     case Commande::Constructeur::Generation:
-      return NombresDisponibles(sel, c.favoris) < 6 ? Resultat::Echec(kTropPeuDeNumeros) : Resultat();
+      return NombresDisponibles(sel, c.favoris) < n ? Resultat::Echec(TropPeuDeNumeros(regles)) : Resultat();
     case Commande::Constructeur::Brassage:
     case Commande::Constructeur::BrassageReduit:
-      return sel.NbSel < 6 ? Resultat::Echec(kTropPeuDeNumeros) : Resultat();
+      return sel.NbSel < n ? Resultat::Echec(TropPeuDeNumeros(regles)) : Resultat();
     case Commande::Constructeur::Flash:
-      return c.avecSelection && sel.NbSel < 6 ? Resultat::Echec(kFlashSelectionCourte) : Resultat();
+      return c.avecSelection && sel.NbSel < n ? Resultat::Echec(FlashSelectionCourte(regles)) : Resultat();
   }
   return {};
 }
 
 }  // namespace
 
+Resultat ChanceValide(int chance, const Regles& r) {
+  if (chance == 0 || (chance >= 1 && chance <= r.chanceMax)) return {};
+  if (r.chanceMax == 0) return Resultat::Echec("Le Loto 6/49 n'a pas de N° Chance.");
+  return Resultat::Echec(ChanceHorsBornes(r));
+}
+
 Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,
-                       const std::function<bool()>& vide, const std::function<void()>& amorce) {
+                       const std::function<bool()>& vide, const std::function<void()>& amorce, const Regles& regles) {
   Construction r;
-  if (const Resultat possible = Possible(c, sel); !possible) {
+  if (const Resultat possible = Possible(c, sel, regles); !possible) {
     r.etat = Construction::Etat::Refusee;
     r.message = possible.raison();
     return r;
@@ -41,7 +49,7 @@ Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard&
   amorce();
   switch (c.constructeur) {
     case Commande::Constructeur::Generation: {
-      const Generation g = Generer(jeu, sel, hasard, c.date, c.grilles, c.favoris);
+      const Generation g = Generer(jeu, sel, hasard, c.date, c.grilles, c.favoris, regles);
       if (g.etat == Generation::Etat::Abandon) {
         r.incomplete = true;
         r.message = std::string(kGenerationAbandonnee) + " " + std::to_string(g.grilles) + " grilles sur " +
@@ -50,15 +58,19 @@ Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard&
       break;
     }
     case Commande::Constructeur::Brassage:
-      if (Brassage(jeu, sel, hasard, c.date).coupe) r.message = "Plus de 8000 grilles";
+      if (Brassage(jeu, sel, hasard, c.date, regles.numeros).coupe) r.message = "Plus de 8000 grilles";
       break;
-    case Commande::Constructeur::BrassageReduit:
-      r.message = MessageReduit(BrassageReduitJeu(jeu, sel, hasard, c.date));
+    case Commande::Constructeur::BrassageReduit: {
+      OptionsBrassage options;
+      options.numeros = regles.numeros;
+      r.message = MessageReduit(BrassageReduitJeu(jeu, sel, hasard, c.date, options));
       break;
+    }
     case Commande::Constructeur::Flash:
-      SFlash(jeu, sel, hasard, c.date, c.grilles, c.avecSelection);
+      SFlash(jeu, sel, hasard, c.date, c.grilles, c.avecSelection, regles.numeros);
       break;
   }
+  if (regles.chanceMax > 0) DonneChances(jeu, NombreGrilles(jeu), c.chance, hasard);
   return r;
 }
 

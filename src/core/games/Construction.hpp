@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Resultat.hpp"
 #include "core/games/Hasard.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
@@ -18,6 +19,8 @@ struct Commande {
   int grilles = 0;               // generation and flash
   std::array<int, 3> favoris{};  // generation: 0 for none
   bool avecSelection = false;    // flash: on the selection rather than the 49 numbers
+  /// 5/49: the N° Chance of every grid (1 to 10), or 0 for the ten numbers spread over the grids.
+  int chance = 0;
 };
 
 /// How a build ended, and what the player is told ("" for nothing).
@@ -35,8 +38,13 @@ struct Construction {
 
 /// The builders' one sequence, for the windows and the command line alike: the refusal comes
 /// before the game is emptied; `vide` then empties it (false: the player kept it, nothing is
-/// built); `amorce` seeds the generator; the build fills the game.
+/// built); `amorce` seeds the generator; the build fills the game with grids of the formula
+/// `r`, and under 5/49 then gives them their N° Chance from the same generator.
 Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,
-                       const std::function<bool()>& vide, const std::function<void()>& amorce);
+                       const std::function<bool()>& vide, const std::function<void()>& amorce,
+                       const Regles& r = ReglesDe(Formule::Loto649));
+
+/// "Le N° Chance va de 1 à 10." when `chance` is neither 0 nor a N° Chance of the formula.
+Resultat ChanceValide(int chance, const Regles& r);
 
 }  // namespace ryx::games

@@ -17,6 +17,7 @@ std::int32_t EditeurJeux::Init(int index, const TGrilleJeu& g) {
   Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
   l.numero = true;
   l.n = g.n;
+  l.chance = g.chance;
   l.reserve = g.reserve;
   modeAjout_ = false;
   return g.date;
@@ -29,6 +30,7 @@ void EditeurJeux::Result(int index, TGrilleJeu& slot, std::int32_t date) {
   const Ligne& l = lignes_[static_cast<std::size_t>(index + 1)];
   if (!l.grille()) return;
   slot.n = l.n;
+  slot.chance = l.chance;
   slot.reserve = l.reserve;
 }
 
@@ -46,6 +48,7 @@ void EditeurJeux::Relit(TableJeu& jeu, std::int32_t date) {
     if (!ligne(j + 1).grille()) {
       slot.date = 0;
       slot.n = {};
+      slot.chance = 0;
       break;
     }
     Result(j, slot, date);
@@ -55,10 +58,12 @@ void EditeurJeux::Relit(TableJeu& jeu, std::int32_t date) {
 
 std::string EditeurJeux::Cellule(int r, int colonne) const {
   static const char* const entetes[] = {"", "N1", "N2", "N3", "N4", "N5", "N6"};
-  if (r == 0) return entetes[colonne];
+  const bool f549 = formule_ == Formule::Loto549;
+  if (r == 0) return f549 && colonne == 6 ? "Chance" : entetes[colonne];
   const Ligne& l = ligne(r);
   if (colonne == 0) return l.numero ? std::to_string(r) : std::string();
   if (!l.grille()) return {};
+  if (f549 && colonne == 6) return std::to_string(l.chance);
   return std::to_string(l.n[static_cast<std::size_t>(colonne - 1)]);
 }
 
@@ -66,6 +71,7 @@ bool EditeurJeux::Selectionne(int r, Grille& champs) {
   const Ligne* l = Choisit(r);
   if (!l) return false;
   for (std::size_t i = 0; i < 6; ++i) champs[i] = l->n[i];
+  if (formule_ == Formule::Loto549) champs[5] = l->chance;
   return true;
 }
 
@@ -75,13 +81,24 @@ void EditeurJeux::Ajouter(Grille& champs) {
 }
 
 EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
+  const Regles& regles = ReglesDe(formule_);
+  const auto numeros = static_cast<std::ptrdiff_t>(regles.numeros);
   Grille a = champs;
-  std::sort(a.begin(), a.end());
-  if (std::adjacent_find(a.begin(), a.end()) != a.end()) return Validation::Identiques;
+  // Two sorts of fixed length: the compiler sees that neither goes past the grid.
+  if (numeros == 6)
+    std::sort(a.begin(), a.end());
+  else
+    std::sort(a.begin(), a.begin() + 5);
+  if (std::adjacent_find(a.begin(), a.begin() + numeros) != a.begin() + numeros) return Validation::Identiques;
+  const int chance = formule_ == Formule::Loto549 ? champs[5] : 0;
+  if (formule_ == Formule::Loto549 && (chance < 1 || chance > regles.chanceMax)) return Validation::ChanceHorsBornes;
   Ligne* l = Cible();
   if (!l) return Validation::Pleine;
   if (!l->grille()) l->reserve = {};  // a new grid
-  for (std::size_t i = 0; i < 6; ++i) l->n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, ryx::kMaxNumero));
+  l->n = {};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(numeros); ++i)
+    l->n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, ryx::kMaxNumero));
+  l->chance = static_cast<std::uint8_t>(chance);
   return Validation::Ecrite;
 }
 

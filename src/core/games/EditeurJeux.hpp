@@ -11,8 +11,9 @@ namespace ryx::games {
 
 /// A row of the game editor.
 struct LigneJeu {
-  bool numero = false;  // column 0 shows the row number
-  std::array<std::uint8_t, 6> n{};
+  bool numero = false;              // column 0 shows the row number
+  std::array<std::uint8_t, 6> n{};  // 5/49: five numbers and a 0
+  std::uint8_t chance = 0;          // 5/49: the grid's N° Chance
   /// The reserved bytes of a grid read from a file go back with it.
   std::array<std::uint8_t, 2> reserve{};
   bool grille() const { return n[0] != 0; }
@@ -26,9 +27,19 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
  public:
   using Ligne = LigneJeu;
 
-  enum class Validation { Ecrite, Identiques, Pleine };
+  enum class Validation {
+    Ecrite,
+    Identiques,
+    Pleine,
+    ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
+  };
 
   EditeurJeux();
+
+  /// The grids edited are of formula `f`: under 5/49 the fields are five numbers and, in the
+  /// sixth place, the N° Chance; the list's last column is "Chance".
+  void ChoisitFormule(Formule f) { formule_ = f; }
+  Formule formule() const { return formule_; }
 
   /// Empties the list (the header stays); the current row becomes 1.
   void Raz();
@@ -55,11 +66,14 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
   bool Selectionne(int r, Grille& champs);
   /// "Ajouter": the next validation adds a grid; the six fields become 1.
   void Ajouter(Grille& champs);
-  /// "Valider": sorts the six numbers, refuses two equal ones, then writes the first row
-  /// without a grid (adding) or the current row. A grid validated on an empty row below the
-  /// list joins its end, where it is kept, rather than lying beyond it, where closing the
-  /// window would drop it.
+  /// "Valider": sorts the numbers, refuses two equal ones (and under 5/49 a N° Chance outside
+  /// 1 to 10), then writes the first row without a grid (adding) or the current row. A grid
+  /// validated on an empty row below the list joins its end, where it is kept, rather than lying
+  /// beyond it, where closing the window would drop it.
   Validation Valider(const Grille& champs);
+
+ private:
+  Formule formule_ = Formule::Loto649;
 };
 
 }  // namespace ryx::games

@@ -9,16 +9,25 @@ namespace ryx::games {
 
 namespace {
 
-/// A grid that the editor would accept: six numbers 1..49, no two equal.
-bool GrilleValide(const TGrilleJeu& g) {
+/// A grid that the editor would accept: six numbers 1..49 (five and a N° Chance 1..10 under
+/// 5/49), no two equal.
+bool GrilleValide(const TGrilleJeu& g, const Regles& r) {
   std::uint64_t vus = 0;
-  for (auto v : g.n) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(r.numeros); ++i) {
+    const auto v = g.n[i];
     if (v < 1 || v > 49) return false;
     const std::uint64_t bit = std::uint64_t{1} << v;
     if (vus & bit) return false;
     vus |= bit;
   }
-  return true;
+  return r.chanceMax == 0 || (g.chance >= 1 && g.chance <= r.chanceMax);
+}
+
+/// "Le fichier a.loto est un jeu du Loto 5/49 : choisissez le Loto 5/49 pour l'ouvrir."
+std::string JeuAutreFormule(const std::string& nom, Formule autre) {
+  const std::string_view loto = ReglesDe(autre).loto;
+  return "Le fichier " + nom + " est un jeu du " + std::string(loto) + " : choisissez le " + std::string(loto) +
+         " pour l'ouvrir.";
 }
 
 LectureJeu Refus(std::string message) {
@@ -30,9 +39,9 @@ LectureJeu Refus(std::string message) {
 
 }  // namespace
 
-LectureJeu LitJeu(const std::filesystem::path& chemin) {
+LectureJeu LitJeu(const std::filesystem::path& chemin, Formule f) {
   if (chemin.empty()) return {};
-  const Lecture l = LitDonnees(chemin, kMaxGrilles * kTailleGrille);
+  const Lecture l = LitDonnees(chemin, kEnteteJeu549.size() + kMaxGrilles * kTailleGrille);
   const std::string nom = chemin.filename().string();
   if (l.absent()) return {};
   // The draws file holds 12-byte records too: read as a game, it would be written over by the
@@ -40,10 +49,22 @@ LectureJeu LitJeu(const std::filesystem::path& chemin) {
   if (EstFichierDonnees(chemin))
     return Refus("Le fichier " + nom + " est un fichier de données de Ryx Loto, pas un fichier jeu.");
   if (l.illisible()) return Refus("Le fichier " + nom + " n'a pas pu être lu (" + l.erreur + ").");
-  return LitOctetsJeu(l.contenu, l.taille, nom);
+  return LitOctetsJeu(l.contenu, l.taille, nom, f);
 }
 
-LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom) {
+LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom, Formule f) {
+  const bool jeu549 = octets.starts_with(kEnteteJeu549);
+  if (f == Formule::Loto649 && jeu549) return Refus(JeuAutreFormule(nom, Formule::Loto549));
+  if (f == Formule::Loto549 && taille > 0) {
+    if (!jeu549) {
+      if (LitOctetsJeu(octets, taille, nom, Formule::Loto649).etat == LectureJeu::Etat::Lu)
+        return Refus(JeuAutreFormule(nom, Formule::Loto649));
+      return Refus("Le fichier " + nom + " n'est pas un fichier jeu du Loto 5/49.");
+    }
+    octets.remove_prefix(kEnteteJeu549.size());
+    taille -= kEnteteJeu549.size();
+  }
+  const Regles& regles = ReglesDe(f);
   if (taille % kTailleGrille != 0)
     return Refus("Le fichier " + nom + " n'est pas un fichier jeu : sa longueur n'est pas un multiple de 12 octets.");
   LectureJeu r;
@@ -51,11 +72,13 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
   r.lus = static_cast<int>(std::min<std::size_t>(octets.size(), kMaxGrilles * kTailleGrille) / kTailleGrille);
   const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
   for (int i = 0; i < r.lus; ++i) {
-    const TGrilleJeu g = LitGrille(p + static_cast<std::size_t>(i) * kTailleGrille);
+    const TGrilleJeu g = LitGrille(p + static_cast<std::size_t>(i) * kTailleGrille, f);
     if (g.vide()) break;  // the game ends at its first free slot
-    if (!GrilleValide(g))
+    if (!GrilleValide(g, regles))
       return Refus("Le fichier " + nom + " n'est pas un fichier jeu valide : la grille " + std::to_string(i + 1) +
-                   " a un numéro hors de 1 à 49 ou deux numéros identiques.");
+                   (f == Formule::Loto549 ? " a un numéro hors de 1 à 49, deux numéros identiques ou un N° Chance "
+                                            "hors de 1 à 10."
+                                          : " a un numéro hors de 1 à 49 ou deux numéros identiques."));
     r.grilles.push_back(g);
   }
   r.ignores = taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);
@@ -65,9 +88,9 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
   return r;
 }
 
-std::string NomJeuChoisi(const std::string& choisi) {
+std::string NomJeuChoisi(const std::string& choisi, Formule f) {
   if (choisi.empty() || choisi.find('.') != std::string::npos) return choisi;
-  return choisi + ".jeu";
+  return choisi + ReglesDe(f).extensionJeu;
 }
 
 void EtatJeu::Raz() {
@@ -84,18 +107,18 @@ void EtatJeu::Adopte(const LectureJeu& lecture, const std::string& nom) {
   NomJeu = nom;
 }
 
-LectureJeu EtatJeu::ChargeJeu(const std::string& nom) {
-  LectureJeu lecture = LitJeu(nom);
+LectureJeu EtatJeu::ChargeJeu(const std::string& nom, Formule f) {
+  LectureJeu lecture = LitJeu(nom, f);
   if (lecture.etat == LectureJeu::Etat::Lu) Adopte(lecture, nom);
   return lecture;
 }
 
-Sauvegarde EtatJeu::SauveJeu() {
+Sauvegarde EtatJeu::SauveJeu(Formule f) {
   const std::string fichier = std::filesystem::path(NomJeu).filename().string();
   if (!JeuModifie || NomJeu.empty()) return Sauvegarde{fichier, Sauvegarde::Etat::Inchange, {}};
   if (EstFichierDonnees(NomJeu))
     return Sauvegarde{fichier, Sauvegarde::Etat::Echec, "c'est un fichier de données de Ryx Loto"};
-  Sauvegarde s = SauveDonnees(NomJeu, OctetsJeu(Jeu), GardeFichier{});
+  Sauvegarde s = SauveDonnees(NomJeu, OctetsJeu(Jeu, f), GardeFichier{});
   if (s.etat == Sauvegarde::Etat::Ecrit) JeuModifie = false;
   return s;
 }

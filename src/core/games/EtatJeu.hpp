@@ -26,16 +26,19 @@ struct LectureJeu {
   std::string message;
 };
 
-/// Reads a game file. A missing file (or an empty name) is `Absent`; a file that cannot be
-/// read, whose length is not a whole number of 12-byte records, or that holds a grid with a
-/// number outside 1..49 or twice the same number, is `Refuse`. A file of more than 8000
-/// records gives its first 8000 and says so.
-LectureJeu LitJeu(const std::filesystem::path& chemin);
+/// Reads a game file of the formula `f`. A missing file (or an empty name) is `Absent`; a file
+/// that cannot be read, whose length is not a whole number of 12-byte records (after its header
+/// under 5/49), that holds a grid with a number outside 1..49 or twice the same number (or,
+/// under 5/49, a N° Chance outside 1..10), or that is a game of the other formula, is `Refuse`.
+/// A file of more than 8000 records gives its first 8000 and says so.
+LectureJeu LitJeu(const std::filesystem::path& chemin, Formule f = Formule::Loto649);
 /// The same on the first bytes of a file of `taille` bytes named `nom` (for the messages).
-LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom);
+LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom,
+                        Formule f = Formule::Loto649);
 
-/// "Enregistrer sous": the path chosen in the dialog, with ".jeu" added when it holds no dot.
-std::string NomJeuChoisi(const std::string& choisi);
+/// "Enregistrer sous": the path chosen in the dialog, with the formula's extension (".jeu",
+/// ".loto") added when it holds no dot.
+std::string NomJeuChoisi(const std::string& choisi, Formule f = Formule::Loto649);
 
 /// The current game: the 8000-slot table, the name of its file and whether it has changes.
 struct EtatJeu {
@@ -53,11 +56,11 @@ struct EtatJeu {
   /// Reads the game file `nom` and, when it is a game, makes it the current one (without any
   /// question: the windows ask whether to save the current game between the two steps).
   /// Returns what the reading gave; the current game is untouched unless it is `Lu`.
-  LectureJeu ChargeJeu(const std::string& nom);
-  /// Writes the game into `NomJeu` when it has changes: a temporary file renamed over the old
-  /// one, so a failed save leaves the old file whole and `JeuModifie` set. Nothing happens
-  /// (`Inchange`) for a game without changes or without a name.
-  Sauvegarde SauveJeu();
+  LectureJeu ChargeJeu(const std::string& nom, Formule f = Formule::Loto649);
+  /// Writes the game, of the formula `f`, into `NomJeu` when it has changes: a temporary file
+  /// renamed over the old one, so a failed save leaves the old file whole and `JeuModifie` set.
+  /// Nothing happens (`Inchange`) for a game without changes or without a name.
+  Sauvegarde SauveJeu(Formule f = Formule::Loto649);
 };
 
 }  // namespace ryx::games

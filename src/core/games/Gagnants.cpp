@@ -5,32 +5,89 @@
 
 namespace ryx::games {
 
+namespace {
+
+// The rank of each combination of kCombinaisons549, before and from 06/03/2017; before it the
+// N° Chance also paid rank 6 on top of the numbers' rank ("4+C": 3 and 6).
+constexpr std::array<std::array<int, 2>, 9> kRangsAvant2017{
+    {{1, 0}, {2, 0}, {3, 6}, {3, 0}, {4, 6}, {4, 0}, {5, 6}, {5, 0}, {6, 0}}};
+constexpr std::array<std::array<int, 2>, 9> kRangsDepuis2017{
+    {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}};
+
+// The combination of (right numbers, N° Chance held), -1 for none: index bons × 2 + chance.
+constexpr std::array<int, 12> kCombinaison{-1, 8, -1, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+
+// Under 5/49 a grid or a draw as one mask: its numbers as bits 1..49 and its N° Chance c as bit
+// 50 + c, so that the "and" of a grid and a draw holds both what they share.
+constexpr int kBitChance = 50;
+constexpr std::uint64_t kBitsNumeros = (std::uint64_t{1} << kBitChance) - 2;
+std::uint64_t Masque549(const std::uint8_t* n, int chance) {
+  std::uint64_t m = 0;
+  for (std::size_t i = 0; i < 5; ++i) m |= std::uint64_t{n[i] != 0} << (n[i] & 63);
+  if (chance >= 1 && chance <= 10) m |= std::uint64_t{1} << (kBitChance + chance);
+  return m;
+}
+
+int Combinaison(std::uint64_t commun) {
+  const int bons = std::popcount(commun & kBitsNumeros);
+  return kCombinaison[static_cast<std::size_t>(bons * 2 + ((commun >> kBitChance) != 0 ? 1 : 0))];
+}
+
+}  // namespace
+
+int Combinaison549(int bons, bool chance) {
+  if (bons < 0 || bons > 5) return -1;
+  return kCombinaison[static_cast<std::size_t>(bons * 2 + (chance ? 1 : 0))];
+}
+
+std::array<int, 2> RangsPayes(int combinaison, std::int32_t date) {
+  if (combinaison < 0 || combinaison > 8) return {};
+  return (date < kRangs2017 ? kRangsAvant2017 : kRangsDepuis2017)[static_cast<std::size_t>(combinaison)];
+}
+
+std::string TexteRangs(const std::array<int, 2>& rangs) {
+  if (rangs[0] == 0) return {};
+  return std::to_string(rangs[0]) + (rangs[1] ? "+" + std::to_string(rangs[1]) : std::string());
+}
+
 std::string LigneGagnante::Rang() const {
+  if (combinaison >= 0) return kCombinaisons549[combinaison];
   return plusComplementaire ? "5+c" : std::to_string(bons);
 }
 
-EnteteGagnants Entete(const TTirage& tirage) {
+EnteteGagnants Entete(const TTirage& tirage, Formule f) {
   EnteteGagnants e;
-  for (std::size_t i = 0; i < 6; ++i) e.numeros[i] = tirage.n[i];
-  std::sort(e.numeros.begin(), e.numeros.end());
-  e.complementaire = tirage.n[6];
+  e.formule = f;
+  e.date = tirage.date;
+  const auto numeros = static_cast<std::size_t>(ReglesDe(f).numeros);
+  for (std::size_t i = 0; i < numeros; ++i) e.numeros[i] = tirage.n[i];
+  std::sort(e.numeros.begin(), e.numeros.begin() + static_cast<std::ptrdiff_t>(numeros));
+  (f == Formule::Loto549 ? e.chance : e.complementaire) = tirage.n[6];
   return e;
 }
 
-std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage) {
-  const EnteteGagnants e = Entete(tirage);
+std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage, Formule f) {
+  const EnteteGagnants e = Entete(tirage, f);
+  const auto numeros = static_cast<std::size_t>(ReglesDe(f).numeros);
   std::vector<LigneGagnante> lignes;
   const int n = NombreGrilles(jeu);
   for (int j = 0; j < n; ++j) {
     const TGrilleJeu& g = jeu[static_cast<std::size_t>(j)];
     LigneGagnante l;
     l.grille = j;
-    for (std::size_t p = 0; p < 6; ++p)
-      for (auto v : g.n)
-        if (e.numeros[p] == v) {
+    for (std::size_t p = 0; p < numeros; ++p)
+      for (std::size_t i = 0; i < numeros; ++i)
+        if (e.numeros[p] == g.n[i]) {
           ++l.bons;
           l.numeros[p] = e.numeros[p];
         }
+    if (f == Formule::Loto549) {
+      if (g.chance == e.chance) l.chance = e.chance;
+      l.combinaison = Combinaison549(l.bons, l.chance != 0);
+      l.rangs = RangsPayes(l.combinaison, e.date);
+      if (l.combinaison >= 0) lignes.push_back(l);
+      continue;
+    }
     if (l.bons == 5 && std::find(g.n.begin(), g.n.end(), e.complementaire) != g.n.end()) {
       l.plusComplementaire = true;
       l.complementaire = e.complementaire;
@@ -40,21 +97,52 @@ std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage) 
   return lignes;
 }
 
-std::string CelluleTirages(const Tirages& table, int ligne, int colonne) {
+int ColonnesTirages(Formule f) {
+  return f == Formule::Loto549 ? 8 : 9;
+}
+
+std::string CelluleTirages(const Tirages& table, int ligne, int colonne, Formule f) {
   static const char* const entetes[] = {"", "Date", "N1", "N2", "N3", "N4", "N5", "N6", "Co"};
-  if (colonne < 0 || colonne > 8) return {};
-  if (ligne == 0) return entetes[colonne];
+  static const char* const entetes549[] = {"", "Date", "N1", "N2", "N3", "N4", "N5", "Chance"};
+  if (colonne < 0 || colonne >= ColonnesTirages(f)) return {};
+  if (ligne == 0) return (f == Formule::Loto549 ? entetes549 : entetes)[colonne];
   if (ligne < 1 || ligne > static_cast<int>(table.size())) return {};
   const TTirage& t = table[static_cast<std::size_t>(ligne - 1)];
   if (t.vide()) return {};
   if (colonne == 0) return std::to_string(ligne);
   if (colonne == 1) return DateTexte(t.date);
+  if (f == Formule::Loto549 && colonne == 7) return std::to_string(t.n[kPlaceChance]);
   return std::to_string(t.n[static_cast<std::size_t>(colonne - 2)]);
 }
 
+namespace {
+
+// Under 5/49: "Bons num" and "Rang" in columns 1 and 2, the five numbers in 3 to 7, the N° Chance in 8.
+std::string CelluleGagnants549(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
+                               int colonne) {
+  const auto nombre = [](int n) { return n ? std::to_string(n) : std::string(); };
+  if (ligne == 0) {
+    if (colonne == 0) return {};
+    if (colonne == 1) return "Bons num";
+    if (colonne == 2) return "Rang";
+    if (colonne == 8) return std::to_string(entete.chance);
+    return std::to_string(entete.numeros[static_cast<std::size_t>(colonne - 3)]);
+  }
+  if (ligne < 1 || ligne > static_cast<int>(lignes.size())) return {};
+  const LigneGagnante& l = lignes[static_cast<std::size_t>(ligne - 1)];
+  if (colonne == 0) return std::to_string(l.grille + 1);
+  if (colonne == 1) return l.Rang();
+  if (colonne == 2) return TexteRangs(l.rangs);
+  if (colonne == 8) return nombre(l.chance);
+  return nombre(l.numeros[static_cast<std::size_t>(colonne - 3)]);
+}
+
+}  // namespace
+
 std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
                             int colonne) {
-  if (colonne < 0 || colonne > 8) return {};
+  if (colonne < 0 || colonne >= kColonnesGagnants) return {};
+  if (entete.formule == Formule::Loto549) return CelluleGagnants549(entete, lignes, ligne, colonne);
   if (ligne == 0) {
     if (colonne == 0) return {};
     if (colonne == 1) return "Bons num";
@@ -70,7 +158,40 @@ std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<Lign
   return n ? std::to_string(n) : std::string();
 }
 
-Historique SurHistorique(const TableJeu& jeu, const Tirages& table) {
+std::span<const char* const> LignesHistorique(Formule f) {
+  if (f == Formule::Loto549) return kCombinaisons549;
+  return kRangs;
+}
+
+namespace {
+
+Historique SurHistorique549(const TableJeu& jeu, const Tirages& table) {
+  Historique h;
+  const int grilles = NombreGrilles(jeu);
+  std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
+  for (int j = 0; j < grilles; ++j) {
+    const TGrilleJeu& g = jeu[static_cast<std::size_t>(j)];
+    masques[static_cast<std::size_t>(j)] = Masque549(g.n.data(), g.chance);
+  }
+  // One more count for the pairs that win nothing, so that the loop counts without a branch.
+  std::array<long long, 10> comptes{};
+  h.tirages = NombreTirages(table);
+  for (int i = 0; i < h.tirages; ++i) {
+    const TTirage& t = table[static_cast<std::size_t>(i)];
+    const std::uint64_t tirage = Masque549(t.n.data(), t.n[kPlaceChance]);
+    for (std::uint64_t g : masques) {
+      const int c = Combinaison(g & tirage);
+      ++comptes[static_cast<std::size_t>(c < 0 ? 9 : c)];
+    }
+  }
+  std::copy(comptes.begin(), comptes.begin() + 9, h.comptes.begin());
+  return h;
+}
+
+}  // namespace
+
+Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f) {
+  if (f == Formule::Loto549) return SurHistorique549(jeu, table);
   Historique h;
   const int grilles = NombreGrilles(jeu);
   std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
@@ -86,11 +207,11 @@ Historique SurHistorique(const TableJeu& jeu, const Tirages& table) {
       const int bons = std::popcount(g & tirage);
       if (bons < 3) continue;
       if (bons == 6)
-        ++h.rangs[0];
+        ++h.comptes[0];
       else if (bons == 5)
-        ++h.rangs[(g & complementaire) ? 1 : 2];
+        ++h.comptes[(g & complementaire) ? 1 : 2];
       else
-        ++h.rangs[bons == 4 ? 3 : 4];
+        ++h.comptes[bons == 4 ? 3 : 4];
     }
   }
   return h;

@@ -1,51 +1,85 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/Formule.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
 namespace ryx::games {
 
+/// Under 5/49 a grid's result against a draw is its combination: how many of the five numbers it
+/// holds, and whether it holds the N° Chance. The nine that win, best first ("C": the N° Chance
+/// with 0 or 1 number).
+inline constexpr const char* kCombinaisons549[] = {"5+C", "5", "4+C", "4", "3+C", "3", "2+C", "2", "C"};
+/// The combination's place in `kCombinaisons549`, or -1 for a grid that wins nothing.
+int Combinaison549(int bons, bool chance);
+
+/// The operator changed the ranks on this date: before it, the N° Chance refunded the stake
+/// (rank 6) on top of what the numbers won; from it each combination has one rank of nine.
+inline constexpr std::int32_t kRangs2017 = 20170306;
+/// The ranks a combination was paid at a draw of date `date`: one, or two (then the second is the
+/// chance's rank 6); 0 for no second rank.
+std::array<int, 2> RangsPayes(int combinaison, std::int32_t date);
+/// "3", or "3+6" for two ranks.
+std::string TexteRangs(const std::array<int, 2>& rangs);
+
 /// One winning grid against a draw, as a row of the winners list.
 struct LigneGagnante {
   int grille = 0;                   // its slot in the game
-  int bons = 0;                     // right numbers, 3 to 6
-  bool plusComplementaire = false;  // five right numbers and the complementary number: "5+c"
-  /// Under each of the draw's six sorted numbers, that number when the grid holds it, else 0.
+  int bons = 0;                     // right numbers: 3 to 6 under 6/49, 0 to 5 under 5/49
+  bool plusComplementaire = false;  // 6/49: five right numbers and the complementary number, "5+c"
+  /// Under each of the draw's sorted numbers, that number when the grid holds it, else 0.
   std::array<int, 6> numeros{};
-  int complementaire = 0;  // the complementary number, on a "5+c" row only
+  int complementaire = 0;      // 6/49: the complementary number, on a "5+c" row only
+  int chance = 0;              // 5/49: the draw's N° Chance when the grid holds it, else 0
+  int combinaison = -1;        // 5/49: its place in kCombinaisons549
+  std::array<int, 2> rangs{};  // 5/49: the rank or ranks it was paid
 
-  /// "3", "4", "5", "6" or "5+c".
+  /// 6/49: "3", "4", "5", "6" or "5+c"; 5/49: the combination, "4+C".
   std::string Rang() const;
 };
 
-/// The head of the winners list: the draw's six numbers sorted, and its complementary number.
+/// The head of the winners list: the draw's numbers sorted (five and a 0 under 5/49), its
+/// complementary number (6/49) or its N° Chance (5/49), and its date.
 struct EnteteGagnants {
   std::array<int, 6> numeros{};
   int complementaire = 0;
+  int chance = 0;
+  std::int32_t date = 0;
+  Formule formule = Formule::Loto649;
 };
-EnteteGagnants Entete(const TTirage& tirage);
+EnteteGagnants Entete(const TTirage& tirage, Formule f = Formule::Loto649);
 
-/// The grids of the game with three right numbers or more against `tirage`, in game order.
-std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage);
+/// The winning grids of the game against `tirage`, in game order: under 6/49 those with three
+/// right numbers or more; under 5/49 those of a combination that was paid at the draw's date.
+std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage, Formule f = Formule::Loto649);
 
 /// The cells of the window's two lists (row 0 is the header, row r the entry r - 1; column 0
-/// the entry's number). The draws: "Date", "N1" to "N6", "Co". The winners: "Bons num", the
-/// draw's sorted numbers and its complementary number, then a row per winning grid.
-std::string CelluleTirages(const Tirages& table, int ligne, int colonne);
+/// the entry's number). The draws: "Date", "N1" to "N6", "Co" (5/49: "N1" to "N5", "Chance").
+/// The winners under 6/49: "Bons num", the draw's sorted numbers and its complementary number,
+/// then a row per winning grid; under 5/49: "Bons num", "Rang", the draw's sorted numbers and
+/// its N° Chance, then a row per winning grid with its combination and rank(s).
+std::string CelluleTirages(const Tirages& table, int ligne, int colonne, Formule f = Formule::Loto649);
 std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
                             int colonne);
+/// The columns of the lists: the draws' and the winners'.
+int ColonnesTirages(Formule f);
+inline constexpr int kColonnesGagnants = 9;
 
-/// How many (grid, draw) pairs reach each rank over the whole history, in the order
-/// "6", "5+c", "5", "4", "3".
+/// How many (grid, draw) pairs reach each row over the whole history: under 6/49 by rank in the
+/// order of `kRangs` (the first five counts), under 5/49 by combination (`kCombinaisons549`).
 struct Historique {
-  std::array<long long, 5> rangs{};
+  std::array<long long, 9> comptes{};
   int tirages = 0;
 };
 inline constexpr const char* kRangs[] = {"6", "5+c", "5", "4", "3"};
-Historique SurHistorique(const TableJeu& jeu, const Tirages& table);
+/// The names of the rows of `Historique::comptes` under the formula.
+std::span<const char* const> LignesHistorique(Formule f);
+Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f = Formule::Loto649);
 
 }  // namespace ryx::games

@@ -5,30 +5,33 @@
 
 namespace ryx::games {
 
-const char* const kTropPeuDeNumeros =
-    "Il faut au moins six numéros différents pour faire une grille : sélectionnez d'autres numéros.";
+std::string TropPeuDeNumeros(const Regles& r) {
+  return std::string("Il faut au moins ") + (r.numeros == 6 ? "six" : "cinq") +
+         " numéros différents pour faire une grille : sélectionnez d'autres numéros.";
+}
 const char* const kGenerationAbandonnee =
     "Aucune grille de cette sélection ne passe les tests d'équilibre : la génération est arrêtée.";
 
-bool TestParite(const Grille& g) {
+bool TestParite(const Grille& g, const Regles& r) {
   int pairs = 0;
-  for (int n : g) pairs += (n % 2 == 0);
-  return pairs >= 2 && pairs <= 4;
+  for (int i = 0; i < r.numeros; ++i) pairs += (g[static_cast<std::size_t>(i)] % 2 == 0);
+  return pairs >= r.equilibre.pairsMin && pairs <= r.equilibre.pairsMax;
 }
 
-bool TestSomme(const Grille& g) {
-  const int somme = g[0] + g[1] + g[2] + g[3] + g[4] + g[5];
-  return somme >= 123 && somme <= 183;
+bool TestSomme(const Grille& g, const Regles& r) {
+  int somme = 0;
+  for (int i = 0; i < r.numeros; ++i) somme += g[static_cast<std::size_t>(i)];
+  return somme >= r.equilibre.sommeMin && somme <= r.equilibre.sommeMax;
 }
 
-bool TestEcart(const Grille& g) {
+bool TestEcart(const Grille& g, const Regles& r) {
   unsigned tenus = 0;
-  for (int n : g) tenus |= 1u << (n / 10);
+  for (int i = 0; i < r.numeros; ++i) tenus |= 1u << (g[static_cast<std::size_t>(i)] / 10);
   return tenus != 0x1Fu;
 }
 
-bool TestVoisin(const Grille& g, const Sel& sel) {
-  for (int i = 1; i <= 5 && i < sel.NbSel; ++i) {
+bool TestVoisin(const Grille& g, const Sel& sel, const Regles& r) {
+  for (int i = 1; i < r.numeros && i < sel.NbSel; ++i) {
     const int voisin = sel.n[static_cast<std::size_t>(i)];
     const int x = g[static_cast<std::size_t>(i - 1)];
     if (x == voisin + 1 || x == voisin - 1) return true;
@@ -36,17 +39,9 @@ bool TestVoisin(const Grille& g, const Sel& sel) {
   return false;
 }
 
-bool PasseTests(const Grille& g, const Sel& sel) {
+bool PasseTests(const Grille& g, const Sel& sel, const Regles& r) {
   // The neighbour test first: it turns away most grids of a usual selection.
-  return TestVoisin(g, sel) && TestSomme(g) && TestParite(g) && TestEcart(g);
-}
-
-TestsEquilibre::TestsEquilibre(const Sel& sel) {
-  for (int i = 1; i <= 5 && i < sel.NbSel; ++i) {
-    const int voisin = sel.n[static_cast<std::size_t>(i)];
-    // Numbers are 1..49, so voisin - 1 >= 0 and voisin + 1 <= 50 both have a bit.
-    voisins_[static_cast<std::size_t>(i - 1)] = (std::uint64_t{1} << (voisin - 1)) | (std::uint64_t{1} << (voisin + 1));
-  }
+  return TestVoisin(g, sel, r) && TestSomme(g, r) && TestParite(g, r) && TestEcart(g, r);
 }
 
 namespace {
@@ -58,22 +53,17 @@ namespace {
 #else
 #define RYX_CLONES
 #endif
+template <int K>
 RYX_CLONES void Grilles(Generation& r, TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
-                        std::uint64_t pris, int places) {
-  const TestsEquilibre tests(sel);
+                        std::uint64_t pris, int places, const Equilibre& equilibre) {
+  const TestsEquilibre<K> tests(sel, equilibre);
   SuiteTirages tirages(sel, hasard.etat);
   while (r.grilles < nombre) {
     bool faite = false;
     for (int essai = 0; essai < kMaxEssais && !faite; ++essai) {
-      const std::uint64_t grille = tirages.Six(pris, places);
+      const std::uint64_t grille = tirages.Complete<K>(pris, places);
       if (tests.Passe(grille)) {
-        Grille g{};
-        std::uint64_t reste = grille;
-        for (auto& x : g) {
-          x = std::countr_zero(reste);
-          reste &= reste - 1;
-        }
-        PoseGrille(jeu[static_cast<std::size_t>(r.grilles)], date, g);
+        PoseGrille(jeu[static_cast<std::size_t>(r.grilles)], date, GrilleDuMasque(grille));
         faite = true;
       }
     }
@@ -89,9 +79,9 @@ RYX_CLONES void Grilles(Generation& r, TableJeu& jeu, const Sel& sel, Hasard& ha
 }  // namespace
 
 Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
-                   const std::array<int, 3>& favoris) {
+                   const std::array<int, 3>& favoris, const Regles& regles) {
   Generation r;
-  if (NombresDisponibles(sel, favoris) < 6) {
+  if (NombresDisponibles(sel, favoris) < regles.numeros) {
     r.etat = Generation::Etat::TropPeu;
     return r;
   }
@@ -102,7 +92,11 @@ Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t d
       depart[static_cast<std::size_t>(places++)] = f;
   std::uint64_t pris = 0;
   for (int i = 0; i < places; ++i) pris |= std::uint64_t{1} << depart[static_cast<std::size_t>(i)];
-  Grilles(r, jeu, sel, hasard, date, std::clamp(nombre, 0, static_cast<int>(kMaxGrilles)), pris, places);
+  nombre = std::clamp(nombre, 0, static_cast<int>(kMaxGrilles));
+  if (regles.numeros == 6)
+    Grilles<6>(r, jeu, sel, hasard, date, nombre, pris, places, regles.equilibre);
+  else
+    Grilles<5>(r, jeu, sel, hasard, date, nombre, pris, places, regles.equilibre);
   return r;
 }
 

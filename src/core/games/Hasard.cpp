@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace ryx::games {
 
@@ -44,15 +45,15 @@ bool Sel::operator==(const Sel& o) const {
   return NbSel == o.NbSel && std::equal(n.begin(), n.begin() + NbSel, o.n.begin());
 }
 
-bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard) {
+bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard, int numeros) {
   int rempli = 0;
   for (int i = 0; i < 3; ++i)
     if (g[static_cast<std::size_t>(i)] != 0) ++rempli;
   int libres = 0;
   for (int i = 0; i < sel.NbSel; ++i)
     if (std::find(g.begin(), g.begin() + rempli, sel.n[static_cast<std::size_t>(i)]) == g.begin() + rempli) ++libres;
-  if (rempli + libres < 6) return false;
-  CompleteSansControle(g, rempli, sel, hasard);
+  if (rempli + libres < numeros) return false;
+  CompleteSansControle(g, rempli, sel, hasard, numeros);
   return true;
 }
 
@@ -77,16 +78,16 @@ constexpr Sauts kSauts;
 
 }  // namespace
 
-std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard) {
-  // A number drawn again sets no new bit, so the grid is complete once six bits are set.
+std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard, int numeros) {
+  // A number drawn again sets no new bit, so the grid is complete once `numeros` bits are set.
   const auto taille = static_cast<std::uint64_t>(sel.NbSel);
   const std::uint32_t depart = hasard.etat;
   const auto bit = [&](std::size_t k) {
     const std::uint32_t etat = kSauts.a[k] * depart + kSauts.c[k];
     return std::uint64_t{1} << sel.n[(etat * taille) >> 32];
   };
-  // At least 6 - rempli numbers are drawn, whatever they are.
-  auto pas = static_cast<std::size_t>(6 - rempli);
+  // At least numeros - rempli numbers are drawn, whatever they are.
+  auto pas = static_cast<std::size_t>(numeros - rempli);
   for (std::size_t k = 1; k <= pas; ++k) {
     const std::uint64_t b = bit(k);
     rempli += (pris & b) == 0;
@@ -94,7 +95,7 @@ std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard&
   }
   // Then one at a time while a number came twice.
   hasard.etat = kSauts.a[pas] * depart + kSauts.c[pas];
-  while (rempli < 6) {
+  while (rempli < numeros) {
     const std::uint64_t b = std::uint64_t{1} << sel.n[hasard.Tire(static_cast<std::uint32_t>(taille))];
     rempli += (pris & b) == 0;
     pris |= b;
@@ -102,15 +103,10 @@ std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard&
   return pris;
 }
 
-void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard) {
+void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard, int numeros) {
   std::uint64_t pris = 0;
   for (int i = 0; i < rempli; ++i) pris |= std::uint64_t{1} << g[static_cast<std::size_t>(i)];
-  pris = TireMasque(pris, rempli, sel, hasard);
-  // The numbers in ascending order are the bits, lowest first.
-  for (std::size_t i = 0; i < 6; ++i) {
-    g[i] = std::countr_zero(pris);
-    pris &= pris - 1;
-  }
+  g = GrilleDuMasque(TireMasque(pris, rempli, sel, hasard, numeros));
 }
 
 SuiteTirages::SuiteTirages(const Sel& sel, std::uint32_t etat) : taille_(static_cast<std::uint64_t>(sel.NbSel)) {
@@ -146,6 +142,24 @@ int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris) {
     if (f >= 1 && f <= 49) m |= std::uint64_t{1} << f;
   for (int i = 0; i < sel.NbSel; ++i) m |= std::uint64_t{1} << sel.n[static_cast<std::size_t>(i)];
   return __builtin_popcountll(m);
+}
+
+void DonneChances(TableJeu& jeu, int grilles, int fixe, Hasard& hasard) {
+  grilles = std::clamp(grilles, 0, static_cast<int>(jeu.size()));
+  const auto n = static_cast<std::size_t>(grilles);
+  if (fixe != 0) {
+    for (std::size_t i = 0; i < n; ++i) jeu[i].chance = static_cast<std::uint8_t>(fixe);
+    return;
+  }
+  // Each number once in every ten grids, the ten in an order drawn first (so that the numbers
+  // left over by a count that is not a multiple of ten are drawn too), then the whole list shuffled.
+  std::array<std::uint8_t, 10> ordre{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (std::size_t i = ordre.size(); i > 1; --i)
+    std::swap(ordre[i - 1], ordre[hasard.Tire(static_cast<std::uint32_t>(i))]);
+  std::vector<std::uint8_t> chances(n);
+  for (std::size_t i = 0; i < n; ++i) chances[i] = ordre[i % ordre.size()];
+  for (std::size_t i = n; i > 1; --i) std::swap(chances[i - 1], chances[hasard.Tire(static_cast<std::uint32_t>(i))]);
+  for (std::size_t i = 0; i < n; ++i) jeu[i].chance = chances[i];
 }
 
 }  // namespace ryx::games

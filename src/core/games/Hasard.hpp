@@ -33,44 +33,46 @@ struct Sel {
   bool operator==(const Sel& o) const;
 };
 
-/// Completes a working grid (0 = empty) from the selection: the non-empty positions among the
-/// first three stay, then numbers of `Sel` drawn with `Tire(NbSel)` fill the rest, a number
-/// already in the grid being drawn again, and the six are sorted. False, and the grid left
-/// as it is, when the selection cannot complete it (too few numbers outside the grid): the
-/// drawing would never end.
-bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard);
+/// Completes a working grid of `numeros` numbers (6, or 5 for a 5/49 grid; 0 = empty) from the
+/// selection: the non-empty positions among the first three stay, then numbers of `Sel` drawn
+/// with `Tire(NbSel)` fill the rest, a number already in the grid being drawn again, and the
+/// numbers are sorted. False, and the grid left as it is, when the selection cannot complete
+/// it (too few numbers outside the grid): the drawing would never end.
+bool CompleteGrille(Grille& g, const Sel& sel, Hasard& hasard, int numeros = 6);
 
 /// `CompleteGrille` once it is known that the selection can complete the grid, whose first
 /// `rempli` positions are filled: the builders check that once, not at every attempt.
-void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard);
+void CompleteSansControle(Grille& g, int rempli, const Sel& sel, Hasard& hasard, int numeros = 6);
 
 /// The drawing of `CompleteSansControle` on a grid held as bits (bit x for number x) that has
-/// `rempli` numbers: the six numbers drawn into it, as bits.
-std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard);
+/// `rempli` numbers: the `numeros` numbers drawn into it, as bits.
+std::uint64_t TireMasque(std::uint64_t pris, int rempli, const Sel& sel, Hasard& hasard, int numeros = 6);
 
 /// The draws of `Tire(NbSel)` made ahead, a block at a time and side by side, for a builder
-/// that makes many attempts in a row: `Six` gives what `TireMasque` would, from the same states.
+/// that makes many attempts in a row: `Complete<K>` gives what `TireMasque` would for a grid of K
+/// numbers, from the same states.
 /// Inline, so that a builder compiled for a processor with a bit-count instruction uses it.
 class SuiteTirages {
  public:
   SuiteTirages(const Sel& sel, std::uint32_t etat);
-  std::uint64_t Six(std::uint64_t pris, int rempli) {
+  template <int K>
+  std::uint64_t Complete(std::uint64_t pris, int rempli) {
     if (pos_ + kMarge > kBloc) Remplit();
     const std::uint64_t* tire = &tires_[pos_ + 1];
-    const auto surs = static_cast<std::size_t>(6 - rempli);  // draws sure to happen
+    const auto surs = static_cast<std::size_t>(K - rempli);  // draws sure to happen
     const auto si = [](bool b) { return std::uint64_t{0} - static_cast<std::uint64_t>(b); };
 #pragma GCC unroll 6
-    for (std::size_t k = 0; k < 6; ++k) pris |= tire[k] & si(k < surs);
+    for (std::size_t k = 0; k < K; ++k) pris |= tire[k] & si(k < surs);
     // A number that came twice leaves a place for the next draw: the first three such draws
     // are taken without a branch, since whether they happen cannot be foreseen (about one
     // grid in two from 25 numbers needs one).
     const std::uint64_t e1 = tire[surs], e2 = tire[surs + 1], e3 = tire[surs + 2];
-    const bool manque6 = std::popcount(pris) < 6, manque7 = std::popcount(pris | e1) < 6,
-               manque8 = std::popcount(pris | e1 | e2) < 6;
+    const bool manque6 = std::popcount(pris) < K, manque7 = std::popcount(pris | e1) < K,
+               manque8 = std::popcount(pris | e1 | e2) < K;
     pris |= (e1 & si(manque6)) | (e2 & si(manque7)) | (e3 & si(manque8));
     pos_ += surs + static_cast<std::size_t>(manque6) + static_cast<std::size_t>(manque7) +
             static_cast<std::size_t>(manque8);
-    while (std::popcount(pris) < 6) {
+    while (std::popcount(pris) < K) {
       if (pos_ == kBloc) Remplit();
       pris |= tires_[++pos_];
     }
@@ -94,5 +96,10 @@ class SuiteTirages {
 /// The number of different numbers that a grid can be drawn from: the favourites (0 = none)
 /// and the selection together.
 int NombresDisponibles(const Sel& sel, const std::array<int, 3>& favoris);
+
+/// Gives the `grilles` first grids of the game their N° Chance: `fixe` (1 to 10) for every grid,
+/// or with 0 each number 1 to 10 as often as the count allows (the counts differ by one at
+/// most), in an order drawn from the generator.
+void DonneChances(TableJeu& jeu, int grilles, int fixe, Hasard& hasard);
 
 }  // namespace ryx::games

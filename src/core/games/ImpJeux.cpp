@@ -10,23 +10,24 @@ std::string TitreJeu(const TableJeu& jeu) {
   return premiere.vide() ? std::string("Jeu du ") : "Jeu du " + DateTexte(premiere.date);
 }
 
-std::string TexteGrille(const TGrilleJeu& g) {
+std::string TexteGrille(const TGrilleJeu& g, Formule f) {
   std::string s;
-  for (std::size_t i = 0; i < g.n.size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(ReglesDe(f).numeros); ++i) {
     if (i > 0) s += ",  ";
     s += std::to_string(g.n[i]);
   }
+  if (f == Formule::Loto549) s += "  + " + std::to_string(g.chance);
   return s;
 }
 
-int ImpJeux(Canvas& c, const TableJeu& jeu) {
+int ImpJeux(Canvas& c, const TableJeu& jeu, Formule f) {
   c.setFont("Arial", 10, false);
   c.text(Mh(c, 10), Mv(c, 10), TitreJeu(jeu));
   int pages = 1;
   int x = 10, y = 20;
   const int n = NombreGrilles(jeu);
   for (int i = 0; i < n; ++i) {
-    c.text(Mh(c, x), Mv(c, y), TexteGrille(jeu[static_cast<std::size_t>(i)]));
+    c.text(Mh(c, x), Mv(c, y), TexteGrille(jeu[static_cast<std::size_t>(i)], f));
     x += 50;
     if (x > 180) {
       x = 10;

@@ -29,6 +29,7 @@ struct Options {
   bool avecSelection = false;
   std::optional<long long> tirage;
   bool historique = false;
+  int chance = 0;  // 5/49: the N° Chance of every grid; 0 spreads them over 1 to 10
 };
 
 /// "a,b,c": numbers 1..49 (0 allowed where `zero` is set), as many as `maximum`.
@@ -46,7 +47,7 @@ std::vector<int> Liste(const std::string& texte, const std::string& option, bool
   return nombres;
 }
 
-Options LitOptions(const Arguments& args, const std::string& commande) {
+Options LitOptions(const Arguments& args, const std::string& commande, const Regles& regles) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -80,6 +81,12 @@ Options LitOptions(const Arguments& args, const std::string& commande) {
       o.tirage = EntierArgument(ValeurOption(args, i), "--tirage");
     } else if (a == "--historique") {
       o.historique = true;
+    } else if (a == "--chance") {
+      const std::string v = ValeurOption(args, i);
+      if (regles.chanceMax == 0) throw ErreurUsage("--chance : le Loto 6/49 n'a pas de N° Chance (--formule 5/49)");
+      const long long c = EntierArgument(v, "--chance");
+      if (c < 1 || c > regles.chanceMax) throw ErreurUsage("--chance attend un N° Chance de 1 à 10 : " + v);
+      o.chance = static_cast<int>(c);
     } else {
       throw ErreurUsage(commande + " : argument inconnu : " + a);
     }
@@ -111,14 +118,20 @@ void Amorce(Contexte& ctx, const Options& o) {
   ctx.loto.hasard.Amorce(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
 }
 
+/// The grids of the current game, one a line.
+void EcritGrilles(Contexte& ctx) {
+  const int n = games::NombreGrilles(ctx.loto.Jeu);
+  for (int i = 0; i < n; ++i)
+    ctx.out << games::LigneGrille(ctx.loto.Jeu[static_cast<std::size_t>(i)], ctx.loto.formule) << '\n';
+}
+
 /// Writes the game built into its file (through the safe save) and prints its grids.
 void Termine(Contexte& ctx, const std::string& fichier) {
   ctx.loto.NomJeu = fichier;
   ctx.loto.JeuModifie = true;
-  const Sauvegarde s = ctx.loto.SauveJeu();
+  const Sauvegarde s = ctx.loto.SauveJeu(ctx.loto.formule);
   if (!s.ok()) throw ErreurCommande("Le jeu n'a pas pu être enregistré dans " + fichier + " : " + s.raison + ".");
-  const int n = games::NombreGrilles(ctx.loto.Jeu);
-  for (int i = 0; i < n; ++i) ctx.out << games::LigneGrille(ctx.loto.Jeu[static_cast<std::size_t>(i)]) << '\n';
+  EcritGrilles(ctx);
 }
 
 int SelectionCmd(Contexte& ctx, const Arguments& args) {
@@ -140,7 +153,7 @@ void Construit(Contexte& ctx, const Options& o, const games::Commande& commande)
         ctx.loto.Raz();
         return true;
       },
-      [&] { Amorce(ctx, o); });
+      [&] { Amorce(ctx, o); }, ctx.loto.regles());
   if (r.etat == games::Construction::Etat::Refusee) throw ErreurCommande(r.message);
   Termine(ctx, o.jeu);
   if (r.incomplete) throw ErreurCommande(r.message);
@@ -148,36 +161,36 @@ void Construit(Contexte& ctx, const Options& o, const games::Commande& commande)
 }
 
 int Generer(Contexte& ctx, const Arguments& args) {
-  const Options o = LitOptions(args, "generer");
+  const Options o = LitOptions(args, "generer", ctx.loto.regles());
   Exige(o, "generer", true);
-  Construit(ctx, o, {games::Commande::Constructeur::Generation, *o.date, *o.grilles, o.favoris});
+  Construit(ctx, o, {games::Commande::Constructeur::Generation, *o.date, *o.grilles, o.favoris, false, o.chance});
   return 0;
 }
 
 int Brassage(Contexte& ctx, const Arguments& args) {
-  const Options o = LitOptions(args, "brassage");
+  const Options o = LitOptions(args, "brassage", ctx.loto.regles());
   Exige(o, "brassage", false);
-  Construit(ctx, o, {games::Commande::Constructeur::Brassage, *o.date});
+  Construit(ctx, o, {games::Commande::Constructeur::Brassage, *o.date, 0, {}, false, o.chance});
   return 0;
 }
 
 int Flash(Contexte& ctx, const Arguments& args) {
-  const Options o = LitOptions(args, "flash");
+  const Options o = LitOptions(args, "flash", ctx.loto.regles());
   Exige(o, "flash", true);
-  Construit(ctx, o, {games::Commande::Constructeur::Flash, *o.date, *o.grilles, {}, o.avecSelection});
+  Construit(ctx, o, {games::Commande::Constructeur::Flash, *o.date, *o.grilles, {}, o.avecSelection, o.chance});
   return 0;
 }
 
 int Reduit(Contexte& ctx, const Arguments& args) {
-  const Options o = LitOptions(args, "reduit");
+  const Options o = LitOptions(args, "reduit", ctx.loto.regles());
   Exige(o, "reduit", false);
-  Construit(ctx, o, {games::Commande::Constructeur::BrassageReduit, *o.date});
+  Construit(ctx, o, {games::Commande::Constructeur::BrassageReduit, *o.date, 0, {}, false, o.chance});
   return 0;
 }
 
 int Garantie(Contexte& ctx, const Arguments& args) {
   if (args.empty() || args[0].empty() || args[0][0] == '-') throw ErreurUsage("garantie attend un fichier jeu");
-  const Options o = LitOptions(Arguments(args.begin() + 1, args.end()), "garantie");
+  const Options o = LitOptions(Arguments(args.begin() + 1, args.end()), "garantie", ctx.loto.regles());
   ChargeJeu(ctx, args[0]);
   ctx.out << games::TrousJeu(ctx.loto.Jeu, Selection(ctx, o)) << '\n';
   return 0;
@@ -186,18 +199,17 @@ int Garantie(Contexte& ctx, const Arguments& args) {
 int Jeu(Contexte& ctx, const Arguments& args) {
   if (args.size() != 1) throw ErreurUsage("jeu attend un fichier jeu");
   ChargeJeu(ctx, args[0]);
-  const int n = games::NombreGrilles(ctx.loto.Jeu);
-  for (int i = 0; i < n; ++i) ctx.out << games::LigneGrille(ctx.loto.Jeu[static_cast<std::size_t>(i)]) << '\n';
+  EcritGrilles(ctx);
   return 0;
 }
 
 int Gagnants(Contexte& ctx, const Arguments& args) {
-  const Options o = LitOptions(args, "gagnants");
+  const Options o = LitOptions(args, "gagnants", ctx.loto.regles());
   if (o.jeu.empty() || o.tirage.has_value() == o.historique)
     throw ErreurUsage("gagnants attend --jeu et soit --tirage I, soit --historique");
   ChargeJeu(ctx, o.jeu);
   if (o.historique) {
-    const games::Historique h = games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages);
+    const games::Historique h = games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages, ctx.loto.formule);
     const auto lignes = games::LignesHistorique(ctx.loto.formule);
     for (std::size_t r = 0; r < lignes.size(); ++r) ctx.out << lignes[r] << ';' << h.comptes[r] << '\n';
     ctx.out << "tirages;" << h.tirages << '\n';
@@ -207,10 +219,11 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
   if (i < 0 || i >= NombreTirages(ctx.loto.tirages))
     throw ErreurCommande("Il n'y a pas de tirage " + std::to_string(i) + " dans la table des tirages.");
   const TTirage& t = ctx.loto.tirages[static_cast<std::size_t>(i)];
-  const games::EnteteGagnants e = games::Entete(t);
-  const auto lignes = games::Gagnants(ctx.loto.Jeu, t);
+  const games::EnteteGagnants e = games::Entete(t, ctx.loto.formule);
+  const auto lignes = games::Gagnants(ctx.loto.Jeu, t, ctx.loto.formule);
   for (int r = 1; r <= static_cast<int>(lignes.size()); ++r) {
-    for (int c = 0; c < 9; ++c) ctx.out << (c ? ";" : "") << games::CelluleGagnants(e, lignes, r, c);
+    for (int c = 0; c < games::kColonnesGagnants; ++c)
+      ctx.out << (c ? ";" : "") << games::CelluleGagnants(e, lignes, r, c);
     ctx.out << '\n';
   }
   return 0;
@@ -218,15 +231,17 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
 
 const EnregistreCommande selection{{"selection", "", SelectionCmd}};
 const EnregistreCommande generer{
-    {"generer", "--date yyyymmdd --grilles N [--favoris a,b,c] [--selection ...] [--graine S] --jeu FICHIER", Generer,
+    {"generer",
+     "--date yyyymmdd --grilles N [--favoris a,b,c] [--selection ...] [--graine S] [--chance C] --jeu FICHIER", Generer,
      true}};
 const EnregistreCommande brassage{
-    {"brassage", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Brassage, true}};
+    {"brassage", "--date yyyymmdd [--selection ...] [--graine S] [--chance C] --jeu FICHIER", Brassage, true}};
 const EnregistreCommande flash{
-    {"flash", "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] --jeu FICHIER", Flash,
+    {"flash",
+     "--date yyyymmdd --grilles N [--avec-selection] [--selection ...] [--graine S] [--chance C] --jeu FICHIER", Flash,
      true}};
 const EnregistreCommande reduit{
-    {"reduit", "--date yyyymmdd [--selection ...] [--graine S] --jeu FICHIER", Reduit, true}};
+    {"reduit", "--date yyyymmdd [--selection ...] [--graine S] [--chance C] --jeu FICHIER", Reduit, true}};
 const EnregistreCommande garantie{{"garantie", "FICHIER [--selection ...]", Garantie}};
 const EnregistreCommande jeu{{"jeu", "FICHIER", Jeu}};
 const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --historique)", Gagnants}};
@@ -234,7 +249,7 @@ const EnregistreCommande gagnants{{"gagnants", "--jeu FICHIER (--tirage I | --hi
 }  // namespace
 
 void ChargeJeu(Contexte& ctx, const std::string& fichier) {
-  const games::LectureJeu l = ctx.loto.ChargeJeu(fichier);
+  const games::LectureJeu l = ctx.loto.ChargeJeu(fichier, ctx.loto.formule);
   if (l.etat == games::LectureJeu::Etat::Absent) throw ErreurCommande("Le fichier " + fichier + " n'existe pas.");
   if (l.etat == games::LectureJeu::Etat::Refuse) throw ErreurCommande(l.message);
   if (!l.message.empty()) ctx.err << l.message << '\n';

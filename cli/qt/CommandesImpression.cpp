@@ -82,7 +82,7 @@ int ImprimeJeu(Contexte& ctx, const Arguments& args) {
   }
   if (fichier.empty() || pdf.empty()) throw ErreurUsage("imprimer jeu attend un fichier jeu et --pdf");
   ChargeJeu(ctx, fichier);
-  ImprimePdf(pdf, QStringLiteral("Jeu"), [&](Canvas& c) { games::ImpJeux(c, ctx.loto.Jeu); });
+  ImprimePdf(pdf, QStringLiteral("Jeu"), [&](Canvas& c) { games::ImpJeux(c, ctx.loto.Jeu, ctx.loto.formule); });
   return 0;
 }
 

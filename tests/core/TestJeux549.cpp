@@ -175,8 +175,9 @@ TEST(Jeux549, TheHistoryCountsWhatEachDrawGives) {
   EXPECT_EQ(hist.tirages, 1954);
   EXPECT_EQ(hist.comptes, attendu);
   EXPECT_GT(attendu[8], 0);  // about one pair in eleven wins the chance alone
-  EXPECT_EQ(std::vector<std::string>(LignesHistorique(Formule::Loto549).begin(), LignesHistorique(Formule::Loto549).end()),
-            (std::vector<std::string>{"5+C", "5", "4+C", "4", "3+C", "3", "2+C", "2", "C"}));
+  EXPECT_EQ(
+      std::vector<std::string>(LignesHistorique(Formule::Loto549).begin(), LignesHistorique(Formule::Loto549).end()),
+      (std::vector<std::string>{"5+C", "5", "4+C", "4", "3+C", "3", "2+C", "2", "C"}));
 }
 
 // The chance numbers of a built game: each of 1 to 10 as often as the count allows, in an order
@@ -192,8 +193,8 @@ TEST(Jeux549, ChanceNumbersAreSpreadEvenlyOrFixed) {
     EXPECT_EQ(fois.size(), static_cast<std::size_t>(std::min(n, 10))) << n;
     EXPECT_GE(fois.begin()->first, 1);
     EXPECT_LE(fois.rbegin()->first, 10);
-    const auto [moins, plus] = std::minmax_element(fois.begin(), fois.end(),
-                                                   [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto [moins, plus] =
+        std::minmax_element(fois.begin(), fois.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LE(plus->second - moins->second, 1) << n;
     EXPECT_EQ((*jeu)[static_cast<std::size_t>(n)].chance, 0);  // beyond the grids nothing changes
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/games/Popcnt.hpp"
+
 namespace ryx::games {
 
 namespace {
@@ -26,11 +28,6 @@ std::uint64_t Masque549(const std::uint8_t* n, int chance) {
   for (std::size_t i = 0; i < 5; ++i) m |= std::uint64_t{n[i] != 0} << (n[i] & 63);
   if (chance >= 1 && chance <= 10) m |= std::uint64_t{1} << (kBitChance + chance);
   return m;
-}
-
-int Combinaison(std::uint64_t commun) {
-  const int bons = std::popcount(commun & kBitsNumeros);
-  return kCombinaison[static_cast<std::size_t>(bons * 2 + ((commun >> kBitChance) != 0 ? 1 : 0))];
 }
 
 }  // namespace
@@ -165,7 +162,7 @@ std::span<const char* const> LignesHistorique(Formule f) {
 
 namespace {
 
-Historique SurHistorique549(const TableJeu& jeu, const Tirages& table) {
+RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table) {
   Historique h;
   const int grilles = NombreGrilles(jeu);
   std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
@@ -173,25 +170,34 @@ Historique SurHistorique549(const TableJeu& jeu, const Tirages& table) {
     const TGrilleJeu& g = jeu[static_cast<std::size_t>(j)];
     masques[static_cast<std::size_t>(j)] = Masque549(g.n.data(), g.chance);
   }
-  // One more count for the pairs that win nothing, so that the loop counts without a branch.
-  std::array<long long, 10> comptes{};
+  // The pairs counted by (right numbers × 2 + chance held), without a branch, in four sets of
+  // counters so that consecutive grids never wait on the same counter.
+  std::array<std::array<long long, 12>, 4> paires{};
   h.tirages = NombreTirages(table);
+  const std::size_t n = masques.size();
   for (int i = 0; i < h.tirages; ++i) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
     const std::uint64_t tirage = Masque549(t.n.data(), t.n[kPlaceChance]);
-    for (std::uint64_t g : masques) {
-      const int c = Combinaison(g & tirage);
-      ++comptes[static_cast<std::size_t>(c < 0 ? 9 : c)];
-    }
+    const auto indice = [tirage](std::uint64_t g) {
+      const std::uint64_t commun = g & tirage;
+      return static_cast<std::size_t>(std::popcount(commun & kBitsNumeros) * 2 + ((commun >> kBitChance) != 0));
+    };
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4)
+      for (std::size_t k = 0; k < 4; ++k) ++paires[k][indice(masques[j + k])];
+    for (; j < n; ++j) ++paires[0][indice(masques[j])];
   }
+  std::array<long long, 10> comptes{};
+  for (const auto& p : paires)
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const int c = kCombinaison[i];
+      comptes[static_cast<std::size_t>(c < 0 ? 9 : c)] += p[i];
+    }
   std::copy(comptes.begin(), comptes.begin() + 9, h.comptes.begin());
   return h;
 }
 
-}  // namespace
-
-Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f) {
-  if (f == Formule::Loto549) return SurHistorique549(jeu, table);
+RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table) {
   Historique h;
   const int grilles = NombreGrilles(jeu);
   std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
@@ -215,6 +221,12 @@ Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f) {
     }
   }
   return h;
+}
+
+}  // namespace
+
+Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f) {
+  return f == Formule::Loto549 ? SurHistorique549(jeu, table) : SurHistorique649(jeu, table);
 }
 
 }  // namespace ryx::games

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/games/Popcnt.hpp"
+
 namespace ryx::games {
 
 std::string TropPeuDeNumeros(const Regles& r) {
@@ -46,13 +48,7 @@ bool PasseTests(const Grille& g, const Sel& sel, const Regles& r) {
 
 namespace {
 
-// The attempts, about 290 a grid from a usual 25-number selection: compiled a second time for
-// processors with a bit-count instruction, chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define RYX_CLONES [[gnu::target_clones("popcnt", "default")]]
-#else
-#define RYX_CLONES
-#endif
+// The attempts, about 290 a grid from a usual 25-number selection.
 template <int K>
 RYX_CLONES void Grilles(Generation& r, TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
                         std::uint64_t pris, int places, const Equilibre& equilibre) {

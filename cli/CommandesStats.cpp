@@ -1,4 +1,5 @@
 // The statistics, one command each: the same figures as the windows, as ";"-separated lines.
+#include <cstdio>
 #include <ostream>
 
 #include "Cli.hpp"
@@ -6,6 +7,7 @@
 #include "core/stats/Deviations.hpp"
 #include "core/stats/Ecarts.hpp"
 #include "core/stats/Groupes.hpp"
+#include "core/stats/HasardOuPas.hpp"
 #include "core/stats/Numeros.hpp"
 #include "core/stats/Periodes.hpp"
 #include "core/stats/Portrait.hpp"
@@ -134,7 +136,28 @@ int ChanceCmd(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+/// A number with a decimal point, for other programs to read.
+std::string Decimal(double v, int decimales) {
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.*f", decimales, v);
+  return texte;
+}
+
+int HasardCmd(Contexte& ctx, const Arguments& args) {
+  SansArgument(args, "hasard");
+  const stats::HasardOuPas h = stats::Examine(ctx.loto.tirages, ctx.loto.reglages());
+  const auto test = [&](const char* nom, const stats::TestKhiDeux& t) {
+    ctx.out << nom << ';' << Decimal(t.statistique, 4) << ';' << t.ddl << ';' << Decimal(t.p, 4) << '\n';
+  };
+  test("frequences", h.frequences);
+  if (h.chance) test("chance", *h.chance);
+  ctx.out << "retard;" << h.numeroRetard << ';' << h.retard << ';' << Decimal(h.pRetard, 4) << '\n';
+  ctx.out << "verdict;" << h.verdict << '\n';
+  return 0;
+}
+
 const EnregistreCommande numero{{"numero", "", Numero}};
+const EnregistreCommande hasard{{"hasard", "", HasardCmd}};
 const EnregistreCommande chance{{"chance", "", ChanceCmd}};
 const EnregistreCommande dizaines{{"dizaines", "", Dizaines}};
 const EnregistreCommande septaines{{"septaines", "", Septaines}};

@@ -127,3 +127,14 @@ test_real_history_statistics_agree() {
   expect_eq "$("$CLI" portrait 7 | sed -n '7,8p')" $'total;4858\nau;04/10/2008'
   expect_eq "$("$CLI" ecarts | head -2)" $'caption;Ecarts au tirage 4858 au 04/10/2008\n0;33;32;42;16;15;49'
 }
+
+test_hasard_on_both_real_histories() {
+  "$CLI" historique >/dev/null
+  "$CLI" hasard >h.txt
+  expect_eq "$(cut -d';' -f1 h.txt | tr '\n' ' ')" "frequences retard verdict "
+  expect_eq "$(head -1 h.txt)" "frequences;40.2257;48;0.7799"
+  grep -q "^verdict;Rien dans ces 4[^0-9]*858 tirages ne s'écarte du hasard (p = 0,78).$" h.txt
+  "$CLI" --formule 5/49 historique >/dev/null
+  "$CLI" --formule 5/49 hasard >c.txt
+  expect_eq "$(cut -d';' -f1-3 c.txt | head -3 | tr '\n' ' ')" "frequences;36.0976;48 chance;11.9672;9 retard;44;42 "
+}

@@ -209,10 +209,14 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
     throw ErreurUsage("gagnants attend --jeu et soit --tirage I, soit --historique");
   ChargeJeu(ctx, o.jeu);
   if (o.historique) {
-    const games::Historique h = games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages, ctx.loto.formule);
+    const games::Historique h =
+        games::SurHistorique(ctx.loto.Jeu, ctx.loto.tirages, ctx.loto.formule, &ctx.loto.rapports);
     const auto lignes = games::LignesHistorique(ctx.loto.formule);
     for (std::size_t r = 0; r < lignes.size(); ++r) ctx.out << lignes[r] << ';' << h.comptes[r] << '\n';
     ctx.out << "tirages;" << h.tirages << '\n';
+    if (ctx.loto.formule == Formule::Loto549)
+      ctx.out << "mises;" << games::TexteCentimes(h.misesCentimes) << "\ngains;"
+              << games::TexteCentimes(h.gainsCentimes) << "\nsans_montant;" << h.sansMontant << '\n';
     return 0;
   }
   const long long i = *o.tirage;

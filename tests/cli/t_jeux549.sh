@@ -63,8 +63,10 @@ test_winners_549_by_combination_and_the_ranks_of_each_era() {
 4;5;2;3;6;10;26;41;
 5;C;9;;;;;;9"
   "$CLI" --formule 5/49 gagnants --jeu g.loto --historique >h.txt
-  expect_eq "$(cut -d';' -f1 h.txt | tr '\n' ' ')" "5+C 5 4+C 4 3+C 3 2+C 2 C tirages "
-  expect_eq "$(tail -1 h.txt)" "tirages;1954"
+  expect_eq "$(cut -d';' -f1 h.txt | tr '\n' ' ')" "5+C 5 4+C 4 3+C 3 2+C 2 C tirages mises gains sans_montant "
+  expect_eq "$(sed -n 10p h.txt)" "tirages;1954"
+  # Five grids a draw: 1188 draws at 2,00 € and 766 at 2,20 €.
+  expect_eq "$(sed -n 11p h.txt)" "mises;20306,00"
   # Every pair is counted once: the nine rows and the pairs that win nothing make 5 × 1954.
   local gagnes; gagnes=$(head -9 h.txt | awk -F';' '{s += $2} END {print s}')
   test "$gagnes" -gt 0 && test "$gagnes" -lt $((5 * 1954))

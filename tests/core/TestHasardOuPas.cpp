@@ -43,8 +43,8 @@ TEST(HasardOuPas, ChiSquareTailMatchesPublishedTables) {
     double p;
   };
   // Critical values of the χ² tables, to their three published decimals.
-  const Cas cas[] = {{3.841, 1, 0.05},   {6.635, 1, 0.01},   {5.991, 2, 0.05},   {16.919, 9, 0.05},
-                     {21.666, 9, 0.01},  {18.307, 10, 0.05}, {65.171, 48, 0.05}, {73.683, 48, 0.01},
+  const Cas cas[] = {{3.841, 1, 0.05},   {6.635, 1, 0.01},    {5.991, 2, 0.05},   {16.919, 9, 0.05},
+                     {21.666, 9, 0.01},  {18.307, 10, 0.05},  {65.171, 48, 0.05}, {73.683, 48, 0.01},
                      {33.098, 48, 0.95}, {124.342, 100, 0.05}};
   for (const Cas& c : cas) EXPECT_NEAR(QueueKhiDeux(c.x, c.ddl), c.p, c.p * 2e-3) << c.x << " " << c.ddl;
   EXPECT_DOUBLE_EQ(QueueKhiDeux(0, 48), 1.0);

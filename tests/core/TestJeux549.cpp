@@ -324,3 +324,39 @@ TEST(Jeux549, TheEditorTakesFiveNumbersAndAChance) {
   ASSERT_TRUE(e->Selectionne(1, champs));
   EXPECT_EQ(champs, (Grille{1, 3, 12, 25, 31, 3}));
 }
+
+// What a game would have cost and won, on two real draws worked out by hand: 07/05/2016 (2,00 € a
+// grid, the N° Chance refunding on top of the numbers' rank, rank 1 paid 0 with no winner) and
+// 06/03/2017 (2,20 € a grid, nine ranks).
+TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
+  auto loto = std::make_unique<Loto>();
+  loto->formule = Formule::Loto549;
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 1954);
+  Tirages deux{};
+  std::vector<draws::Rapports> rapports(2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    deux[i] = loto->tirages[1187 + i];
+    rapports[i] = loto->rapports[1187 + i];
+  }
+  ASSERT_EQ(deux[0].date, 20160507);
+  ASSERT_EQ(deux[1].date, 20170306);
+  const auto jeu = Jeu({
+      Grille549(20160507, {14, 20, 33, 40, 41}, 4),  // 07/05: 3+C, ranks 4 and 6: 12,60 + 2,00
+      Grille549(20160507, {1, 2, 3, 4, 5}, 4),       // 07/05: C, rank 6: 2,00
+      Grille549(20170306, {3, 6, 10, 40, 41}, 9),    // 06/03: 4+C, rank 3: 1 000,00
+      Grille549(20170306, {3, 6, 10, 26, 41}, 2),    // 06/03: 5, rank 2: 100 000,00
+      Grille549(20170306, {7, 8, 11, 12, 13}, 9),    // 06/03: C, rank 9: 2,20
+      Grille549(20160507, {14, 20, 33, 35, 42}, 4),  // 07/05: 5+C, rank 1, paid 0 (no winner)
+  });
+  const Historique h = SurHistorique(*jeu, deux, Formule::Loto549, &rapports);
+  EXPECT_EQ(h.comptes, (std::array<long long, 9>{1, 1, 1, 0, 1, 0, 0, 0, 2}));
+  EXPECT_EQ(h.misesCentimes, 6 * 200 + 6 * 220);
+  EXPECT_EQ(h.gainsCentimes, 1260 + 200 + 200 + 100000 + 10000000 + 220);
+  EXPECT_EQ(h.sansMontant, 1);
+  EXPECT_EQ(TexteCentimes(h.gainsCentimes), "101018,80");
+  EXPECT_EQ(TexteCentimes(-5), "-0,05");
+  // Without the prize tables every rank paid is one without an amount.
+  const Historique sans = SurHistorique(*jeu, deux, Formule::Loto549);
+  EXPECT_EQ(sans.gainsCentimes, 0);
+  EXPECT_EQ(sans.sansMontant, 7);
+}

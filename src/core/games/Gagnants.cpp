@@ -42,6 +42,17 @@ std::array<int, 2> RangsPayes(int combinaison, std::int32_t date) {
   return (date < kRangs2017 ? kRangsAvant2017 : kRangsDepuis2017)[static_cast<std::size_t>(combinaison)];
 }
 
+int PrixGrille(std::int32_t date) {
+  return date < kRangs2017 ? 200 : 220;
+}
+
+std::string TexteCentimes(long long centimes) {
+  const unsigned long long a =
+      centimes < 0 ? 0ull - static_cast<unsigned long long>(centimes) : static_cast<unsigned long long>(centimes);
+  const unsigned long long c = a % 100;
+  return (centimes < 0 ? "-" : "") + std::to_string(a / 100) + (c < 10 ? ",0" : ",") + std::to_string(c);
+}
+
 std::string TexteRangs(const std::array<int, 2>& rangs) {
   if (rangs[0] == 0) return {};
   return std::to_string(rangs[0]) + (rangs[1] ? "+" + std::to_string(rangs[1]) : std::string());
@@ -162,7 +173,8 @@ std::span<const char* const> LignesHistorique(Formule f) {
 
 namespace {
 
-RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table) {
+RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table,
+                                       const std::vector<draws::Rapports>* rapports) {
   Historique h;
   const int grilles = NombreGrilles(jeu);
   std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
@@ -170,9 +182,6 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
     const TGrilleJeu& g = jeu[static_cast<std::size_t>(j)];
     masques[static_cast<std::size_t>(j)] = Masque549(g.n.data(), g.chance);
   }
-  // The pairs counted by (right numbers × 2 + chance held), without a branch, in four sets of
-  // counters so that consecutive grids never wait on the same counter.
-  std::array<std::array<long long, 12>, 4> paires{};
   h.tirages = NombreTirages(table);
   const std::size_t n = masques.size();
   for (int i = 0; i < h.tirages; ++i) {
@@ -182,18 +191,32 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
       const std::uint64_t commun = g & tirage;
       return static_cast<std::size_t>(std::popcount(commun & kBitsNumeros) * 2 + ((commun >> kBitChance) != 0));
     };
+    // The draw's pairs counted by (right numbers × 2 + chance held), without a branch, in four
+    // sets of counters so that consecutive grids never wait on the same counter.
+    std::array<std::array<int, 12>, 4> paires{};
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4)
       for (std::size_t k = 0; k < 4; ++k) ++paires[k][indice(masques[j + k])];
     for (; j < n; ++j) ++paires[0][indice(masques[j])];
-  }
-  std::array<long long, 10> comptes{};
-  for (const auto& p : paires)
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      const int c = kCombinaison[i];
-      comptes[static_cast<std::size_t>(c < 0 ? 9 : c)] += p[i];
+
+    h.misesCentimes += static_cast<long long>(n) * PrixGrille(t.date);
+    const draws::Rapports* table549 = rapports ? &(*rapports)[static_cast<std::size_t>(i)] : nullptr;
+    for (std::size_t x = 0; x < 12; ++x) {
+      const long long fois = paires[0][x] + paires[1][x] + paires[2][x] + paires[3][x];
+      const int c = kCombinaison[x];
+      if (fois == 0 || c < 0) continue;
+      h.comptes[static_cast<std::size_t>(c)] += fois;
+      for (int rang : RangsPayes(c, t.date)) {
+        if (rang == 0) continue;
+        const std::int64_t montant =
+            table549 && rang <= table549->rangs ? table549->rang[static_cast<std::size_t>(rang - 1)].centimes : -1;
+        if (montant > 0)
+          h.gainsCentimes += fois * montant;
+        else
+          h.sansMontant += fois;
+      }
     }
-  std::copy(comptes.begin(), comptes.begin() + 9, h.comptes.begin());
+  }
   return h;
 }
 
@@ -225,8 +248,9 @@ RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table
 
 }  // namespace
 
-Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f) {
-  return f == Formule::Loto549 ? SurHistorique549(jeu, table) : SurHistorique649(jeu, table);
+Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f,
+                         const std::vector<draws::Rapports>* rapports) {
+  return f == Formule::Loto549 ? SurHistorique549(jeu, table, rapports) : SurHistorique649(jeu, table);
 }
 
 }  // namespace ryx::games

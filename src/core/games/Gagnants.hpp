@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Formule.hpp"
+#include "core/draws/Rapports.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
@@ -25,6 +26,11 @@ inline constexpr std::int32_t kRangs2017 = 20170306;
 /// The ranks a combination was paid at a draw of date `date`: one, or two (then the second is the
 /// chance's rank 6); 0 for no second rank.
 std::array<int, 2> RangsPayes(int combinaison, std::int32_t date);
+/// The price of a 5/49 grid at a draw of date `date`, in euro cents: 2,00 € until 05/03/2017,
+/// 2,20 € from 06/03/2017.
+int PrixGrille(std::int32_t date);
+/// An amount of euro cents as "1234,50" (a minus sign when negative, no thousands apart).
+std::string TexteCentimes(long long centimes);
 /// "3", or "3+6" for two ranks.
 std::string TexteRangs(const std::array<int, 2>& rangs);
 
@@ -76,10 +82,18 @@ inline constexpr int kColonnesGagnants = 9;
 struct Historique {
   std::array<long long, 9> comptes{};
   int tirages = 0;
+  /// 5/49: what the game would have cost (one grid a draw at the price of its date) and won
+  /// (each rank a pair was paid, at that draw's amount from its prize table), in euro cents;
+  /// and the ranks paid to a pair for which the table gives no amount (none, or 0).
+  long long misesCentimes = 0;
+  long long gainsCentimes = 0;
+  long long sansMontant = 0;
 };
 inline constexpr const char* kRangs[] = {"6", "5+c", "5", "4", "3"};
 /// The names of the rows of `Historique::comptes` under the formula.
 std::span<const char* const> LignesHistorique(Formule f);
-Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f = Formule::Loto649);
+/// Under 5/49 `rapports` gives the prize table of each slot's draw (no amount known without it).
+Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f = Formule::Loto649,
+                         const std::vector<draws::Rapports>* rapports = nullptr);
 
 }  // namespace ryx::games

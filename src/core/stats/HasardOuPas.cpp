@@ -203,7 +203,8 @@ HasardOuPas Examine(const Tirages& table, const Reglages& reglages) {
   std::uint64_t vus = 0;
   for (int i = h.tirages - 1; i >= 0; --i) {
     const std::uint64_t nouveaux = Numeros(table[static_cast<std::size_t>(i)], h.k) & ~vus;
-    for (std::uint64_t b = nouveaux; b; b &= b - 1) retards[static_cast<std::size_t>(std::countr_zero(b))] = h.tirages - 1 - i;
+    for (std::uint64_t b = nouveaux; b; b &= b - 1)
+      retards[static_cast<std::size_t>(std::countr_zero(b))] = h.tirages - 1 - i;
     vus |= nouveaux;
   }
   for (int n = 1; n <= kMaxNumero; ++n) {
@@ -252,8 +253,9 @@ HasardOuPas Examine(const Tirages& table, const Reglages& reglages) {
   if (ecarts.empty()) phrase += "l'ensemble ne s'écarte pas du hasard";
   phrase += ".";
   if (!h.anormaux.empty())
-    phrase += h.anormaux.size() == 1 ? " Le numéro " + Liste(h.anormaux) + " sort du hasard, même compté parmi 49."
-                                     : " Les numéros " + Liste(h.anormaux) + " sortent du hasard, même comptés parmi 49.";
+    phrase += h.anormaux.size() == 1
+                  ? " Le numéro " + Liste(h.anormaux) + " sort du hasard, même compté parmi 49."
+                  : " Les numéros " + Liste(h.anormaux) + " sortent du hasard, même comptés parmi 49.";
   h.verdict = phrase;
   return h;
 }

@@ -26,10 +26,10 @@ std::vector<double> Holm(const std::vector<double>& p);
 
 /// A χ² test of outputs against equal chances.
 struct TestKhiDeux {
-  double khiDeux = 0;     // Pearson's Σ (O - E)² / E
-  double statistique = 0; // what is compared with the χ² law (corrected for the numbers)
+  double khiDeux = 0;      // Pearson's Σ (O - E)² / E
+  double statistique = 0;  // what is compared with the χ² law (corrected for the numbers)
   int ddl = 0;
-  double p = 1;           // the upper tail
+  double p = 1;  // the upper tail
 };
 
 /// The 49 numbers over `tirages` draws of `k` numbers each (E = tirages × k / 49). Under chance

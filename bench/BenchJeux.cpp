@@ -179,4 +179,11 @@ void BM_HistoriqueDuJeu(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoriqueDuJeu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The plain comparison of every grid with every 6/49 draw, which the indexed one is checked against.
+void BM_HistoriqueDuJeuDirect(benchmark::State& state) {
+  const Regles& regles = ReglesDe(Formule::Loto649);
+  for (auto _ : state) benchmark::DoNotOptimize(SurHistoriqueDirect(JeuPlein(regles), Historique().tirages));
+}
+BENCHMARK(BM_HistoriqueDuJeuDirect)->Unit(benchmark::kMillisecond);
+
 }  // namespace

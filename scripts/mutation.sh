@@ -29,6 +29,7 @@ mutants=(
   "src/core/games/Generer.cpp|somme <= r.equilibre.sommeMax;|somme < r.equilibre.sommeMax;|grids summing to 183 refused by the balance test"
   "src/core/games/Gagnants.cpp|return (date < kRangs2017 ?|return (date <= kRangs2017 ?|the first draw of the 2017 ranks paid by the old ones"
   "src/core/games/Gagnants.cpp|{{1, 0}, {2, 0}, {3, 6}, {3, 0}|{{1, 0}, {2, 0}, {3, 0}, {3, 0}|four numbers and the chance before 2017 not refunded the stake"
+  "src/core/games/Gagnants.cpp|if (vue[static_cast<std::size_t>(j)] == i) continue;||a grid sharing several triples with a draw counted once a triple over the history"
   "src/core/games/Hasard.cpp|chances[i] = ordre[i % ordre.size()];|chances[i] = ordre[i % 9];|one N° Chance never given to a built grid"
   "src/core/games/Generer.cpp|return tenus != 0x1Fu;|return tenus != 0x0Fu;|the test of the five tens checks four"
   "src/core/games/Flash.cpp|static_cast<int>(hasard.Tire(49)) + 1|static_cast<int>(hasard.Tire(48)) + 1|49 never drawn in a flash grid over the 49 numbers"

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "commun/RecordingCanvas.hpp"
+#include "core/app/Loto.hpp"
+#include "core/draws/Historique.hpp"
+#include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/ImpJeux.hpp"
 
@@ -75,6 +78,31 @@ TEST(Gagnants, HistoryCountsEachRankLikeOneDrawAtATime) {
       ++attendu[l.plusComplementaire ? 1 : l.bons == 6 ? 0 : l.bons == 5 ? 2 : l.bons == 4 ? 3 : 4];
   for (int r = 0; r < 5; ++r) EXPECT_EQ(h.comptes[static_cast<std::size_t>(r)], attendu[r]) << kRangs[r];
   EXPECT_EQ(h.comptes, (std::array<long long, 9>{1, 3, 0, 0, 3}));
+  EXPECT_EQ(SurHistoriqueDirect(*jeu, table).comptes, h.comptes);
+}
+
+// The indexed comparison against the plain one on the real history: a full game of random grids,
+// the draws themselves as grids (every rank reached), a grid repeated, and a draw with a number
+// out of range and one given twice.
+TEST(Gagnants, TheIndexedHistoryGivesThePlainComparisonsCounts) {
+  auto loto = std::make_unique<Loto>();
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 4858);
+  auto jeu = std::make_unique<TableJeu>();
+  Hasard h;
+  h.etat = 7;
+  ASSERT_TRUE(SFlash(*jeu, Sel{}, h, 20081011, 8000, false));
+  for (std::size_t i = 0; i < 500; ++i) {
+    TGrilleJeu& g = (*jeu)[i];
+    for (std::size_t p = 0; p < 6; ++p) g.n[p] = loto->tirages[i * 9].n[p];
+    if (i % 50 == 0) g.n[5] = loto->tirages[i * 9].n[6];  // five and the complementary number
+  }
+  (*jeu)[600] = (*jeu)[601];
+  loto->tirages[4000].n[2] = 60;
+  loto->tirages[4001].n[2] = loto->tirages[4001].n[3];
+  const Historique indexe = SurHistorique(*jeu, loto->tirages), direct = SurHistoriqueDirect(*jeu, loto->tirages);
+  EXPECT_EQ(indexe.comptes, direct.comptes);
+  EXPECT_EQ(indexe.tirages, direct.tirages);
+  for (std::size_t r = 0; r < 5; ++r) EXPECT_GT(indexe.comptes[r], 0) << kRangs[r];
 }
 
 namespace {

@@ -220,7 +220,7 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
   return h;
 }
 
-RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table) {
+RYX_CLONES Historique SurHistoriqueDirect649(const TableJeu& jeu, const Tirages& table) {
   Historique h;
   const int grilles = NombreGrilles(jeu);
   std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
@@ -246,11 +246,82 @@ RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table
   return h;
 }
 
+// The rank of a triple x < y < z of 1 .. 49 among all triples: C(z - 1, 3) + C(y - 1, 2) + x - 1.
+constexpr int kTriples = 18424;
+constexpr int RangTriple(int x, int y, int z) {
+  return (z - 1) * (z - 2) * (z - 3) / 6 + (y - 1) * (y - 2) / 2 + (x - 1);
+}
+
+// The numbers 1 .. 49 of a mask, in ascending order; how many.
+int NumerosDuMasque(std::uint64_t m, std::array<int, 49>& n) {
+  int k = 0;
+  for (m &= kBitsNumeros; m; m &= m - 1) n[static_cast<std::size_t>(k++)] = std::countr_zero(m);
+  return k;
+}
+
+template <class Fait>
+void ChaqueTriple(std::uint64_t masque, Fait fait) {
+  std::array<int, 49> n{};
+  const int k = NumerosDuMasque(masque, n);
+  for (int a = 0; a < k; ++a)
+    for (int b = a + 1; b < k; ++b)
+      for (int c = b + 1; c < k; ++c)
+        fait(
+            RangTriple(n[static_cast<std::size_t>(a)], n[static_cast<std::size_t>(b)], n[static_cast<std::size_t>(c)]));
+}
+
+// A 6/49 grid wins only with three right numbers: the grids are indexed by the triples they hold,
+// and each draw visits only the grids of its own twenty triples (once each), not all of them.
+RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table) {
+  Historique h;
+  const int grilles = NombreGrilles(jeu);
+  std::vector<std::uint64_t> masques(static_cast<std::size_t>(grilles));
+  for (int j = 0; j < grilles; ++j) masques[static_cast<std::size_t>(j)] = Masque(jeu[static_cast<std::size_t>(j)]);
+  // The grids of each triple, one after the other: where each triple's list starts, then the lists.
+  std::vector<int> debut(kTriples + 1, 0);
+  for (std::uint64_t m : masques) ChaqueTriple(m, [&](int t) { ++debut[static_cast<std::size_t>(t) + 1]; });
+  for (int t = 0; t < kTriples; ++t) debut[static_cast<std::size_t>(t) + 1] += debut[static_cast<std::size_t>(t)];
+  std::vector<int> liste(static_cast<std::size_t>(debut[kTriples])), place(debut.begin(), debut.end() - 1);
+  for (int j = 0; j < grilles; ++j)
+    ChaqueTriple(masques[static_cast<std::size_t>(j)],
+                 [&](int t) { liste[static_cast<std::size_t>(place[static_cast<std::size_t>(t)]++)] = j; });
+
+  std::vector<int> vue(static_cast<std::size_t>(grilles), -1);  // the last draw that visited each grid
+  h.tirages = NombreTirages(table);
+  for (int i = 0; i < h.tirages; ++i) {
+    const TTirage& t = table[static_cast<std::size_t>(i)];
+    std::uint64_t tirage = 0;
+    // The draw's numbers counted once each, as the window's comparison does for a valid draw.
+    for (std::size_t p = 0; p < 6; ++p) tirage |= std::uint64_t{1} << (t.n[p] & 63);
+    const std::uint64_t complementaire = std::uint64_t{1} << (t.n[6] & 63);
+    ChaqueTriple(tirage, [&](int triple) {
+      for (int e = debut[static_cast<std::size_t>(triple)]; e < debut[static_cast<std::size_t>(triple) + 1]; ++e) {
+        const int j = liste[static_cast<std::size_t>(e)];
+        if (vue[static_cast<std::size_t>(j)] == i) continue;
+        vue[static_cast<std::size_t>(j)] = i;
+        const std::uint64_t g = masques[static_cast<std::size_t>(j)];
+        const int bons = std::popcount(g & tirage);
+        if (bons == 6)
+          ++h.comptes[0];
+        else if (bons == 5)
+          ++h.comptes[(g & complementaire) ? 1 : 2];
+        else
+          ++h.comptes[bons == 4 ? 3 : 4];
+      }
+    });
+  }
+  return h;
+}
+
 }  // namespace
 
 Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f,
                          const std::vector<draws::Rapports>* rapports) {
   return f == Formule::Loto549 ? SurHistorique549(jeu, table, rapports) : SurHistorique649(jeu, table);
+}
+
+Historique SurHistoriqueDirect(const TableJeu& jeu, const Tirages& table) {
+  return SurHistoriqueDirect649(jeu, table);
 }
 
 }  // namespace ryx::games

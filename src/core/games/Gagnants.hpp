@@ -95,5 +95,8 @@ std::span<const char* const> LignesHistorique(Formule f);
 /// Under 5/49 `rapports` gives the prize table of each slot's draw (no amount known without it).
 Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f = Formule::Loto649,
                          const std::vector<draws::Rapports>* rapports = nullptr);
+/// The 6/49 counts by the plain comparison of every grid with every draw: the reference that the
+/// indexed one of `SurHistorique` is checked against.
+Historique SurHistoriqueDirect(const TableJeu& jeu, const Tirages& table);
 
 }  // namespace ryx::games

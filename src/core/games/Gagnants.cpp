@@ -220,6 +220,27 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
   return h;
 }
 
+// A 6/49 draw as masks, and the rank it gives a grid.
+struct Tirage649 {
+  std::uint64_t numeros = 0, complementaire = 0;
+  explicit Tirage649(const TTirage& t) {
+    // The draw's numbers counted once each, as the window's comparison does for a valid draw.
+    for (std::size_t p = 0; p < 6; ++p) numeros |= std::uint64_t{1} << (t.n[p] & 63);
+    complementaire = std::uint64_t{1} << (t.n[6] & 63);
+  }
+  /// Counts the grid `g` in its rank, when it has one.
+  void Compte(std::uint64_t g, Historique& h) const {
+    const int bons = std::popcount(g & numeros);
+    if (bons < 3) return;
+    if (bons == 6)
+      ++h.comptes[0];
+    else if (bons == 5)
+      ++h.comptes[(g & complementaire) ? 1 : 2];
+    else
+      ++h.comptes[bons == 4 ? 3 : 4];
+  }
+};
+
 RYX_CLONES Historique SurHistoriqueDirect649(const TableJeu& jeu, const Tirages& table) {
   Historique h;
   const int grilles = NombreGrilles(jeu);
@@ -228,19 +249,9 @@ RYX_CLONES Historique SurHistoriqueDirect649(const TableJeu& jeu, const Tirages&
   h.tirages = NombreTirages(table);
   for (int i = 0; i < h.tirages; ++i) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
-    std::uint64_t tirage = 0;
-    // The draw's numbers counted once each, as the window's comparison does for a valid draw.
-    for (std::size_t p = 0; p < 6; ++p) tirage |= std::uint64_t{1} << (t.n[p] & 63);
-    const std::uint64_t complementaire = std::uint64_t{1} << (t.n[6] & 63);
+    const Tirage649 tirage(t);
     for (std::uint64_t g : masques) {
-      const int bons = std::popcount(g & tirage);
-      if (bons < 3) continue;
-      if (bons == 6)
-        ++h.comptes[0];
-      else if (bons == 5)
-        ++h.comptes[(g & complementaire) ? 1 : 2];
-      else
-        ++h.comptes[bons == 4 ? 3 : 4];
+      tirage.Compte(g, h);
     }
   }
   return h;
@@ -290,23 +301,13 @@ RYX_CLONES Historique SurHistorique649(const TableJeu& jeu, const Tirages& table
   h.tirages = NombreTirages(table);
   for (int i = 0; i < h.tirages; ++i) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
-    std::uint64_t tirage = 0;
-    // The draw's numbers counted once each, as the window's comparison does for a valid draw.
-    for (std::size_t p = 0; p < 6; ++p) tirage |= std::uint64_t{1} << (t.n[p] & 63);
-    const std::uint64_t complementaire = std::uint64_t{1} << (t.n[6] & 63);
-    ChaqueTriple(tirage, [&](int triple) {
+    const Tirage649 tirage(t);
+    ChaqueTriple(tirage.numeros, [&](int triple) {
       for (int e = debut[static_cast<std::size_t>(triple)]; e < debut[static_cast<std::size_t>(triple) + 1]; ++e) {
         const int j = liste[static_cast<std::size_t>(e)];
         if (vue[static_cast<std::size_t>(j)] == i) continue;
         vue[static_cast<std::size_t>(j)] = i;
-        const std::uint64_t g = masques[static_cast<std::size_t>(j)];
-        const int bons = std::popcount(g & tirage);
-        if (bons == 6)
-          ++h.comptes[0];
-        else if (bons == 5)
-          ++h.comptes[(g & complementaire) ? 1 : 2];
-        else
-          ++h.comptes[bons == 4 ? 3 : 4];
+        tirage.Compte(masques[static_cast<std::size_t>(j)], h);
       }
     });
   }

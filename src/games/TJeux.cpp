@@ -66,6 +66,7 @@ void TJeux::ChoisitFormule(Formule f) {
   chance->move(f549 ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
   // Any two digits are typed: the validation says what is outside 1 to 10.
   champ(5)->setRange(f549 ? 0 : 1, f549 ? 99 : kMaxNumero);
+  grille()->setColumnWidth(6, f549 ? 56 : 48);
   setWindowTitle(f549 ? QStringLiteral("Jeux du Loto 5/49") : QStringLiteral("Jeux"));
   ToutRevoir();
 }

@@ -291,7 +291,12 @@ class TestCaptures : public QObject {
     brassage.constructeur = ryx::games::Commande::Constructeur::Brassage;
     brassage.date = 20260803;
     const auto construction = ryx::games::Construit(
-        brassage, loto.Jeu, loto.sel, loto.hasard, [] { return true; }, [] {}, ryx::ReglesDe(f));
+        brassage, loto.Jeu, loto.sel, loto.hasard,
+        [&loto] {
+          ryx::games::VideJeu(loto.Jeu);
+          return true;
+        },
+        [] {}, ryx::ReglesDe(f));
     QCOMPARE(construction.etat, ryx::games::Construction::Etat::Faite);
     fenetres().jeux->ChoisitFormule(f);
     fenetres().jeux->Remplit(loto.Jeu);

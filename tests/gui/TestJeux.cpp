@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 
 #include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
+#include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
@@ -1018,6 +1021,38 @@ class TestJeux : public QObject {
     QCOMPARE(services_->messages->textes.last(),
              QStringLiteral("Le fichier samedi.loto est un jeu du Loto 5/49 : choisissez le Loto 5/49 pour l'ouvrir."));
     QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    // The editor is the 6/49's again.
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QCOMPARE(t->windowTitle(), QStringLiteral("Jeux"));
+      QCOMPARE(t->etiquette(5)->text(), QStringLiteral("N6"));
+      QCOMPARE(t->etiquette(5)->x(), t->etiquette(3)->x());
+      QCOMPARE(t->grille()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("N6"));
+      QCOMPARE(t->grille()->columnWidth(6), 48);
+      QCOMPARE(t->champ(5)->maximum(), 49);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+  }
+
+  // The help's search finds the games of today's Loto under the words a player would try, and
+  // the topic gives the balance tests' bounds and the ranks of each era.
+  void theHelpTellsHowTodaysLotoIsPlayed() {
+    app::TAide& aide = *fenetres().aide;
+    main().action(app::Commande::AideRechercher)->trigger();
+    for (const QString& mot : {QStringLiteral("N° Chance"), QStringLiteral(".loto"), QStringLiteral("3+6")}) {
+      aide.champRecherche()->selectAll();
+      QTest::keyClicks(aide.champRecherche(), mot);
+      QVERIFY2(!aide.resultats()->findItems(QStringLiteral("Les jeux du Loto 5/49"), Qt::MatchExactly).isEmpty(),
+               qPrintable(mot));
+    }
+    const auto rubrique = std::find_if(aide.rubriques().begin(), aide.rubriques().end(),
+                                       [](const app::TAide::Rubrique& r) { return r.ancre == "jeux-549"; });
+    QVERIFY(rubrique != aide.rubriques().end());
+    for (const char* texte : {"100 à 156", "1 à 3", "places 1 à 4", "06/10/2008 – 05/03/2017", "depuis le 06/03/2017",
+                              "Fichiers jeu du Loto 5/49", "1 à 10"})
+      QVERIFY2(rubrique->texte.contains(QString::fromUtf8(texte)), texte);
+    aide.hide();
   }
 
   // A 5/49 game prints its five numbers and its chance after " + ".

@@ -115,8 +115,6 @@ class TLoto : public QWidget {
 
   /// The game has changes and grids: the questions about saving it are asked.
   bool JeuASauver() const;
-  /// The games are those of the 6/49: under another formula the player is told so, and false.
-  bool JeuxPossibles();
   /// "Enregistrer le jeu ?", with the file's name between « » when the game has one.
   QString QuestionEnregistrer() const;
   void CreeEtiquettes();

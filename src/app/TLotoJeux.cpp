@@ -22,7 +22,11 @@ namespace ryx::app {
 
 namespace {
 
-const QString kFiltreJeu = QStringLiteral("Fichiers jeu (*.jeu)");
+/// What the file dialogs propose: each Loto's games in their own files.
+QString FiltreJeu(Formule f) {
+  return f == Formule::Loto549 ? QStringLiteral("Fichiers jeu du Loto 5/49 (*.loto)")
+                               : QStringLiteral("Fichiers jeu (*.jeu)");
+}
 
 std::filesystem::path Chemin(const QString& fichier) {
   return QFile::encodeName(fichier).toStdString();
@@ -142,7 +146,7 @@ bool TLoto::PeutFermer() {
 }
 
 bool TLoto::ChargeJeu(const QString& fichier) {
-  const games::LectureJeu lecture = games::LitJeu(Chemin(fichier));
+  const games::LectureJeu lecture = games::LitJeu(Chemin(fichier), loto_.formule);
   if (lecture.etat == games::LectureJeu::Etat::Absent) return false;
   if (lecture.etat == games::LectureJeu::Etat::Refuse) {
     Informe(this, Texte(lecture.message));
@@ -156,10 +160,11 @@ bool TLoto::ChargeJeu(const QString& fichier) {
 }
 
 bool TLoto::ChoisitNomJeu() {
-  const QString choisi = ui::Services::fichiers().enregistrer(this, QStringLiteral("Enregistrer le jeu"), {kFiltreJeu},
-                                                              QFileInfo(Texte(loto_.NomJeu)).fileName());
+  const QString choisi =
+      ui::Services::fichiers().enregistrer(this, QStringLiteral("Enregistrer le jeu"), {FiltreJeu(loto_.formule)},
+                                           QFileInfo(Texte(loto_.NomJeu)).fileName());
   if (choisi.isEmpty()) return false;
-  loto_.NomJeu = games::NomJeuChoisi(choisi.toStdString());
+  loto_.NomJeu = games::NomJeuChoisi(choisi.toStdString(), loto_.formule);
   AfficheNom();
   return true;
 }
@@ -172,7 +177,7 @@ bool TLoto::SauveJeu() {
   if (!loto_.JeuModifie) return true;
   if (loto_.NomJeu.empty()) ChoisitNomJeu();
   if (loto_.NomJeu.empty()) return false;
-  const Sauvegarde s = loto_.SauveJeu();
+  const Sauvegarde s = loto_.SauveJeu(loto_.formule);
   if (!s.ok()) {
     Informe(
         this,
@@ -182,19 +187,9 @@ bool TLoto::SauveJeu() {
   return true;
 }
 
-bool TLoto::JeuxPossibles() {
-  if (loto_.formule == Formule::Loto649) return true;
-  // A game of six numbers built on today's Loto would be neither one nor the other: the player
-  // is told rather than given one.
-  Informe(this, QStringLiteral("Les jeux sont ceux du Loto 6/49 (six numéros) : ils ne sont pas encore faits pour le "
-                               "Loto 5/49 + N° Chance. Choisissez « Loto 6/49 » dans le menu Options pour les "
-                               "construire, les consulter ou les vérifier."));
-  return false;
-}
-
 void TLoto::ConsultJeux() {
-  if (!JeuxPossibles()) return;
   games::TJeux& fenetre = *fenetres().jeux;
+  fenetre.ChoisitFormule(loto_.formule);
   fenetre.Remplit(loto_.Jeu);
   fenetre.exec();
   const auto avant = std::make_unique<games::TableJeu>(loto_.Jeu);
@@ -204,14 +199,14 @@ void TLoto::ConsultJeux() {
 }
 
 bool TLoto::NouveauJeu() {
-  if (!JeuxPossibles() || !Raz()) return false;
+  if (!Raz()) return false;
   ConsultJeux();
   return true;
 }
 
 bool TLoto::Ouvrir() {
-  if (!JeuxPossibles()) return false;
-  const QString fichier = ui::Services::fichiers().ouvrir(this, QStringLiteral("Ouvrir un jeu"), {kFiltreJeu});
+  const QString fichier =
+      ui::Services::fichiers().ouvrir(this, QStringLiteral("Ouvrir un jeu"), {FiltreJeu(loto_.formule)});
   if (fichier.isEmpty()) return false;
   ChargeJeu(fichier);
   return true;
@@ -232,7 +227,7 @@ void TLoto::EnregistrerSous() {
 
 bool TLoto::Construit(const games::Commande& commande) {
   const games::Construction r = games::Construit(
-      commande, loto_.Jeu, loto_.sel, loto_.hasard, [this] { return Raz(); }, [this] { Amorce(); });
+      commande, loto_.Jeu, loto_.sel, loto_.hasard, [this] { return Raz(); }, [this] { Amorce(); }, loto_.regles());
   Informe(this, QString::fromStdString(r.message));
   if (r.etat == games::Construction::Etat::Abandonnee) return false;
   if (r.etat == games::Construction::Etat::Faite) {
@@ -243,22 +238,26 @@ bool TLoto::Construit(const games::Commande& commande) {
 }
 
 bool TLoto::Generer() {
-  if (!JeuxPossibles()) return false;
   games::TGrilles& dialogue = *fenetres().grilles;
+  dialogue.ChoisitFormule(loto_.formule);
   dialogue.exec();
   const games::TGrilles::Choix choix = dialogue.Result();
   if (choix.grilles == 0) return true;
-  return Construit({games::Commande::Constructeur::Generation, choix.date, choix.grilles, choix.favoris});
+  games::Commande commande{games::Commande::Constructeur::Generation, choix.date, choix.grilles, choix.favoris};
+  commande.chance = choix.chance;
+  return Construit(commande);
 }
 
 bool TLoto::Brasse(games::Commande::Constructeur constructeur) {
-  if (!JeuxPossibles()) return false;
   games::TBrasse& dialogue = *fenetres().brasse;
   dialogue.Init(constructeur == games::Commande::Constructeur::BrassageReduit);
+  dialogue.ChoisitFormule(loto_.formule);
   dialogue.exec();
-  const std::int32_t date = dialogue.Result();
-  if (date == 0) return true;
-  return Construit({constructeur, date});
+  const games::TBrasse::Choix choix = dialogue.Result();
+  if (choix.date == 0) return true;
+  games::Commande commande{constructeur, choix.date};
+  commande.chance = choix.chance;
+  return Construit(commande);
 }
 
 bool TLoto::Brassage() {
@@ -274,21 +273,21 @@ void TLoto::VerifieGarantie() {
 }
 
 bool TLoto::SFlash() {
-  if (!JeuxPossibles()) return false;
   games::TFlash& dialogue = *fenetres().flash;
   dialogue.Init(loto_.sel.NbSel != 0);
+  dialogue.ChoisitFormule(loto_.formule);
   dialogue.exec();
   const games::TFlash::Choix choix = dialogue.Result();
   if (choix.grilles == 0) return true;
-  return Construit({games::Commande::Constructeur::Flash, choix.date, choix.grilles, {}, choix.avecSelection});
+  return Construit(
+      {games::Commande::Constructeur::Flash, choix.date, choix.grilles, {}, choix.avecSelection, choix.chance});
 }
 
 void TLoto::GrGagnants() {
-  if (!JeuxPossibles()) return;
   games::TGagnants& fenetre = *fenetres().gagnants;
   connect(&fenetre, &games::TGagnants::historique, this, &TLoto::Historique, Qt::UniqueConnection);
   ui::Services::statut(QStringLiteral("Double cliquer sur le tirage sélectionné"));
-  fenetre.InitTirages(loto_.tirages);
+  fenetre.InitTirages(loto_.tirages, loto_.formule);
   fenetre.exec();
   ui::Services::statut(QString());
   const int choix = fenetre.Result();
@@ -302,7 +301,9 @@ void TLoto::GrGagnants() {
 
 void TLoto::Historique() {
   const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages, loto_.formule);
-  QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique :").arg(h.tirages);
+  // Under 5/49 the rows are combinations, whose "C" is said once.
+  const QString note = loto_.formule == Formule::Loto549 ? QStringLiteral(" (C : le N° Chance)") : QString();
+  QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique%2 :").arg(h.tirages).arg(note);
   const auto lignes = games::LignesHistorique(loto_.formule);
   for (std::size_t r = 0; r < lignes.size(); ++r)
     texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(lignes[r])).arg(h.comptes[r]);
@@ -315,7 +316,7 @@ void TLoto::ImpJeux() {
     return;
   }
   const std::unique_ptr<ui::PrintJob> travail = ui::Services::imprimante().commence(QStringLiteral("Jeu"));
-  games::ImpJeux(travail->canvas(), loto_.Jeu);
+  games::ImpJeux(travail->canvas(), loto_.Jeu, loto_.formule);
   ui::TermineImpression(this, *travail);
 }
 

@@ -312,9 +312,10 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto_ = loto;
   // The selection window fills the frame, so its caption (the game file) joins the frame's.
   connect(loto, &QWidget::windowTitleChanged, this, [this](const QString&) { MetAJourLegende(); });
-  // Six numbers chosen by hand are a selection the builders can draw from.
+  // A grid's worth of numbers chosen by hand (six, or five under 5/49) is a selection the
+  // builders can draw from.
   connect(loto, &TLoto::selectionChangee, this, [this](int nombre) {
-    if (nombre >= 6) ActiveCommandesJeu(ActivationJeu::Construire);
+    if (nombre >= loto_->loto().regles().numeros) ActiveCommandesJeu(ActivationJeu::Construire);
   });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);

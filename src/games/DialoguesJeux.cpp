@@ -17,7 +17,7 @@ constexpr int kLargeur = 390, kLigne = 28;
 }
 
 DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur)
-    : DialogueOk(parent, titre, kLargeur, hauteur) {
+    : DialogueOk(parent, titre, kLargeur, hauteur), hauteur_(hauteur) {
   cadre_ = new QGroupBox(this);
   cadre_->setGeometry(8, 4, 280, hauteur - 12);
   ui::OptionsDate options;
@@ -31,7 +31,8 @@ DialogueJeu::DialogueJeu(QWidget* parent, const QString& titre, int hauteur)
   PlaceBoutons({300, 16}, {300, 52});
 }
 
-QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur) {
+QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur,
+                             QLabel** etiquette) {
   auto* s = new QSpinBox(cadre_);
   s->setRange(minimum, maximum);
   s->setValue(valeur);
@@ -40,11 +41,39 @@ QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int
   auto* l = new QLabel(libelle, cadre_);
   l->move(12, 18 + kLigne * ligne);
   l->setBuddy(s);
+  if (etiquette) *etiquette = l;
   return s;
+}
+
+void DialogueJeu::AjouteChance(int ligne, QWidget* avant) {
+  champChance_ = Champ(QStringLiteral("N° &Chance"), ligne, 0, 10, 0, &etiquetteChance_);
+  champChance_->setSpecialValueText(QStringLiteral("1 à 10"));
+  champChance_->setToolTip(
+      QStringLiteral("Le N° Chance de toutes les grilles, ou « 1 à 10 » pour les dix répartis sur les grilles"));
+  setTabOrder(avant, champChance_);
+  setTabOrder(champChance_, boutonOk_);
+  setTabOrder(boutonOk_, boutonAnnuler_);
+  ChoisitFormule(Formule::Loto649);
+}
+
+void DialogueJeu::ChoisitFormule(Formule f) {
+  formule_ = f;
+  const bool f549 = f == Formule::Loto549;
+  champChance_->setVisible(f549);
+  etiquetteChance_->setVisible(f549);
+  const int hauteur = hauteur_ + (f549 ? kLigne : 0);
+  setFixedSize(kLargeur, hauteur);
+  cadre_->resize(cadre_->width(), hauteur - 12);
 }
 
 std::int32_t DialogueJeu::Date() const {
   return champDate_->date();
+}
+
+int DialogueJeu::Chance() const {
+  if (formule_ != Formule::Loto549) return 0;
+  champChance_->interpretText();
+  return champChance_->value();
 }
 
 void DialogueJeu::showEvent(QShowEvent* e) {
@@ -64,8 +93,7 @@ TGrilles::TGrilles(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Géné
   setTabOrder(champGrilles_, favoris_[0]);
   setTabOrder(favoris_[0], favoris_[1]);
   setTabOrder(favoris_[1], favoris_[2]);
-  setTabOrder(favoris_[2], boutonOk_);
-  setTabOrder(boutonOk_, boutonAnnuler_);
+  AjouteChance(5, favoris_[2]);
 }
 
 void TGrilles::showEvent(QShowEvent* e) {
@@ -85,12 +113,17 @@ TGrilles::Choix TGrilles::Result() const {
     favoris_[i]->interpretText();
     c.favoris[i] = favoris_[i]->value();
   }
+  c.chance = Chance();
   return c;
 }
 
 TBrasse::TBrasse(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Brassage"), 97) {
-  setTabOrder(champDate_, boutonOk_);
-  setTabOrder(boutonOk_, boutonAnnuler_);
+  AjouteChance(1, champDate_);
+}
+
+TBrasse::Choix TBrasse::Result() const {
+  if (!ok()) return {};
+  return {Date(), Chance()};
 }
 
 void TBrasse::Init(bool reduit) {
@@ -108,8 +141,7 @@ TFlash::TFlash(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Système f
   caseSelection_->setGeometry(12, 14 + 2 * kLigne + 4, 200, 22);
   setTabOrder(champDate_, champGrilles_);
   setTabOrder(champGrilles_, caseSelection_);
-  setTabOrder(caseSelection_, boutonOk_);
-  setTabOrder(boutonOk_, boutonAnnuler_);
+  AjouteChance(3, caseSelection_);
 }
 
 void TFlash::Init(bool selection) {
@@ -124,6 +156,7 @@ TFlash::Choix TFlash::Result() const {
   c.grilles = champGrilles_->value();
   c.avecSelection = caseSelection_->isChecked();
   c.date = Date();
+  c.chance = Chance();
   return c;
 }
 

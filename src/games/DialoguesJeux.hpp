@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Formule.hpp"
 #include "ui/DialogueOk.hpp"
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QSpinBox;
 
 namespace ryx::ui {
@@ -17,24 +19,44 @@ namespace ryx::games {
 
 /// The dialogs of the grid builders: a frame on the left with "Date du tirage" and the
 /// builder's own fields, "Annuler" and "OK" on the right. The date becomes today at each
-/// showing; Enter in a field is "OK", which a date that is not one refuses.
+/// showing; Enter in a field is "OK", which a date that is not one refuses. Under 5/49 the
+/// frame has one more line, "N° Chance": the chance of every grid, or "1 à 10" (0) for the ten
+/// spread over the grids; kept from one showing to the next.
 class DialogueJeu : public ui::DialogueOk {
   Q_OBJECT
  public:
   DialogueJeu(QWidget* parent, const QString& titre, int hauteur);
 
+  /// The grids built are of formula `f`: the N° Chance line shows under 5/49 only, and the
+  /// dialog grows by that line.
+  void ChoisitFormule(Formule f);
+
   ui::ChampDate* champDate() const { return champDate_; }
+  QSpinBox* champChance() const { return champChance_; }
   /// The chosen date as yyyymmdd.
   std::int32_t Date() const;
+  /// The N° Chance chosen (0: spread); 0 under 6/49.
+  int Chance() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
   bool PeutValider() override;
-  /// A spin box of the frame with its label, on line `ligne` (0 is the date).
-  QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur);
+  /// A spin box of the frame with its label (given in `etiquette` when asked), on line `ligne`
+  /// (0 is the date).
+  QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur,
+                  QLabel** etiquette = nullptr);
+  /// The N° Chance line, on line `ligne` after the dialog's own fields and before "OK" in the
+  /// tab order; each dialog calls it once its fields are made.
+  void AjouteChance(int ligne, QWidget* avant);
 
   QGroupBox* cadre_;
   ui::ChampDate* champDate_;
+
+ private:
+  int hauteur_;
+  Formule formule_ = Formule::Loto649;
+  QSpinBox* champChance_ = nullptr;
+  QLabel* etiquetteChance_ = nullptr;
 };
 
 /// "Générer grilles": the date, the number of grids (kept from one showing to the next) and
@@ -48,6 +70,7 @@ class TGrilles : public DialogueJeu {
     std::int32_t date = 0;
     int grilles = 0;  // 0 when the dialog was cancelled
     std::array<int, 3> favoris{};
+    int chance = 0;  // 5/49: 0 for the ten spread over the grids
   };
   Choix Result() const;
 
@@ -69,8 +92,11 @@ class TBrasse : public DialogueJeu {
   explicit TBrasse(QWidget* parent = nullptr);
   /// The shuffle it is for: the reduced one has its own title.
   void Init(bool reduit);
-  /// The date as yyyymmdd, or 0 when the dialog was cancelled.
-  std::int32_t Result() const { return ok() ? Date() : 0; }
+  struct Choix {
+    std::int32_t date = 0;  // 0 when the dialog was cancelled
+    int chance = 0;
+  };
+  Choix Result() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -89,6 +115,7 @@ class TFlash : public DialogueJeu {
     int grilles = 0;  // 0 when the dialog was cancelled
     bool avecSelection = false;
     std::int32_t date = 0;
+    int chance = 0;
   };
   Choix Result() const;
 

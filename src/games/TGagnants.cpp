@@ -31,7 +31,7 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
       9, [] { return static_cast<int>(kMaxTirages); },
       [this](int r, int c) {
         if (liste_ == Liste::Gagnants) return CelluleGagnants(entete_, lignes_, r, c);
-        return tirages_ ? CelluleTirages(*tirages_, r, c) : std::string();
+        return tirages_ ? CelluleTirages(*tirages_, r, c, formule_) : std::string();
       },
       this);
   tableau_ = modele_->Vue(this, QRect(4, 37, 443, 205), 40);
@@ -62,12 +62,23 @@ int TGagnants::ligneCourante() const {
   return i.isValid() ? i.row() + 1 : 1;
 }
 
-void TGagnants::InitTirages(const Tirages& table) {
+void TGagnants::Largeurs() {
+  const bool f549 = formule_ == Formule::Loto549;
+  const bool tirages = liste_ == Liste::Tirages;
+  tableau_->setColumnWidth(1, 84);
+  // 5/49: the draws have no ninth column and end on "Chance"; the winners' "Rang" holds "3+6".
+  tableau_->setColumnHidden(8, f549 && tirages);
+  tableau_->setColumnWidth(2, f549 && !tirages ? 48 : 40);
+  tableau_->setColumnWidth(7, f549 && tirages ? 60 : 40);
+}
+
+void TGagnants::InitTirages(const Tirages& table, Formule f) {
   liste_ = Liste::Tirages;
   tirages_ = &table;
+  formule_ = f;
   choix_ = -1;
   modele_->Tout();
-  tableau_->setColumnWidth(1, 84);
+  Largeurs();
   messageAucune_->hide();
   // The draw a player looks for is nearly always the latest one.
   Va(std::max(1, Entrees()));
@@ -77,8 +88,10 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
   liste_ = Liste::Gagnants;
   entete_ = entete;
   lignes_ = std::move(lignes);
+  formule_ = entete.formule;
   choix_ = -1;
   modele_->Tout();
+  Largeurs();
   messageAucune_->setVisible(lignes_.empty());
   Va(1);
 }

@@ -27,8 +27,8 @@ class TGagnants : public QDialog {
   explicit TGagnants(QWidget* parent = nullptr);
   ~TGagnants() override;
 
-  /// The draws list: one row per draw of `table`, which must outlive the showing.
-  void InitTirages(const Tirages& table);
+  /// The draws list: one row per draw of `table` (of formula `f`), which must outlive the showing.
+  void InitTirages(const Tirages& table, Formule f = Formule::Loto649);
   /// The chosen draw's slot when a double click on a draw closed the window, otherwise -1.
   int Result() const { return choix_; }
   /// The winners list against a draw.
@@ -54,12 +54,15 @@ class TGagnants : public QDialog {
 
  private:
   int Entrees() const;
+  /// The columns' widths for the list shown, under the formula shown.
+  void Largeurs();
   void Va(int ligne);
   void Choisit(const QModelIndex& i);
 
   enum class Liste { Tirages, Gagnants };
   Liste liste_ = Liste::Tirages;
   const Tirages* tirages_ = nullptr;
+  Formule formule_ = Formule::Loto649;
   EnteteGagnants entete_;
   std::vector<LigneGagnante> lignes_;
   int choix_ = -1;

@@ -1,5 +1,6 @@
 #include "games/TJeux.hpp"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
 #include <algorithm>
@@ -55,6 +56,21 @@ TJeux::TJeux(QWidget* parent) : FenetreEditeur(parent, std::make_unique<EditeurJ
 
 TJeux::~TJeux() = default;
 
+void TJeux::ChoisitFormule(Formule f) {
+  editeur().ChoisitFormule(f);
+  const bool f549 = f == Formule::Loto549;
+  QLabel* chance = etiquette(5);
+  chance->setText(f549 ? QStringLiteral("Chance") : QStringLiteral("N6"));
+  chance->adjustSize();
+  // The longer label ends before its field; "N6" sits under "N4" and "N5".
+  chance->move(f549 ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
+  // Any two digits are typed: the validation says what is outside 1 to 10.
+  champ(5)->setRange(f549 ? 0 : 1, f549 ? 99 : kMaxNumero);
+  grille()->setColumnWidth(6, f549 ? 56 : 48);
+  setWindowTitle(f549 ? QStringLiteral("Jeux du Loto 5/49") : QStringLiteral("Jeux"));
+  ToutRevoir();
+}
+
 void TJeux::Remplit(const TableJeu& jeu) {
   const std::int32_t date = editeur().Remplit(jeu);
   if (date >= 10000000) champDate()->setDate(date);
@@ -106,6 +122,7 @@ bool TJeux::Ecrit() {
 QString TJeux::QuestionSuppression(int ligne) const {
   QStringList n;
   for (int c = 1; c <= 6; ++c) n << QString::fromStdString(editeur().Cellule(ligne, c));
+  if (editeur().formule() == Formule::Loto549) n.insert(5, QStringLiteral("+"));  // "3 8 12 25 31 + 7"
   return QStringLiteral("Supprimer la grille %1 (%2) ?").arg(ligne).arg(n.join(QLatin1Char(' ')));
 }
 

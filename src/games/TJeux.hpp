@@ -6,8 +6,8 @@
 namespace ryx::games {
 
 /// "Jeux": the game editor. The list shows the grids of the game, the date field holds the
-/// game's date and the six number fields change the current grid or add one; closing the
-/// window hands the list back to the game.
+/// game's date and the six number fields (five and the N° Chance under 5/49) change the current
+/// grid or add one; closing the window hands the list back to the game.
 class TJeux : public ui::FenetreEditeur {
   Q_OBJECT
  public:
@@ -15,6 +15,9 @@ class TJeux : public ui::FenetreEditeur {
   ~TJeux() override;
 
   EditeurJeux& editeur() const { return static_cast<EditeurJeux&>(liste()); }
+  /// The grids edited are of formula `f`: under 5/49 the sixth field is the N° Chance, "Chance",
+  /// and the title says which Loto the game is of.
+  void ChoisitFormule(Formule f);
   /// Empties the list, then shows the grids of the game; the date field gets the game's date.
   void Remplit(const TableJeu& jeu);
   /// Copies the list back into the game, every grid with the date of the date field.

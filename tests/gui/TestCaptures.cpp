@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "core/draws/Importer.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/games/Brassage.hpp"
+#include "core/games/Construction.hpp"
 #include "core/games/Gagnants.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
@@ -56,6 +58,18 @@ class TestCaptures : public QObject {
     f->show();
     Capture(f, nom, taille);
     f->hide();
+  }
+
+  // Today's Loto shown, on the operator's real 5/49 history (1 954 draws).
+  void Historique549(ryx::Loto& loto) {
+    loto.tirages = {};
+    loto.formule = ryx::Formule::Loto549;
+    for (const char* f : {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv", "fdj-loto-201911.csv",
+                          "fdj-loto-201911-2026-extrait.csv"}) {
+      const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/" + f);
+      QVERIFY(octets);
+      QVERIFY(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, *octets).lu);
+    }
   }
 
   void Capture(QWidget* w, const QString& nom, QSize taille = {}) {
@@ -183,14 +197,7 @@ class TestCaptures : public QObject {
     ryx::Loto& loto = fenetres().loto->loto();
     const ryx::Reglages avant = loto.reglages();
     const auto historique649 = std::make_unique<ryx::Tirages>(loto.tirages);  // for the game captures
-    loto.tirages = {};
-    loto.formule = ryx::Formule::Loto549;
-    for (const char* f : {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv", "fdj-loto-201911.csv",
-                          "fdj-loto-201911-2026-extrait.csv"}) {
-      const auto octets = ryx::LitFichier(std::string(RYX_TEST_DATA) + "/" + f);
-      QVERIFY(octets);
-      QVERIFY(ryx::draws::ImporteOctets(loto, ryx::draws::TypeImport::Officiel, *octets).lu);
-    }
+    Historique549(loto);
     const ryx::Tirages& t = loto.tirages;
     QCOMPARE(ryx::NombreTirages(t), 1954);
     fenetres().numeros->Init(ryx::stats::Numero(t, loto));
@@ -265,6 +272,64 @@ class TestCaptures : public QObject {
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
     fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
     Montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 246));
+  }
+
+  // The game windows of today's Loto: the editor with five numbers and the chance, the builders'
+  // dialogs with their N° Chance line, the winners with their combination and rank.
+  void games549() {
+    ryx::Loto& loto = fenetres().loto->loto();
+    const auto historique649 = std::make_unique<ryx::Tirages>(loto.tirages);
+    const auto jeu649 = std::make_unique<ryx::games::TableJeu>(loto.Jeu);
+    const ryx::games::Sel sel649 = loto.sel;
+    Historique549(loto);
+    const ryx::Formule f = ryx::Formule::Loto549;
+    // Around the latest draw, 03/08/2026: 5 25 37 41 42 and N° Chance 10.
+    loto.sel = {};
+    for (int n : {5, 9, 13, 25, 30, 37, 41, 42}) loto.sel.ModifSel(n);
+    loto.hasard.etat = 1;
+    ryx::games::Commande brassage;
+    brassage.constructeur = ryx::games::Commande::Constructeur::Brassage;
+    brassage.date = 20260803;
+    const auto construction = ryx::games::Construit(
+        brassage, loto.Jeu, loto.sel, loto.hasard,
+        [&loto] {
+          ryx::games::VideJeu(loto.Jeu);
+          return true;
+        },
+        [] {}, ryx::ReglesDe(f));
+    QCOMPARE(construction.etat, ryx::games::Construction::Etat::Faite);
+    fenetres().jeux->ChoisitFormule(f);
+    fenetres().jeux->Remplit(loto.Jeu);
+    Montre(fenetres().jeux, "jeux549-editeur", QSize(382, 343));
+    fenetres().jeux->ChoisitFormule(ryx::Formule::Loto649);
+    fenetres().grilles->ChoisitFormule(f);
+    Montre(fenetres().grilles, "jeux549-grilles", QSize(390, 220));
+    fenetres().brasse->ChoisitFormule(f);
+    fenetres().brasse->champChance()->setValue(7);
+    Montre(fenetres().brasse, "jeux549-brasse", QSize(390, 125));
+    fenetres().flash->Init(true);
+    fenetres().flash->ChoisitFormule(f);
+    Montre(fenetres().flash, "jeux549-flash", QSize(390, 172));
+    for (ryx::games::DialogueJeu* d :
+         std::initializer_list<ryx::games::DialogueJeu*>{fenetres().grilles, fenetres().brasse, fenetres().flash})
+      d->ChoisitFormule(ryx::Formule::Loto649);
+    fenetres().gagnants->InitTirages(loto.tirages, f);
+    Montre(fenetres().gagnants, "jeux549-gagnants-tirages", QSize(451, 246));
+    const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier, f), ryx::games::Gagnants(loto.Jeu, dernier, f));
+    Montre(fenetres().gagnants, "jeux549-gagnants", QSize(451, 246));
+    // An older draw, whose winners were paid two ranks: 07/05/2016, 14 20 33 35 42 and 4.
+    int i = 0;
+    while (loto.tirages[static_cast<std::size_t>(i)].date != 20160507) ++i;
+    const ryx::TTirage& ancien = loto.tirages[static_cast<std::size_t>(i)];
+    loto.Jeu[0].n = {14, 20, 33, 35, 41, 0};
+    loto.Jeu[0].chance = 4;
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(ancien, f), ryx::games::Gagnants(loto.Jeu, ancien, f));
+    Montre(fenetres().gagnants, "jeux549-gagnants-2016", QSize(451, 246));
+    loto.formule = ryx::Formule::Loto649;
+    loto.tirages = *historique649;
+    loto.Jeu = *jeu649;
+    loto.sel = sel649;
   }
 
   void menus() {

@@ -1,5 +1,6 @@
 // The two Lotos in the windows: the choice in the Options menu, what the main window says of
-// it, the draws editor and the statistics of today's Loto, and the 6/49 data left as they were.
+// it, the draws editor, the statistics and the games of today's Loto, and the 6/49 data left as
+// they were.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "draws/TTirages.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TJeux.hpp"
 #include "stats/TChance.hpp"
 #include "stats/TGroupes.hpp"
 #include "support/FakeServices.hpp"
@@ -112,7 +115,7 @@ class TestFormules : public QObject {
 
   // Under 5/49 the draws editor has five numbers and the N° Chance, and refuses a date before
   // the first draw of that Loto and a number typed twice, saying so; the statistics count five
-  // numbers a draw and the N° Chance has its own window.
+  // numbers a draw and the N° Chance has its own window; the builders make its grids.
   void todaysLotoHasItsEditorAndItsStatistics() {
     Demarre();
     main().action(Commande::Formule549)->trigger();
@@ -185,13 +188,31 @@ class TestFormules : public QObject {
     });
     main().action(Commande::FixerOptions)->trigger();
 
-    // The games are the 6/49's: under 5/49 a builder says so and builds nothing.
+    // The games are today's Loto's too: the flash builds grids of five numbers and the chance.
     const int avant = static_cast<int>(services_->messages->textes.size());
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TFlash*>(w);
+      QVERIFY(d);
+      QVERIFY(d->champChance()->isVisible());
+      Tape(d->champGrilles(), 3);
+      Tape(d->champChance(), 4);
+      test::QuandModal([](QWidget* e) {
+        auto* t = qobject_cast<games::TJeux*>(e);
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("Jeux du Loto 5/49"));
+        t->boutonFermer()->click();
+      });
+      d->boutonOk()->click();
+    });
     main().action(Commande::SystemeFlash)->trigger();
-    QCOMPARE(static_cast<int>(services_->messages->textes.size()), avant + 1);
-    QVERIFY(services_->messages->textes.last().contains(QStringLiteral("pas encore faits pour le Loto 5/49")));
-    QCOMPARE(main().panneauJeu()->text(), QStringLiteral("Aucune grille"));
+    QCOMPARE(static_cast<int>(services_->messages->textes.size()), avant);
+    QCOMPARE(main().panneauJeu()->text(), QStringLiteral("3 grilles"));
+    for (std::size_t i = 0; i < 3; ++i) {
+      QCOMPARE(loto().Jeu[i].n[5], 0);
+      QCOMPARE(loto().Jeu[i].chance, 4);
+    }
 
+    services_->messages->reponsesOui << ui::MessageService::Reponse::Non;  // the game is not kept
     QVERIFY(main().close());
     DetruitFenetres();
     QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{124});

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -12,13 +14,16 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <numeric>
 
 #include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
+#include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
 #include "core/Contraste.hpp"
+#include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"
@@ -840,6 +845,303 @@ class TestJeux : public QObject {
     main().action(app::Commande::SelectionnerNumeros)->trigger();
     QCOMPARE(compte->text(), QStringLiteral("25 numéros sélectionnés"));
     QVERIFY(main().statusBar()->isAncestorOf(grilles));
+  }
+
+  // ---- Today's Loto: five numbers and a N° Chance ----
+
+  // Each builder's dialog has the N° Chance under 5/49 (hidden under 6/49, where the dialog
+  // keeps its size); the game built has five numbers and the chance typed, or the ten spread
+  // over its grids evenly for "1 à 10"; the field keeps its value for the next showing.
+  void everyBuilderMakesFiveNumbersAndTheChanceChosen_data() {
+    QTest::addColumn<int>("commande");
+    QTest::addColumn<int>("chance");
+    QTest::addColumn<int>("hauteur649");
+    QTest::newRow("generation, fixed chance") << int(app::Commande::GenererGrilles) << 7 << 192;
+    QTest::newRow("shuffle, spread") << int(app::Commande::Brassage) << 0 << 97;
+    QTest::newRow("reduced shuffle, fixed chance") << int(app::Commande::BrassageReduit) << 10 << 97;
+    QTest::newRow("flash, spread") << int(app::Commande::SystemeFlash) << 0 << 144;
+  }
+  void everyBuilderMakesFiveNumbersAndTheChanceChosen() {
+    QFETCH(int, commande);
+    QFETCH(int, chance);
+    QFETCH(int, hauteur649);
+    const auto c = static_cast<app::Commande>(commande);
+    main().action(app::Commande::Formule549)->trigger();
+    // Five numbers clicked are a selection under 5/49.
+    std::vector<int> selection(14);
+    std::iota(selection.begin(), selection.end(), 20);  // 20 to 33: grids that pass the balance tests
+    for (std::size_t i = 0; i < selection.size(); ++i) {
+      if (c != app::Commande::SystemeFlash) QCOMPARE(main().action(c)->isEnabled(), i >= 5);  // flash: on the 49 too
+      Clique(selection[i]);
+    }
+    bool vu = false;
+    test::QuandModal([&vu, hauteur649, chance](QWidget* w) {
+      auto* d = qobject_cast<games::DialogueJeu*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->height(), hauteur649 + 28);
+      QVERIFY(d->champChance()->isVisible());
+      QCOMPARE(d->champChance()->text(), QStringLiteral("1 à 10"));  // spread, until the player chooses
+      if (auto* g = qobject_cast<games::TGrilles*>(d)) Tape(g->champGrilles(), 25);
+      if (auto* f = qobject_cast<games::TFlash*>(d)) Tape(f->champGrilles(), 23);
+      Tape(d->champChance(), chance);
+      test::QuandModal([&vu](QWidget* e) {
+        auto* t = qobject_cast<games::TJeux*>(e);
+        QVERIFY(t);
+        vu = true;
+        QCOMPARE(t->windowTitle(), QStringLiteral("Jeux du Loto 5/49"));
+        QCOMPARE(t->grille()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Chance"));
+        t->boutonFermer()->click();
+      });
+      QTest::keyClick(d->champChance(), Qt::Key_Return);
+    });
+    main().action(c)->trigger();
+    QVERIFY(vu);
+    const int grilles = games::NombreGrilles(loto().Jeu);
+    QVERIFY(grilles > 0);
+    QVERIFY(loto().JeuModifie);
+    std::array<int, 11> parChance{};
+    for (int i = 0; i < grilles; ++i) {
+      const games::TGrilleJeu& g = loto().Jeu[static_cast<std::size_t>(i)];
+      QCOMPARE(g.date, 20261212);
+      QVERIFY(g.chance >= 1 && g.chance <= 10);
+      ++parChance[g.chance];
+      // The reduced shuffle's five-number blocks come with its 5/49 designs: until they are in,
+      // only its chance and its date are checked here.
+      if (c == app::Commande::BrassageReduit) continue;
+      QCOMPARE(g.n[5], 0);
+      for (std::size_t k = 0; k < 5; ++k) {
+        QVERIFY(k == 0 || g.n[k - 1] < g.n[k]);
+        if (c != app::Commande::SystemeFlash)
+          QVERIFY(std::find(selection.begin(), selection.end(), g.n[k]) != selection.end());
+      }
+    }
+    if (chance != 0) {
+      QCOMPARE(parChance[static_cast<std::size_t>(chance)], grilles);
+    } else {
+      const auto [moins, plus] = std::minmax_element(parChance.begin() + 1, parChance.end());
+      QVERIFY(*plus - *moins <= 1);
+      QVERIFY(*plus >= 1);
+    }
+
+    // The chance typed is there again at the next showing.
+    test::QuandModal([chance](QWidget* w) {
+      auto* d = qobject_cast<games::DialogueJeu*>(w);
+      QCOMPARE(d->champChance()->value(), chance);
+      d->boutonAnnuler()->click();
+    });
+    main().action(c)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), grilles);
+
+    // Under 6/49 the dialog is as it always was.
+    services_->messages->reponsesOui << Reponse::Non;
+    main().action(app::Commande::Formule649)->trigger();
+    for (int n : selection) Clique(n);
+    test::QuandModal([hauteur649](QWidget* w) {
+      auto* d = qobject_cast<games::DialogueJeu*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->height(), hauteur649);
+      QVERIFY(!d->champChance()->isVisible());
+      d->boutonAnnuler()->click();
+    });
+    main().action(c)->trigger();
+  }
+
+  // The 5/49 game editor: five numbers and "Chance"; a chance of 11, or two equal numbers among
+  // the five, are refused with their reason; the game saves as a .loto file and comes back; a
+  // 6/49 game is refused with the reason and the current game kept, and the other way round.
+  void aGameOfTodaysLotoIsTypedSavedAndOpenedAgain() {
+    main().action(app::Commande::Formule549)->trigger();
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QVERIFY(t);
+      QCOMPARE(t->windowTitle(), QStringLiteral("Jeux du Loto 5/49"));
+      QCOMPARE(t->etiquette(5)->text(), QStringLiteral("Chance"));
+      QVERIFY(t->etiquette(5)->geometry().right() < t->champ(5)->x());
+      t->boutonAjouter()->click();
+      Tape(t, {31, 8, 25, 3, 12, 11});
+      QTest::keyClick(t->champ(5), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Le N° Chance va de 1 à 10."));
+      Tape(t, {31, 8, 25, 8, 12, 7});
+      QTest::keyClick(t->champ(5), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(t->editeur().NombreGrilles(), 0);
+      Tape(t->champ(3), 3);
+      QTest::keyClick(t->champ(5), Qt::Key_Return);
+      QCOMPARE(Ligne(t->grille(), 0), QStringLiteral("1 3 8 12 25 31 7"));
+      t->boutonAjouter()->click();
+      Tape(t, {49, 1, 2, 44, 6, 10});
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+      QCOMPARE(Ligne(t->grille(), 1), QStringLiteral("2 1 2 6 44 49 10"));
+      services_->messages->reponsesOk << false;
+      t->boutonSupprimer()->click();
+      QCOMPARE(services_->messages->textes.value(2), QStringLiteral("Supprimer la grille 2 (1 2 6 44 49 + 10) ?"));
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QCOMPARE(services_->messages->textes.size(), 3);
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 2);
+    QCOMPARE(loto().Jeu[0].n, (std::array<std::uint8_t, 6>{3, 8, 12, 25, 31, 0}));
+    QCOMPARE(loto().Jeu[0].chance, 7);
+
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("samedi"));
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
+    QCOMPARE(services_->fichiers->filtres.value(0), QStringList{QStringLiteral("Fichiers jeu du Loto 5/49 (*.loto)")});
+    const QString fichier = dossier_->filePath(QStringLiteral("samedi.loto"));
+    QCOMPARE(Lit(fichier), games::OctetsJeu(loto().Jeu, Formule::Loto549));
+    QVERIFY(Lit(fichier).starts_with("RyxLoto 5/49"));
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("samedi.loto"));
+    const auto jeu = std::make_unique<games::TableJeu>(loto().Jeu);
+
+    // A 6/49 game, refused: the game shown stays.
+    games::TableJeu six{};
+    six[0].date = 19991225;
+    six[0].n = {3, 8, 12, 25, 31, 40};
+    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("ancien.jeu")).toStdString(), games::OctetsJeu(six)));
+    services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("ancien.jeu"));
+    main().action(app::Commande::OuvrirJeu)->trigger();
+    QCOMPARE(services_->fichiers->filtres.value(1), QStringList{QStringLiteral("Fichiers jeu du Loto 5/49 (*.loto)")});
+    QCOMPARE(services_->messages->textes.size(), 4);
+    QCOMPARE(services_->messages->textes[3],
+             QStringLiteral("Le fichier ancien.jeu est un jeu du Loto 6/49 : choisissez le Loto 6/49 pour l'ouvrir."));
+    QCOMPARE(tloto().windowTitle(), QStringLiteral("samedi.loto"));
+    QVERIFY(loto().Jeu == *jeu);
+
+    // A new game, then the file opened again.
+    FermeEditeur();
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    services_->fichiers->ouvertures << fichier;
+    main().bouton(app::Commande::OuvrirJeu)->click();
+    QVERIFY(loto().Jeu == *jeu);
+    QVERIFY(!loto().JeuModifie);
+
+    // Under 6/49 the .loto file is refused the same way, and the dialogs propose *.jeu.
+    main().action(app::Commande::Formule649)->trigger();
+    services_->fichiers->ouvertures << fichier;
+    main().action(app::Commande::OuvrirJeu)->trigger();
+    QCOMPARE(services_->fichiers->filtres.last(), QStringList{QStringLiteral("Fichiers jeu (*.jeu)")});
+    QCOMPARE(services_->messages->textes.last(),
+             QStringLiteral("Le fichier samedi.loto est un jeu du Loto 5/49 : choisissez le Loto 5/49 pour l'ouvrir."));
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    // The editor is the 6/49's again.
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QCOMPARE(t->windowTitle(), QStringLiteral("Jeux"));
+      QCOMPARE(t->etiquette(5)->text(), QStringLiteral("N6"));
+      QCOMPARE(t->etiquette(5)->x(), t->etiquette(3)->x());
+      QCOMPARE(t->grille()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("N6"));
+      QCOMPARE(t->grille()->columnWidth(6), 48);
+      QCOMPARE(t->champ(5)->maximum(), 49);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+  }
+
+  // The help's search finds the games of today's Loto under the words a player would try, and
+  // the topic gives the balance tests' bounds and the ranks of each era.
+  void theHelpTellsHowTodaysLotoIsPlayed() {
+    app::TAide& aide = *fenetres().aide;
+    main().action(app::Commande::AideRechercher)->trigger();
+    for (const QString& mot : {QStringLiteral("N° Chance"), QStringLiteral(".loto"), QStringLiteral("3+6")}) {
+      aide.champRecherche()->selectAll();
+      QTest::keyClicks(aide.champRecherche(), mot);
+      QVERIFY2(!aide.resultats()->findItems(QStringLiteral("Les jeux du Loto 5/49"), Qt::MatchExactly).isEmpty(),
+               qPrintable(mot));
+    }
+    const auto rubrique = std::find_if(aide.rubriques().begin(), aide.rubriques().end(),
+                                       [](const app::TAide::Rubrique& r) { return r.ancre == "jeux-549"; });
+    QVERIFY(rubrique != aide.rubriques().end());
+    for (const char* texte : {"100 à 156", "1 à 3", "places 1 à 4", "06/10/2008 – 05/03/2017", "depuis le 06/03/2017",
+                              "Fichiers jeu du Loto 5/49", "1 à 10"})
+      QVERIFY2(rubrique->texte.contains(QString::fromUtf8(texte)), texte);
+    aide.hide();
+  }
+
+  // A 5/49 game prints its five numbers and its chance after " + ".
+  void aGameOfTodaysLotoPrintsItsChance() {
+    main().action(app::Commande::Formule549)->trigger();
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      t->boutonAjouter()->click();
+      Tape(t, {40, 8, 12, 25, 31, 7});
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    main().bouton(app::Commande::ImprimerJeu)->click();
+    QCOMPARE(services_->imprimante->pages.size(), 1);
+    QVERIFY(services_->imprimante->pages[0].findText("Jeu du 12/12/2026"));
+    QVERIFY(services_->imprimante->pages[0].findText("8,  12,  25,  31,  40  + 7"));
+  }
+
+  // The winning grids against the operator's real 5/49 draws: the draws list ends on "Chance";
+  // each winner shows its combination and the rank(s) it was paid at that draw's date (two
+  // ranks before 06/03/2017); "Sur l'historique" counts the nine combinations.
+  void winningGridsOfTodaysLotoShowTheCombinationAndTheRank() {
+    main().action(app::Commande::Formule549)->trigger();
+    for (const char* f : {"fdj-nouveau-loto-200810.csv", "fdj-loto-201911-2026-extrait.csv"}) {
+      services_->fichiers->ouvertures << QStringLiteral(RYX_TEST_DATA "/%1").arg(QString::fromLatin1(f));
+      main().action(app::Commande::ImporterTirages)->trigger();
+    }
+    QCOMPARE(NombreTirages(loto().tirages), 1192);
+    // Against 03/08/2026 (5 25 37 41 42 + 10): 4+C, then the chance alone; against 06/10/2008
+    // (19 24 27 33 41 + 9): 4+C.
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      for (const std::array<int, 6>& g :
+           {std::array{5, 25, 37, 41, 9, 10}, std::array{1, 2, 3, 4, 6, 10}, std::array{19, 24, 27, 33, 2, 9}}) {
+        t->boutonAjouter()->click();
+        Tape(t, g);
+        QTest::keyClick(t->champ(5), Qt::Key_Return);
+      }
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 3);
+
+    struct Cas {
+      bool premier;  // the first draw rather than the latest
+      QStringList lignes;
+    };
+    const Cas cas[] = {
+        {false,
+         {QStringLiteral(" Bons num Rang 5 25 37 41 42 10"), QStringLiteral("1 4+C 3 5 25 37 41  10"),
+          QStringLiteral("2 C 9      10")}},
+        {true, {QStringLiteral(" Bons num Rang 19 24 27 33 41 9"), QStringLiteral("3 4+C 3+6 19 24 27 33  9")}}};
+    for (const Cas& k : cas) {
+      bool vu = false;
+      test::QuandModal([&](QWidget* w) {
+        auto* g = qobject_cast<games::TGagnants*>(w);
+        QVERIFY(g);
+        QCOMPARE(g->grille()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Chance"));
+        QVERIFY(g->grille()->isColumnHidden(8));
+        QCOMPARE(g->grille()->columnWidth(7), 60);
+        QCOMPARE(Ligne(g->grille(), 1191), QStringLiteral("1192 03/08/2026 37 5 41 42 25 10 "));
+        if (k.premier) g->navigation()->premier()->click();
+        QuandGagnants([&](games::TGagnants* g2) {
+          vu = true;
+          QVERIFY(!g2->grille()->isColumnHidden(8));
+          QCOMPARE(Ligne(g2->grille(), 0), k.lignes.value(1));
+          if (k.lignes.size() > 2) QCOMPARE(Ligne(g2->grille(), 1), k.lignes.value(2));
+          QCOMPARE(g2->grille()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Rang"));
+          QCOMPARE(g2->grille()->model()->headerData(8, Qt::Horizontal).toString(), k.lignes[0].split(' ').last());
+          QVERIFY(g2->grille()->columnWidth(2) >=
+                  g2->grille()->fontMetrics().horizontalAdvance(QStringLiteral("3+6")) + 6);
+          if (!k.premier) g2->boutonHistorique()->click();
+          g2->boutonFermer()->click();
+        });
+        QTest::keyClick(g->grille(), Qt::Key_Return);
+      });
+      main().bouton(app::Commande::GrillesGagnantes)->click();
+      QVERIFY(vu);
+    }
+    const QString historique = services_->messages->textes.last();
+    QVERIFY2(historique.startsWith(QStringLiteral("Le jeu sur les 1192 tirages de l'historique")),
+             qPrintable(historique));
+    QVERIFY2(historique.contains(QStringLiteral("\n5+C : 0 fois\n")), qPrintable(historique));
+    QVERIFY2(historique.contains(QStringLiteral("\n4+C : 2 fois\n")), qPrintable(historique));
+    QVERIFY2(historique.endsWith(QStringLiteral("fois")), qPrintable(historique));
+    QCOMPARE(historique.count(QStringLiteral(" fois")), 9);
   }
 };
 

@@ -37,7 +37,10 @@ class FakeFichiers : public ui::FileDialogService {
   QQueue<QString> ouvertures, enregistrements;
   QQueue<int> filtresChoisis;
   QList<int> filtresProposes;
-  QString ouvrir(QWidget*, const QString&, const QStringList&, int* filtre) override {
+  /// The filters of every dialog opened, in order.
+  QList<QStringList> filtres;
+  QString ouvrir(QWidget*, const QString&, const QStringList& f, int* filtre) override {
+    filtres << f;
     if (filtre) {
       filtresProposes << *filtre;
       if (!filtresChoisis.isEmpty()) *filtre = filtresChoisis.dequeue();
@@ -46,8 +49,9 @@ class FakeFichiers : public ui::FileDialogService {
   }
   /// How many save dialogs were opened.
   int dialoguesEnregistrer = 0;
-  QString enregistrer(QWidget*, const QString&, const QStringList&, const QString&) override {
+  QString enregistrer(QWidget*, const QString&, const QStringList& f, const QString&) override {
     ++dialoguesEnregistrer;
+    filtres << f;
     return enregistrements.isEmpty() ? QString() : enregistrements.dequeue();
   }
 };

@@ -28,6 +28,8 @@
 #include "budget/TBudget.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/draws/Tirages.hpp"
+#include "core/games/Gagnants.hpp"
+#include "core/games/Mise.hpp"
 #include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/Images.hpp"
@@ -147,6 +149,8 @@ void TMainForm::CreeMenus() {
          std::nullopt, true},
         {GrillesGagnantes, "&Grilles gagnantes", "Indiquer les grilles gagnantes",
          fait([this] { loto_->GrGagnants(); }), Groupe::Jeu},
+        {MiseAuBudget, "&Mise au budget", "Ajouter la mise du jeu au journal du budget (Loto 5/49)",
+         fait([this] { AjouteMiseAuBudget(); }), Groupe::Jeu},
         {SelectionnerNumeros, "&Sélectionner numéros", "Sélectionner un jeu",
          [this] { return loto_->SelectionNumeros(); }, Groupe::Toujours, A::Construire},
         {GenererGrilles, "Gé&nérer grilles", "Générer les grilles", [this] { return loto_->Generer(); },
@@ -479,6 +483,42 @@ void TMainForm::ChargeHistorique() {
   }
   MetAJourTirages();
   ui::Services::messages().information(this, message);
+}
+
+void TMainForm::AjouteMiseAuBudget() {
+  const Loto& l = loto_->loto();
+  const std::optional<games::Mise> mise = games::MiseDuJeu(l.Jeu, l.formule);
+  if (!mise) {
+    ui::Services::messages().information(
+        this, l.formule == Formule::Loto549
+                  ? QStringLiteral("Le jeu est vide : il n'y a pas de mise à ajouter au budget.")
+                  : QStringLiteral("Le prix d'une grille du Loto 6/49 n'est pas connu du programme : la mise au "
+                                   "budget est faite pour les jeux du Loto 5/49."));
+    return;
+  }
+  const QString montant = QString::fromStdString(games::TexteCentimes(mise->centimes));
+  const QString description = QString::fromStdString(mise->Description());
+  if (!ui::Services::messages().okAnnuler(
+          this,
+          QStringLiteral("Ajouter au budget la dépense « %1 » de %2 € (%3 à %4 €) ?")
+              .arg(description, montant,
+                   mise->grilles == 1 ? QStringLiteral("1 grille") : QStringLiteral("%1 grilles").arg(mise->grilles),
+                   QString::fromStdString(games::TexteCentimes(mise->prix)))))
+    return;
+  budget::TBudget& fenetre = *fenetres().budget;
+  const budget::Journal::Entree r =
+      fenetre.journal().Ajoute({DateTexte(mise->date), mise->Description(), montant.toStdString(), {}},
+                               [&fenetre](std::string_view t) { return fenetre.Mesure(t); });
+  if (r.etat == budget::Journal::Entree::Etat::Refusee) {
+    ui::Services::messages().information(this, QString::fromStdString(r.message));
+    return;
+  }
+  // Written at once, through the same safe save as at close.
+  const Sauvegarde s = fenetre.journal().Sauve(DossierDonnees().toStdString(), kFichierBudget);
+  ui::Services::messages().information(
+      this, s.ok() ? QStringLiteral("La mise de %1 € est ajoutée au journal du budget.").arg(montant)
+                   : QStringLiteral("La mise est ajoutée au journal, mais %1 n'a pas pu être enregistré : %2.")
+                         .arg(QString::fromStdString(s.fichier), QString::fromStdString(s.raison)));
 }
 
 QString TMainForm::DossierDonnees() const {

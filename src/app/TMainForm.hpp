@@ -42,6 +42,7 @@ enum class Commande {
   ConsulterJeu,
   ImprimerJeu,
   GrillesGagnantes,
+  MiseAuBudget,
   SelectionnerNumeros,
   GenererGrilles,
   Brassage,
@@ -127,6 +128,9 @@ class TMainForm : public QMainWindow {
   void MetAJourLegende();
   /// The data folder: the program's, known once the window first showed, else the current one.
   QString DossierDonnees() const;
+  /// "Mise au budget": the stake of the 5/49 game, as an expense line of its draw's month in the
+  /// budget journal, written at once.
+  void AjouteMiseAuBudget();
   /// The formula's marks: its menu item checked, its commands enabled, its status panel.
   void MetAJourFormule();
   /// At a start, or when a formula is first shown: offers the shipped history to a folder

@@ -31,6 +31,8 @@ class TBudget : public QDialog {
   TBudget(Journal& journal, QWidget* parent = nullptr);
 
   Journal& journal() { return journal_; }
+  /// The width of a text in the window's font, to pad the amounts of a line entered from outside.
+  int Mesure(std::string_view texte) const;
   /// Prints the displayed month (the current one when the window was never shown).
   void Imprimer();
 
@@ -68,7 +70,6 @@ class TBudget : public QDialog {
   void Supprimer();
   /// Runs a change of month, then shows the new one.
   void ChangeMois(const std::function<void()>& change);
-  int Mesure(std::string_view texte) const;
   QString Rset(const std::string& texte, int largeur) const;
 
   Journal& journal_;

@@ -355,6 +355,10 @@ TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
   EXPECT_EQ(h.sansMontant, 1);
   EXPECT_EQ(TexteCentimes(h.gainsCentimes), "101018,80");
   EXPECT_EQ(TexteCentimes(-5), "-0,05");
+  EXPECT_EQ(LignesArgent(h),
+            (std::vector<std::string>{"Mises : 25,20\u00a0€", "Gains : 101\u00a0018,80\u00a0€",
+                                      "Bilan : 100\u00a0993,60\u00a0€", "Pour 100\u00a0€ joués : 400868\u00a0€ gagnés",
+                                      "1 rang payé sans montant connu (non compté dans les gains)"}));
   // Without the prize tables every rank paid is one without an amount.
   const Historique sans = SurHistorique(*jeu, deux, Formule::Loto549);
   EXPECT_EQ(sans.gainsCentimes, 0);

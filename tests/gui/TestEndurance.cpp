@@ -375,8 +375,11 @@ class TestEndurance : public QObject {
     }
     QVERIFY2(valides, qPrintable(QStringLiteral("tirages : ") + ou));
     const int g = games::NombreGrilles(l.Jeu);
-    for (int i = 0; i < g; ++i)
-      for (std::uint8_t x : l.Jeu[static_cast<std::size_t>(i)].n) valides &= NumeroValide(x);
+    for (int i = 0; i < g; ++i) {
+      const games::TGrilleJeu& grille = l.Jeu[static_cast<std::size_t>(i)];
+      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(grille.n[k]);
+      valides &= cinq ? grille.n[5] == 0 && grille.chance >= 1 && grille.chance <= 10 : grille.chance == 0;
+    }
     QVERIFY2(valides, qPrintable(QStringLiteral("jeu : ") + ou));
     QVERIFY2(l.DernierJeu < static_cast<int>(games::kMaxGrilles), qPrintable(ou));
     QVERIFY2(l.journal.NbLignes >= 0 && l.journal.NbLignes <= budget::kLignesMois, qPrintable(ou));

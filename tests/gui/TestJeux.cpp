@@ -1074,6 +1074,50 @@ class TestJeux : public QObject {
     QVERIFY(services_->imprimante->pages[0].findText("8,  12,  25,  31,  40  + 7"));
   }
 
+  // The stake of a 5/49 game becomes, in one action, an expense line of its draw's month in the
+  // budget journal, written at once; nothing is written when the player says no, and a 6/49 game
+  // has no known price.
+  void theStakeOfAGameGoesIntoTheBudget() {
+    main().action(app::Commande::Formule549)->trigger();
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      for (const auto& g : {std::array<int, 6>{40, 8, 12, 25, 31, 7}, std::array<int, 6>{1, 2, 3, 4, 5, 10}}) {
+        t->boutonAjouter()->click();
+        Tape(t, {g[0], g[1], g[2], g[3], g[4], g[5]});
+        QTest::keyClick(t->champ(0), Qt::Key_Return);
+      }
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    const QString budget = dossier_->filePath(QStringLiteral("RyxLoto.bgt"));
+    services_->messages->reponsesOk << false;
+    main().action(app::Commande::MiseAuBudget)->trigger();
+    QCOMPARE(
+        services_->messages->textes.last(),
+        QStringLiteral("Ajouter au budget la dépense « Mise Loto du 12/12/2026 » de 4,40 € (2 grilles à 2,20 €) ?"));
+    QVERIFY(!QFile::exists(budget));
+    services_->messages->reponsesOk << true;
+    main().action(app::Commande::MiseAuBudget)->trigger();
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("La mise de 4,40 € est ajoutée au journal du budget."));
+    const QString octets = QString::fromStdString(test::Lit(budget));
+    QVERIFY2(octets.contains(QStringLiteral("202612000012/12/2026")), qPrintable(octets));
+    QVERIFY2(octets.contains(QStringLiteral("Mise Loto du 12/12/2026")), qPrintable(octets));
+    QVERIFY2(octets.contains(QStringLiteral("4,40")), qPrintable(octets));
+
+    services_->messages->reponsesOui << ui::MessageService::Reponse::Non;  // the 5/49 game is not kept
+    main().action(app::Commande::Formule649)->trigger();
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      t->boutonAjouter()->click();
+      Tape(t, {40, 8, 12, 25, 31, 7});
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    main().action(app::Commande::MiseAuBudget)->trigger();
+    QVERIFY(services_->messages->textes.last().startsWith(QStringLiteral("Le prix d'une grille du Loto 6/49")));
+  }
+
   // The winning grids against the operator's real 5/49 draws: the draws list ends on "Chance";
   // each winner shows its combination and the rank(s) it was paid at that draw's date (two
   // ranks before 06/03/2017); "Sur l'historique" counts the nine combinations.
@@ -1140,8 +1184,10 @@ class TestJeux : public QObject {
              qPrintable(historique));
     QVERIFY2(historique.contains(QStringLiteral("\n5+C : 0 fois\n")), qPrintable(historique));
     QVERIFY2(historique.contains(QStringLiteral("\n4+C : 2 fois\n")), qPrintable(historique));
-    QVERIFY2(historique.endsWith(QStringLiteral("fois")), qPrintable(historique));
     QCOMPARE(historique.count(QStringLiteral(" fois")), 9);
+    // Then what the game would have cost and won.
+    QVERIFY2(historique.contains(QStringLiteral("\n\nMises : ")), qPrintable(historique));
+    QVERIFY2(historique.contains(QStringLiteral("\nPour 100\u00a0€ joués : ")), qPrintable(historique));
   }
 };
 

@@ -170,6 +170,11 @@ Journal::Entree Journal::Entre(const Saisie& s, const Mesure& mesure) {
   return entree;
 }
 
+Journal::Entree Journal::Ajoute(const Saisie& s, const Mesure& mesure) {
+  if (!lu) LitMois();
+  return Entre(s, mesure);
+}
+
 std::pair<int, int> MoisDeLaDate(std::string_view date) {
   if (date.size() < 10 || date[2] != '/' || date[5] != '/') return {0, 0};
   for (const std::size_t i :

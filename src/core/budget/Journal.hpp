@@ -111,6 +111,9 @@ struct Journal {
   /// this one). When refused (an amount that is no number or too large, a full month), nothing
   /// changes. A line without any amount is not entered.
   Entree Entre(const Saisie& s, const Mesure& mesure);
+  /// Enters a line from outside the window: the displayed month is read first when it never was,
+  /// so that a line of that month joins the lines it holds rather than taking their place.
+  Entree Ajoute(const Saisie& s, const Mesure& mesure);
   /// Starts correcting row `ligne`: its cells, to put back into the fields. A row below the last
   /// line starts a new line instead, with empty cells.
   Ligne Corrige(int ligne);

@@ -53,6 +53,27 @@ std::string TexteCentimes(long long centimes) {
   return (centimes < 0 ? "-" : "") + std::to_string(a / 100) + (c < 10 ? ",0" : ",") + std::to_string(c);
 }
 
+std::string MontantEuros(long long centimes) {
+  const unsigned long long a =
+      centimes < 0 ? 0ull - static_cast<unsigned long long>(centimes) : static_cast<unsigned long long>(centimes);
+  const auto euros = static_cast<int>(std::min<unsigned long long>(a / 100, 2000000000ull));
+  const std::string t = TexteCentimes(centimes);
+  return (centimes < 0 ? "-" : "") + Milliers(euros, kEspaceInsecable) + t.substr(t.find(',')) + "\u00a0€";
+}
+
+std::vector<std::string> LignesArgent(const Historique& h) {
+  std::vector<std::string> l{"Mises : " + MontantEuros(h.misesCentimes), "Gains : " + MontantEuros(h.gainsCentimes),
+                             "Bilan : " + MontantEuros(h.gainsCentimes - h.misesCentimes)};
+  if (h.misesCentimes > 0)
+    l.push_back("Pour 100\u00a0€ joués : " +
+                std::to_string((h.gainsCentimes * 100 + h.misesCentimes / 2) / h.misesCentimes) + "\u00a0€ gagnés");
+  if (h.sansMontant > 0)
+    l.push_back(std::to_string(h.sansMontant) + (h.sansMontant > 1
+                                                     ? " rangs payés sans montant connu (non comptés dans les gains)"
+                                                     : " rang payé sans montant connu (non compté dans les gains)"));
+  return l;
+}
+
 std::string TexteRangs(const std::array<int, 2>& rangs) {
   if (rangs[0] == 0) return {};
   return std::to_string(rangs[0]) + (rangs[1] ? "+" + std::to_string(rangs[1]) : std::string());

@@ -95,6 +95,10 @@ std::span<const char* const> LignesHistorique(Formule f);
 /// Under 5/49 `rapports` gives the prize table of each slot's draw (no amount known without it).
 Historique SurHistorique(const TableJeu& jeu, const Tirages& table, Formule f = Formule::Loto649,
                          const std::vector<draws::Rapports>* rapports = nullptr);
+/// What the game would have cost and won, as the window says it under 5/49: the stakes, the
+/// winnings, the balance, "Pour 100 € joués : 38 € gagnés", and the ranks paid without an amount.
+std::vector<std::string> LignesArgent(const Historique& h);
+
 /// The 6/49 counts by the plain comparison of every grid with every draw: the reference that the
 /// indexed one of `SurHistorique` is checked against.
 Historique SurHistoriqueDirect(const TableJeu& jeu, const Tirages& table);

@@ -53,6 +53,21 @@ void Tape(games::TJeux* t, std::array<int, 6> n) {
   }
 }
 
+// A new game typed in the editor that "Nouveau jeu" opens: one grid a line, each added and
+// validated with Enter.
+void TapeNouveauJeu(app::TMainForm& main, std::vector<std::array<int, 6>> grilles) {
+  test::QuandModal([grilles](QWidget* w) {
+    auto* t = qobject_cast<games::TJeux*>(w);
+    for (const auto& g : grilles) {
+      t->boutonAjouter()->click();
+      Tape(t, g);
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+    }
+    t->boutonFermer()->click();
+  });
+  main.action(app::Commande::NouveauJeu)->trigger();
+}
+
 void Tape(QSpinBox* s, int valeur) {
   s->selectAll();
   QTest::keyClicks(s, QString::number(valeur));
@@ -1060,14 +1075,7 @@ class TestJeux : public QObject {
   // A 5/49 game prints its five numbers and its chance after " + ".
   void aGameOfTodaysLotoPrintsItsChance() {
     main().action(app::Commande::Formule549)->trigger();
-    test::QuandModal([](QWidget* w) {
-      auto* t = qobject_cast<games::TJeux*>(w);
-      t->boutonAjouter()->click();
-      Tape(t, {40, 8, 12, 25, 31, 7});
-      QTest::keyClick(t->champ(0), Qt::Key_Return);
-      t->boutonFermer()->click();
-    });
-    main().action(app::Commande::NouveauJeu)->trigger();
+    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}});
     main().bouton(app::Commande::ImprimerJeu)->click();
     QCOMPARE(services_->imprimante->pages.size(), 1);
     QVERIFY(services_->imprimante->pages[0].findText("Jeu du 12/12/2026"));
@@ -1079,16 +1087,7 @@ class TestJeux : public QObject {
   // has no known price.
   void theStakeOfAGameGoesIntoTheBudget() {
     main().action(app::Commande::Formule549)->trigger();
-    test::QuandModal([](QWidget* w) {
-      auto* t = qobject_cast<games::TJeux*>(w);
-      for (const auto& g : {std::array<int, 6>{40, 8, 12, 25, 31, 7}, std::array<int, 6>{1, 2, 3, 4, 5, 10}}) {
-        t->boutonAjouter()->click();
-        Tape(t, {g[0], g[1], g[2], g[3], g[4], g[5]});
-        QTest::keyClick(t->champ(0), Qt::Key_Return);
-      }
-      t->boutonFermer()->click();
-    });
-    main().action(app::Commande::NouveauJeu)->trigger();
+    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}, {1, 2, 3, 4, 5, 10}});
     const QString budget = dossier_->filePath(QStringLiteral("RyxLoto.bgt"));
     services_->messages->reponsesOk << false;
     main().action(app::Commande::MiseAuBudget)->trigger();
@@ -1106,14 +1105,7 @@ class TestJeux : public QObject {
 
     services_->messages->reponsesOui << ui::MessageService::Reponse::Non;  // the 5/49 game is not kept
     main().action(app::Commande::Formule649)->trigger();
-    test::QuandModal([](QWidget* w) {
-      auto* t = qobject_cast<games::TJeux*>(w);
-      t->boutonAjouter()->click();
-      Tape(t, {40, 8, 12, 25, 31, 7});
-      QTest::keyClick(t->champ(0), Qt::Key_Return);
-      t->boutonFermer()->click();
-    });
-    main().action(app::Commande::NouveauJeu)->trigger();
+    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}});
     main().action(app::Commande::MiseAuBudget)->trigger();
     QVERIFY(services_->messages->textes.last().startsWith(QStringLiteral("Le prix d'une grille du Loto 6/49")));
   }

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev libzip-dev
   fonts-liberation2 fontconfig
   perl zip clang-format clang libclang-rt-dev
+  dpkg-dev file gzip man-db lintian appstream desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the sources, builds everything and runs every
 # test: the core tests, the window tests (offscreen, the endurance of the windows among them), the
-# command-line tests, then all of them again in one build under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, and every fuzz target for a few seconds.
+# command-line tests and the Debian package (scripts/verifie-paquet.sh); then all the tests again
+# in one build under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and every
+# fuzz target for a few seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -12,6 +13,10 @@ export RYX_WERROR=ON
 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 (cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== Debian package (built, extracted and run, lintian, AppStream, desktop entry) =="
+bash "$root/scripts/package.sh"
+bash "$root/scripts/verifie-paquet.sh"
 
 echo "== Sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer) =="
 # One build with the windows: the core tests, the window tests and the command-line tests run

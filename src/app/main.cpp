@@ -14,12 +14,20 @@
 #include "utilitaires/THorloge.hpp"
 
 int main(int argc, char** argv) {
-  // The version is said without opening any window.
-  for (int i = 1; i < argc; ++i)
+  // The version and the options are said without opening any window.
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("Ryx Loto %s\n", ryx::kVersionComplete);
       return 0;
     }
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf(
+          "usage : ryxloto [--version] [--help]\n"
+          "Ryx Loto, statistiques et jeux pour le Loto français : ses fichiers sont ceux du dossier où il démarre\n"
+          "(ryxloto-start le démarre dans ${XDG_DATA_HOME:-~/.local/share}/RyxLoto).\n");
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   ryx::ui::TraduitQt();
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

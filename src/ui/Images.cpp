@@ -235,17 +235,19 @@ QPixmap ImageProgramme(int largeur, int hauteur) {
   return grand.scaled(largeur, hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QPixmap IconeCarree(int taille) {
+  QPixmap pm(taille, taille);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  const QPixmap img = ImageProgramme(taille * 105 / 137, taille);
+  p.drawPixmap((taille - img.width()) / 2, 0, img);
+  p.end();
+  return pm;
+}
+
 QIcon IconeProgramme() {
   QIcon icone;
-  for (int taille : {16, 32, 64, 128}) {
-    QPixmap pm(taille, taille);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const QPixmap img = ImageProgramme(taille * 105 / 137, taille);
-    p.drawPixmap((taille - img.width()) / 2, 0, img);
-    p.end();
-    icone.addPixmap(pm);
-  }
+  for (int taille : {16, 32, 64, 128}) icone.addPixmap(IconeCarree(taille));
   return icone;
 }
 

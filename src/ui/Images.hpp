@@ -29,5 +29,7 @@ QIcon Icone(Image image);
 /// The program's picture (a Loto slip with balls), for the splash, the About box and the icon.
 QPixmap ImageProgramme(int largeur, int hauteur);
 QIcon IconeProgramme();
+/// The program's picture centred on a transparent square of `taille` pixels: one size of its icon.
+QPixmap IconeCarree(int taille);
 
 }  // namespace ryx::ui

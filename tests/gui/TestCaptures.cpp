@@ -257,6 +257,9 @@ class TestCaptures : public QObject {
     QCOMPARE(loto.sel.NbSel > 6, true);
     fenetres().mainForm->resize(800, 500);
     Capture(fenetres().mainForm, "jeux-selection");
+    // The screenshot the package ships with its metadata.
+    QVERIFY(QDir().mkpath(QStringLiteral(RYX_PAQUET "/captures")));
+    QVERIFY(fenetres().mainForm->grab().save(QStringLiteral(RYX_PAQUET "/captures/fenetre-principale.png")));
     loto.hasard.etat = 1;
     ryx::games::Brassage(loto.Jeu, loto.sel, loto.hasard, 20081011);
     fenetres().jeux->Remplit(loto.Jeu);

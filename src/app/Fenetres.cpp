@@ -20,6 +20,7 @@
 #include "stats/TEcarts.hpp"
 #include "stats/TFinales.hpp"
 #include "stats/TGroupes.hpp"
+#include "stats/THasardOuPas.hpp"
 #include "stats/TNumeros.hpp"
 #include "stats/TPeriodes.hpp"
 #include "stats/TPortrait.hpp"
@@ -76,6 +77,7 @@ void CreeFenetres() {
   f.datestir = new draws::TDatestir(f.mainForm);
   f.brasse = new games::TBrasse(f.mainForm);
   f.chance = new stats::TChance(f.mainForm);
+  f.hasard = new stats::THasardOuPas(f.mainForm);
 
   // The help topic that F1 opens in each window.
   const std::pair<QWidget*, const char*> rubriques[] = {
@@ -108,6 +110,7 @@ void CreeFenetres() {
       {f.flash, "jeux-flash"},
       {f.brasse, "jeux-brassage"},
       {f.chance, "stats-chance"},
+      {f.hasard, "stats-hasard"},
   };
   for (const auto& [fenetre, ancre] : rubriques) fenetre->setProperty(kRubriqueAide, QString::fromLatin1(ancre));
 }

@@ -26,6 +26,7 @@ class TChance;
 class TPeriodes;
 class TRetards;
 class TDeviations;
+class THasardOuPas;
 }  // namespace ryx::stats
 namespace ryx::utilitaires {
 class TCalendrier;
@@ -65,6 +66,7 @@ struct Fenetres {
   stats::TEcarts* ecarts = nullptr;
   stats::TGroupes* groupes = nullptr;
   stats::TChance* chance = nullptr;
+  stats::THasardOuPas* hasard = nullptr;
   stats::TPeriodes* periodes = nullptr;
   stats::TRetards* retards = nullptr;
   stats::TDeviations* deviations = nullptr;

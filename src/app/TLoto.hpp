@@ -95,6 +95,8 @@ class TLoto : public QWidget {
   void Deviation();
   /// The N° Chance window (5/49).
   void NumeroChance();
+  /// "Hasard ou pas ?": whether the history shown is consistent with pure chance.
+  void HasardOuPas();
   /// Forgets the selection (drawn from another history): no number is chosen any more.
   void OublieSelection();
 

@@ -8,6 +8,7 @@
 #include "stats/TEcarts.hpp"
 #include "stats/TFinales.hpp"
 #include "stats/TGroupes.hpp"
+#include "stats/THasardOuPas.hpp"
 #include "stats/TNumeros.hpp"
 #include "stats/TPeriodes.hpp"
 #include "stats/TPortrait.hpp"
@@ -46,6 +47,9 @@ void TLoto::Groupe() {
 }
 void TLoto::NumeroChance() {
   Montre(fenetres().chance, stats::Chance(loto_.tirages));
+}
+void TLoto::HasardOuPas() {
+  Montre(fenetres().hasard, stats::Examine(loto_.tirages, loto_.reglages()));
 }
 void TLoto::Retardataires() {
   Montre(fenetres().retards, stats::Retardataires(loto_.tirages, loto_));

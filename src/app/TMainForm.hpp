@@ -39,6 +39,7 @@ enum class Commande {
   Retards,
   Deviations,
   NumeroChance,
+  HasardOuPas,
   ConsulterJeu,
   ImprimerJeu,
   GrillesGagnantes,

@@ -4,6 +4,8 @@
 #include "core/draws/Tirages.hpp"
 #include "stats/TFenetreGraphe.hpp"
 
+class QLabel;
+
 namespace ryx::ui {
 class BarreNavigation;
 }
@@ -11,7 +13,8 @@ class BarreNavigation;
 namespace ryx::stats {
 
 /// The windows that draw a graph of one number over the last draws (the portrait, the
-/// deviations): white, with the navigation bar (Page Up and Page Down too) to step through the numbers 1 to 49.
+/// deviations): white, with the navigation bar (Page Up and Page Down too) to step through the numbers 1 to 49,
+/// and under the graph one line on the number's current delay and how often chance gives it.
 class TGrapheNumero : public TFenetreGraphe {
   Q_OBJECT
  public:
@@ -30,6 +33,8 @@ class TGrapheNumero : public TFenetreGraphe {
   void Dernier() { Va(kMaxNumero); }
 
   ui::BarreNavigation* navigation() const { return navigation_; }
+  /// The line under the graph: "Retard de 23 tirages : arrive par hasard à 1 numéro sur 3".
+  QLabel* ligneRetard() const { return ligneRetard_; }
 
  protected:
   /// Computes the figures of number x on the history.
@@ -40,6 +45,7 @@ class TGrapheNumero : public TFenetreGraphe {
   void Va(int x);
 
   ui::BarreNavigation* navigation_;
+  QLabel* ligneRetard_;
   const Tirages* table_ = nullptr;
   const Reglages* reglages_ = nullptr;
   int numero_ = 1;

@@ -34,6 +34,7 @@
 #include "stats/TEcarts.hpp"
 #include "stats/TFinales.hpp"
 #include "stats/TGroupes.hpp"
+#include "stats/THasardOuPas.hpp"
 #include "stats/TNumeros.hpp"
 #include "stats/TPeriodes.hpp"
 #include "stats/TPortrait.hpp"
@@ -156,7 +157,11 @@ class TestCaptures : public QObject {
     fenetres().finales->Init(ryx::stats::Finale(t, loto));
     Montre(fenetres().finales, "stats-finales", QSize(345, 314));
     fenetres().portrait->Init(t, loto);
-    Montre(fenetres().portrait, "stats-portrait", QSize(632, 448));
+    Montre(fenetres().portrait, "stats-portrait", QSize(632, 468));
+    // Number 44, the latest of all: its delay under the graph.
+    fenetres().portrait->show();
+    for (int i = 1; i < 44; ++i) QTest::keyClick(fenetres().portrait, Qt::Key_PageDown);
+    Montre(fenetres().portrait, "stats-portrait-44", QSize(632, 468));
     fenetres().ecarts->Init(ryx::stats::Ecart(t));
     Montre(fenetres().ecarts, "stats-ecarts", QSize(340, 362));
     fenetres().groupes->Init(ryx::stats::Groupe(t));
@@ -178,11 +183,15 @@ class TestCaptures : public QObject {
     fenetres().deviations->Init(t, loto);
     // Number 40 has bars above the axis, below it and flat on it.
     for (int i = 1; i < 40; ++i) fenetres().deviations->Suivant();
-    Montre(fenetres().deviations, "stats-deviations", QSize(632, 448));
+    Montre(fenetres().deviations, "stats-deviations", QSize(632, 468));
     // Number 33 goes down to -48.
     fenetres().deviations->Init(t, loto);
     for (int i = 1; i < 33; ++i) fenetres().deviations->Suivant();
-    Montre(fenetres().deviations, "stats-deviations-33", QSize(632, 448));
+    Montre(fenetres().deviations, "stats-deviations-33", QSize(632, 468));
+    fenetres().hasard->Init(ryx::stats::Examine(t, loto));
+    Montre(fenetres().hasard, "stats-hasard", QSize());
+    fenetres().hasard->Init(ryx::stats::Examine(ryx::Tirages{}, loto));
+    Montre(fenetres().hasard, "stats-hasard-vide", QSize());
     // The draws editor opens on the latest draw of the history.
     fenetres().tirages->Remplit(t);
     Montre(fenetres().tirages, "tirages-historique", QSize(449, 336));
@@ -205,7 +214,7 @@ class TestCaptures : public QObject {
     fenetres().dizaines->Init(ryx::stats::Dizaine(t, loto));
     Montre(fenetres().dizaines, "stats549-dizaines", QSize(345, 188));
     fenetres().portrait->Init(t, loto);
-    Montre(fenetres().portrait, "stats549-portrait", QSize(632, 448));
+    Montre(fenetres().portrait, "stats549-portrait", QSize(632, 468));
     fenetres().ecarts->Init(ryx::stats::Ecart(t));
     Montre(fenetres().ecarts, "stats549-ecarts", QSize(340, 362));
     fenetres().groupes->Init(ryx::stats::Groupe(t, 5));
@@ -215,9 +224,11 @@ class TestCaptures : public QObject {
     fenetres().retards->Init(ryx::stats::Retardataires(t, loto));
     Montre(fenetres().retards, "stats549-retards", QSize(350, 215));
     fenetres().deviations->Init(t, loto);
-    Montre(fenetres().deviations, "stats549-deviations", QSize(632, 448));
+    Montre(fenetres().deviations, "stats549-deviations", QSize(632, 468));
     fenetres().chance->Init(ryx::stats::Chance(t));
     Montre(fenetres().chance, "stats549-chance", QSize(591, 312));
+    fenetres().hasard->Init(ryx::stats::Examine(t, loto));
+    Montre(fenetres().hasard, "stats549-hasard", QSize());
     fenetres().tirages->ChoisitFormule(ryx::Formule::Loto549);
     fenetres().tirages->Remplit(t);
     Montre(fenetres().tirages, "tirages549", QSize(449, 336));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/games/BrassageReduit.hpp"
@@ -261,4 +262,173 @@ TEST(ChercheCouverture, RunTimeSearchGivesACompleteCoverWithinItsBounds) {
   EXPECT_GT(fraction, 0);
   EXPECT_EQ(TriplesNonCouverts(c, 7), 0);
   EXPECT_EQ(c.size(), 4u);
+}
+
+// Today's Loto: grids of five numbers, from the covers C(v, 5, 3).
+namespace {
+
+// A block of five: points ascending in places 0 .. 4, each at most `haut`, and `place5` after them.
+bool Sorted5(const Bloc& b, int haut, int place5) {
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (b[i] > haut) return false;
+    if (i > 0 && b[i - 1] >= b[i]) return false;
+  }
+  return b[5] == place5;
+}
+
+OptionsBrassage Cinq() {
+  OptionsBrassage o;
+  o.numeros = 5;
+  return o;
+}
+
+}  // namespace
+
+// The sizes whose shipped cover is still more than 15 % above the Schönheim bound, each with the
+// size shipped (see docs/garantie3.md): a better cover shortens the table, a worse one fails.
+// v = 10: no cover of 16 blocks found by the local search nor by annealing.
+const std::map<int, int> kAuDessusDuBut = {{10, 17},   {14, 43},   {26, 312}, {29, 435},  {32, 576},
+                                           {34, 714},  {35, 782},  {38, 988}, {41, 1271}, {43, 1476},
+                                           {44, 1584}, {46, 1794}, {47, 1932}};
+
+TEST(DesignsGarantie3Cinq, EveryShippedDesignCoversEveryTripleWithin15PercentOfSchonheim) {
+  for (int v = 6; v <= 49; ++v) {
+    SCOPED_TRACE(v);
+    const auto d = DesignGarantie3(v, 5);
+    ASSERT_FALSE(d.empty());
+    for (const auto& b : d) ASSERT_TRUE(Sorted5(b, v - 1, kHorsBloc));
+    EXPECT_TRUE(std::is_sorted(d.begin(), d.end()));
+    EXPECT_EQ(TriplesNonCouverts(d, v, 5), 0);
+    const int taille = static_cast<int>(d.size()), borne = BorneSchonheim(v, 5);
+    EXPECT_GE(taille, borne);
+    const auto au = kAuDessusDuBut.find(v);
+    if (au == kAuDessusDuBut.end()) {
+      EXPECT_LE(taille * 100, borne * 115);
+    } else {
+      EXPECT_GT(taille * 100, borne * 115);  // within the goal now: out of the table
+      EXPECT_LE(taille, au->second);
+    }
+  }
+  for (const auto& [v, k] : {std::pair{5, 5}, {50, 5}, {12, 4}, {12, 7}}) EXPECT_TRUE(DesignGarantie3(v, k).empty());
+}
+
+TEST(DesignsGarantie3Cinq, SchonheimBoundsOfFivePointBlocks) {
+  // ceil(v/5 ceil((v-1)/4 ceil((v-2)/3))), worked by hand.
+  const struct { int v, borne; } cas[] = {{6, 4}, {7, 5}, {10, 14}, {17, 68}, {20, 116}, {30, 438}, {49, 1882}};
+  for (const auto& c : cas) EXPECT_EQ(BorneSchonheim(c.v, 5), c.borne) << c.v;
+  EXPECT_EQ(BorneSchonheim(5, 5), 0);
+  EXPECT_EQ(BorneSchonheim(20, 4), 0);
+  // The number of triples does not depend on the grids' size; the bound of six stays the default.
+  EXPECT_EQ(BorneSchonheim(49, 6), BorneSchonheim(49));
+}
+
+TEST(TriplesNonCouverts, OnlyTheFirstKPlacesOfABlockCount) {
+  const Bloc six{0, 1, 2, 3, 4, 5};
+  const Bloc cinq{0, 1, 2, 3, 4, kHorsBloc};
+  const struct {
+    std::vector<Bloc> blocs;
+    int v, k;
+    long long trous;
+  } cas[] = {
+      {{six}, 6, 6, 0},
+      {{six}, 6, 5, 10},  // the triples with point 5: C(5, 2)
+      {{cinq}, 6, 5, 10},
+      {{cinq}, 6, 6, 10},  // kHorsBloc is no point
+      // With point 5 beside 1 .. 4: only {0, x, 5} are left, x = 1 .. 4.
+      {{cinq, {1, 2, 3, 4, 5, kHorsBloc}}, 6, 5, 4},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TriplesNonCouverts(c.blocs, c.v, c.k), c.trous) << c.trous << " k=" << c.k;
+}
+
+TEST(BrassageReduit, FiveNumberGridsHoldEveryTripleOfTheSelection) {
+  for (int v = 5; v <= 49; ++v) {
+    SCOPED_TRACE(v);
+    const auto sel = Selection(v);
+    const auto g = BrassageReduit(sel, 7, Cinq());
+    EXPECT_EQ(g.size(), v == 5 ? 1u : DesignGarantie3(v, 5).size());
+    EXPECT_TRUE(std::is_sorted(g.begin(), g.end()));
+    for (const auto& grille : g) {
+      ASSERT_TRUE(Sorted5(grille, 49, 0));
+      for (std::size_t i = 0; i < 5; ++i) ASSERT_NE(std::find(sel.begin(), sel.end(), grille[i]), sel.end());
+    }
+    EXPECT_EQ(Trous(g, sel), 0);
+  }
+  EXPECT_EQ(BrassageReduit({30, 4, 17, 45, 9}, 3, Cinq()), (std::vector<Bloc>{{4, 9, 17, 30, 45, 0}}));
+  EXPECT_TRUE(BrassageReduit({30, 4, 17, 45}, 3, Cinq()).empty());
+  // Six numbers: every three of them in one of the grids, which are not a single grid of six.
+  const auto six = BrassageReduit({1, 2, 3, 4, 5, 6}, 9, Cinq());
+  EXPECT_EQ(six.size(), DesignGarantie3(6, 5).size());
+  EXPECT_EQ(Trous(six, {1, 2, 3, 4, 5, 6}), 0);
+  for (int numeros : {4, 7, 0}) {
+    OptionsBrassage o;
+    o.numeros = numeros;
+    EXPECT_THROW(BrassageReduit(Selection(12), 1, o), std::invalid_argument) << numeros;
+  }
+  EXPECT_THROW(BrassageReduit({1, 2, 3, 4, 5, 5}, 1, Cinq()), std::invalid_argument);
+}
+
+// The five-point design laid on the selection in the same order drawn from the seed as for six,
+// the same seed giving the same game whatever the order of the selection.
+TEST(BrassageReduit, FiveNumberGamesAreTheDesignLaidInTheOrderDrawn) {
+  for (int v : {7, 13, 30, 49}) {
+    SCOPED_TRACE(v);
+    const auto sel = Selection(v);
+    const auto design = DesignGarantie3(v, 5);
+    for (std::uint32_t graine : {0u, 1u, 20261212u}) {
+      const auto ordre = OrdreTire(sel, graine);
+      std::vector<Bloc> attendu;
+      for (const Bloc& b : design) {
+        Bloc g{};
+        for (std::size_t i = 0; i < 5; ++i) g[i] = static_cast<std::uint8_t>(ordre[b[i]]);
+        std::sort(g.begin(), g.begin() + 5);
+        attendu.push_back(g);
+      }
+      std::sort(attendu.begin(), attendu.end());
+      const auto jeu = BrassageReduit(sel, graine, Cinq());
+      EXPECT_EQ(jeu, attendu) << graine;
+      std::vector<int> croissante = sel;
+      std::sort(croissante.begin(), croissante.end());
+      EXPECT_EQ(BrassageReduit(croissante, graine, Cinq()), jeu) << graine;
+    }
+    EXPECT_NE(BrassageReduit(sel, 42, Cinq()), BrassageReduit(sel, 43, Cinq()));
+  }
+}
+
+TEST(ChercheCouverture, FivePointBlocks) {
+  ParametresRecherche p;
+  p.v = 16;
+  p.k = 5;
+  p.graine = 5;
+  p.pas = 30'000;
+  p.secondes = 0;
+  const auto a = ChercheCouverture(p);
+  EXPECT_EQ(TriplesNonCouverts(a, 16, 5), 0);
+  for (const auto& b : a) ASSERT_TRUE(Sorted5(b, 15, kHorsBloc));
+  const auto glouton = CouvertureGloutonne(16, 5, 5);
+  EXPECT_EQ(TriplesNonCouverts(glouton, 16, 5), 0);
+  for (const auto& b : glouton) ASSERT_TRUE(Sorted5(b, 15, kHorsBloc));
+  EXPECT_LT(a.size(), glouton.size());
+  EXPECT_EQ(ChercheCouverture(p), a);
+
+  // A five-point cover to start from is never made worse; the six-point design of 12, read in its
+  // first five places, leaves triples uncovered and is not used: the search starts greedily.
+  ParametresRecherche q;
+  q.v = 12;
+  q.k = 5;
+  q.pas = 1000;
+  q.secondes = 0;
+  q.depart = DesignGarantie3(12, 5);
+  const auto b = ChercheCouverture(q);
+  EXPECT_LE(b.size(), q.depart.size());
+  EXPECT_EQ(TriplesNonCouverts(b, 12, 5), 0);
+  q.depart = DesignGarantie3(12);
+  const auto c = ChercheCouverture(q);
+  EXPECT_EQ(TriplesNonCouverts(c, 12, 5), 0);
+  for (const auto& bloc : c) ASSERT_TRUE(Sorted5(bloc, 11, kHorsBloc));
+
+  for (int k : {4, 7}) {
+    p.k = k;
+    EXPECT_TRUE(ChercheCouverture(p).empty()) << k;
+    EXPECT_TRUE(CouvertureGloutonne(16, 5, k).empty()) << k;
+  }
 }

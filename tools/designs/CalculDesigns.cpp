@@ -1,5 +1,6 @@
-// ryx_designs: computes, at length, the covers C(v, 6, 3) that the program ships for the reduced
-// shuffle with guarantee 3, and writes them as src/core/games/DesignsGarantie3.inc (see
+// ryx_designs: computes, at length, the covers C(v, 6, 3) and C(v, 5, 3) that the program ships for the reduced
+// shuffle with guarantee 3, and writes them as src/core/games/DesignsGarantie3.inc and
+// DesignsGarantie3Cinq.inc (see
 // docs/garantie3.md). Each command is a line of the table below, from which the usage is written.
 #include <cstdio>
 #include <exception>
@@ -49,38 +50,50 @@ std::vector<Commande> Commandes() {
       {"--reprise", "X", "annealing: the temperature after a fall (default: --t0)"},
       {"--longueur", "X", "annealing: the moves of one fall (default " + Nombre(o.longueur) + ")"},
       {"--bruit", "N", "tabu search: random moves, per thousand (default " + Nombre(double(o.bruit)) + ")"},
-      {"--trace", "", "progress on stderr"}};
+      {"--trace", "", "progress on stderr"},
+      {"--k", "N", "points per block: 6 (default) or 5; DIR holds covers of that k only"},
+      {"--ratio", "X", "cyclic orbits: start from X times the Schönheim bound when smaller (default 2)"}};
   const ReglagesKirkman k;
   const std::vector<Option> kirkman = {
       {"--tk", "X", "the lowest temperature of the annealing (default " + Nombre(k.tk) + ")"},
       {"--trace", "", "progress on stderr"}};
   const ryx::games::ParametresRecherche p;
+  const Option points = {"--k", "N", "points per block: 6 (default) or 5; DIR holds covers of that k only"};
   return {
       {"calcule",
        "DIR VMIN VMAX SECONDES [GRAINE]",
        "local search from the best cover known to DIR or shipped",
        {{"--bruit", "N", "percent of random walk steps (default " + std::to_string(p.bruit) + ")"},
-        {"--tabou", "N", "a point taken out stays out 2 + blocks / N steps (default " + std::to_string(p.tabou) + ")"}},
+        {"--tabou", "N", "a point taken out stays out 2 + blocks / N steps (default " + std::to_string(p.tabou) + ")"},
+        points},
        Calcule},
-      {"construit", "DIR", "S(3,6,22), S(3,6,26), then every v from a cover of v + 1", {}, Construit},
+      {"construit", "DIR", "S(3,6,22), S(3,6,26) (k = 6), then every v from a cover of v + 1", {points}, Construit},
       {"produit", "DIR VMIN [VMAX]", "v = a + b from Kirkman triple systems on the two parts (a, b <= 27)", kirkman,
        Produits},
       {"kirkman", "N", "prints the Kirkman triple system of N points, checked", kirkman, VerifieKirkman},
-      {"genere", "DIR FICHIER", "writes the .inc of the best covers, each checked", {}, Genere},
+      {"genere", "DIR FICHIER", "writes the .inc of the best covers, each checked", {points}, Genere},
       {"orbites", "DIR VMIN VMAX SECONDES [GRAINE [D]]",
        "covers made of orbits of Z_D (of Z_(v-f), f = 0 .. 3, without D); D = 1: on the blocks", orbites,
        OrbitesCycliques},
       {"affines", "DIR V Q M SECONDES [GRAINE]", "covers made of orbits of x -> ax + b on GF(Q), a of order dividing M",
        orbites, OrbitesAffines},
-      {"etend", "DIR PAS VMAX [VMIN]", "v from v-1 or v-2 and a covering of the pairs (PAS steps a size)", {}, Etends},
-      {"table", "[DIR]", "our sizes against the best known, as in docs/garantie3.md", {}, Table}};
+      {"etend",
+       "DIR PAS VMAX [VMIN]",
+       "v from v-1 or v-2 and a covering of the pairs (PAS steps a size)",
+       {points},
+       Etends},
+      {"table",
+       "[DIR]",
+       "our sizes against the best known (k = 6) or the Schönheim bound, as in docs/garantie3.md",
+       {points},
+       Table}};
 }
 
 void Usage(std::FILE* f, const std::vector<Commande>& commandes) {
   std::fprintf(f,
                "usage: ryx_designs COMMAND ARGUMENTS [OPTIONS]\n"
-               "DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1. A command only ever\n"
-               "writes there a complete cover smaller than the one it holds.\n");
+               "DIR holds one file vNN.txt per v: one block a line, six points 0 .. v-1 (five with --k 5).\n"
+               "A command only ever writes there a complete cover smaller than the one it holds.\n");
   for (const auto& c : commandes) {
     std::fprintf(f, "\n  %s %s\n      %s\n", c.nom.c_str(), c.arguments.c_str(), c.description.c_str());
     for (const auto& o : c.options) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,30 @@ ReglagesOrbites LitReglagesOrbites(const Arguments& a) {
   return r;
 }
 
+// Points per block: 6, or 5 with --k 5.
+int Points(const Arguments& a) {
+  const int k = a.EntierOption("--k", 6);
+  if (k != 5 && k != 6) throw std::invalid_argument("--k");
+  return k;
+}
+
+// The size to reach: the best known for blocks of six, the Schönheim bound for blocks of five.
+int Cible(int v, int k) {
+  return k == 6 ? MeilleureConnue(v) : games::BorneSchonheim(v, k);
+}
+
+// "(best known N)" for blocks of six, "(Schönheim N, ratio R)" for blocks of five.
+std::string Repere(int v, int k, std::size_t taille) {
+  char t[64];
+  if (k == 6) {
+    std::snprintf(t, sizeof t, "(best known %d)", MeilleureConnue(v));
+  } else {
+    const int borne = games::BorneSchonheim(v, k);
+    std::snprintf(t, sizeof t, "(Schönheim %d, ratio %.3f)", borne, double(taille) / borne);
+  }
+  return t;
+}
+
 }  // namespace
 
 int Calcule(const Arguments& a) {
@@ -46,22 +71,24 @@ int Calcule(const Arguments& a) {
   const int vmin = a.Entier(1), vmax = a.Entier(2);
   const double secondes = a.Reel(3);
   const std::uint32_t graine = a.Graine(4);
+  const int k = Points(a);
   for (int v = vmin; v <= vmax; ++v) {
-    const auto avant = Meilleur(dir, v);
+    const auto avant = Meilleur(dir, v, k);
     games::ParametresRecherche p;
     p.v = v;
+    p.k = k;
     p.graine = graine + static_cast<std::uint32_t>(v) * 7919u;
     p.pas = 0;
     p.secondes = secondes;
-    p.cible = MeilleureConnue(v);
+    p.cible = Cible(v, k);
     p.depart = avant;
     p.bruit = a.EntierOption("--bruit", p.bruit);
     p.tabou = a.EntierOption("--tabou", p.tabou);
     const auto t0 = std::chrono::steady_clock::now();
     auto d = games::ChercheCouverture(p);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const bool garde = Garde(dir, v, d);
-    std::printf("v=%d: %zu -> %zu (best known %d) in %.1f s%s\n", v, avant.size(), d.size(), MeilleureConnue(v), s,
+    const bool garde = Garde(dir, v, d, k);
+    std::printf("v=%d: %zu -> %zu %s in %.1f s%s\n", v, avant.size(), d.size(), Repere(v, k, d.size()).c_str(), s,
                 garde ? " kept" : "");
     std::fflush(stdout);
   }
@@ -70,12 +97,15 @@ int Calcule(const Arguments& a) {
 
 int Construit(const Arguments& a) {
   const std::string dir = a.Texte(0);
-  std::printf("S(3,6,22): %s\n", Garde(dir, 22, Steiner22()) ? "kept" : "not better");
-  std::printf("S(3,6,26): %s\n", Garde(dir, 26, Steiner26()) ? "kept" : "not better");
+  const int k = Points(a);
+  if (k == 6) {
+    std::printf("S(3,6,22): %s\n", Garde(dir, 22, Steiner22()) ? "kept" : "not better");
+    std::printf("S(3,6,26): %s\n", Garde(dir, 26, Steiner26()) ? "kept" : "not better");
+  }
   for (int v = 48; v >= 6; --v) {
-    const auto grand = Meilleur(dir, v + 1);
+    const auto grand = Meilleur(dir, v + 1, k);
     if (grand.empty()) continue;
-    if (Garde(dir, v, Retire(grand, v))) std::printf("v=%d from v=%d\n", v, v + 1);
+    if (Garde(dir, v, Retire(grand, v, k), k)) std::printf("v=%d from v=%d\n", v, v + 1);
   }
   return 0;
 }
@@ -126,7 +156,7 @@ int VerifieKirkman(const Arguments& a) {
 }
 
 int Genere(const Arguments& a) {
-  return EcritInc(a.Texte(0), a.Texte(1)) ? 0 : 1;
+  return EcritInc(a.Texte(0), a.Texte(1), Points(a)) ? 0 : 1;
 }
 
 // For each v, Z_d on v - f points and f fixed points, f = 0 .. 3: d = v - f, or only the D given.
@@ -137,22 +167,27 @@ int OrbitesCycliques(const Arguments& a) {
   const std::uint32_t graine = a.Graine(4);
   const int dseul = a.Entier(5, 0);
   const ReglagesOrbites reglages = LitReglagesOrbites(a);
+  const int k = Points(a);
   for (int v = vmin; v <= vmax; ++v)
     for (int f = 0; f <= 3; ++f)
       for (int d = v - f; d >= 1; --d) {
         const int n = v - f;
         if (n % d != 0 || (dseul > 0 && d != dseul) || (dseul == 0 && d != n)) continue;
-        Orbites o(v, Cyclique(v, n, d), graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d), reglages);
-        const std::size_t actuel = Meilleur(dir, v).size();
-        if (d == 1) o.Depart(Meilleur(dir, v));
-        int k = static_cast<int>(actuel - 1) / d;
-        while (k >= 1 && o.Recherche(k, secondes)) {
+        Orbites o(v, Cyclique(v, n, d), graine + static_cast<std::uint32_t>(v * 31 + f * 7 + d), reglages, k);
+        const std::size_t actuel = Meilleur(dir, v, k).size();
+        if (d == 1) o.Depart(Meilleur(dir, v, k));
+        // Without a cover yet, from as many base blocks as a cover twice the bound would have, or
+        // --ratio times the bound when that is fewer.
+        const double ratio = a.ReelOption("--ratio", 2.0);
+        const auto depuis = static_cast<std::size_t>(ratio * games::BorneSchonheim(v, k));
+        int base = static_cast<int>(actuel > 0 ? std::min(actuel - 1, depuis) : depuis) / d;
+        while (base >= 1 && o.Recherche(base, secondes)) {
           const auto blocs = o.Blocs();
-          const bool garde = Garde(dir, v, blocs);
-          std::printf("v=%d Z_%d on %d + %d: %d base blocks, %zu blocks (best known %d)%s\n", v, d, n, f, k,
-                      blocs.size(), MeilleureConnue(v), garde ? " kept" : "");
+          const bool garde = Garde(dir, v, blocs, k);
+          std::printf("v=%d Z_%d on %d + %d: %d base blocks, %zu blocks %s%s\n", v, d, n, f, base, blocs.size(),
+                      Repere(v, k, blocs.size()).c_str(), garde ? " kept" : "");
           std::fflush(stdout);
-          k = std::min(k, static_cast<int>(Meilleur(dir, v).size() - 1) / d + 1) - 1;
+          base = std::min(base, static_cast<int>(Meilleur(dir, v, k).size() - 1) / d + 1) - 1;
         }
       }
   return 0;
@@ -164,15 +199,16 @@ int OrbitesAffines(const Arguments& a) {
   const double secondes = a.Reel(4);
   const std::uint32_t graine = a.Graine(5);
   const int ordre = q * m;
-  Orbites o(v, Affine(v, q, m), graine, LitReglagesOrbites(a));
-  int k = static_cast<int>(Meilleur(dir, v).size() - 1) / ordre;
-  while (k >= 1 && o.Recherche(k, secondes)) {
+  const int k = Points(a);
+  Orbites o(v, Affine(v, q, m), graine, LitReglagesOrbites(a), k);
+  int base = static_cast<int>(Meilleur(dir, v, k).size() - 1) / ordre;
+  while (base >= 1 && o.Recherche(base, secondes)) {
     const auto blocs = o.Blocs();
-    const bool garde = Garde(dir, v, blocs);
-    std::printf("v=%d AGL q=%d m=%d: %d base blocks, %zu blocks (best known %d)%s\n", v, q, m, k, blocs.size(),
-                MeilleureConnue(v), garde ? " kept" : "");
+    const bool garde = Garde(dir, v, blocs, k);
+    std::printf("v=%d AGL q=%d m=%d: %d base blocks, %zu blocks %s%s\n", v, q, m, base, blocs.size(),
+                Repere(v, k, blocs.size()).c_str(), garde ? " kept" : "");
     std::fflush(stdout);
-    k = std::min(k, static_cast<int>(Meilleur(dir, v).size() - 1) / ordre + 1) - 1;
+    base = std::min(base, static_cast<int>(Meilleur(dir, v, k).size() - 1) / ordre + 1) - 1;
   }
   return 0;
 }
@@ -181,14 +217,15 @@ int Etends(const Arguments& a) {
   const std::string dir = a.Texte(0);
   const long long pas = a.Grand(1);
   const int vmax = a.Entier(2), vmin = a.Entier(3, 8);
+  const int k = Points(a);
   for (int v = vmin; v <= vmax; ++v)
     for (int m = 1; m <= 2; ++m) {
-      const auto petit = Meilleur(dir, v - m);
+      const auto petit = Meilleur(dir, v - m, k);
       if (petit.empty()) continue;
-      const auto d = Etend(petit, v, m, pas, static_cast<std::uint32_t>(v * 3 + m));
-      const bool garde = Garde(dir, v, d);
-      std::printf("v=%d from v-%d: %zu + %zu = %zu (best known %d)%s\n", v, m, petit.size(), d.size() - petit.size(),
-                  d.size(), MeilleureConnue(v), garde ? " kept" : "");
+      const auto d = Etend(petit, v, m, pas, static_cast<std::uint32_t>(v * 3 + m), k);
+      const bool garde = Garde(dir, v, d, k);
+      std::printf("v=%d from v-%d: %zu + %zu = %zu %s%s\n", v, m, petit.size(), d.size() - petit.size(), d.size(),
+                  Repere(v, k, d.size()).c_str(), garde ? " kept" : "");
       std::fflush(stdout);
     }
   return 0;
@@ -197,6 +234,17 @@ int Etends(const Arguments& a) {
 // The table of docs/garantie3.md: our sizes against the best known, the bound and the full shuffle.
 int Table(const Arguments& a) {
   const std::string dir = a.Nombre() > 0 ? a.Texte(0) : "";
+  const int k = Points(a);
+  if (k == 5) {
+    std::printf("| v | blocks | Schönheim bound | ratio |\n|---|---|---|---|\n");
+    for (int v = 6; v <= 49; ++v) {
+      const auto d = Meilleur(dir, v, k);
+      const int borne = games::BorneSchonheim(v, k);
+      std::printf("| %d | %zu | %d | %.3f |%s\n", v, d.size(), borne, double(d.size()) / borne,
+                  Valide(d, v, k) ? "" : " INCOMPLETE");
+    }
+    return 0;
+  }
   std::printf(
       "| v | ours | best known | gap %% | Schönheim bound | full shuffle (at most 8000) "
       "|\n|---|---|---|---|---|---|\n");

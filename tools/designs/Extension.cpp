@@ -96,14 +96,14 @@ std::vector<std::vector<int>> CouverturePaires(int u, int s, long long pasParTai
   return meilleure;
 }
 
-// A cover of v points from a cover of v - 1 and the blocks {v-1} + five points of a covering of
-// the pairs of the v - 1 (m = 1), or from a cover of v - 2 and {v-2, v-1} + four points of a
+// A cover of v points from a cover of v - 1 and the blocks {v-1} + k - 1 points of a covering of
+// the pairs of the v - 1 (m = 1), or from a cover of v - 2 and {v-2, v-1} + k - 2 points of a
 // covering of the pairs of the v - 2 (m = 2).
-std::vector<Bloc> Etend(const std::vector<Bloc>& petit, int v, int m, long long pas, std::uint32_t graine) {
+std::vector<Bloc> Etend(const std::vector<Bloc>& petit, int v, int m, long long pas, std::uint32_t graine, int k) {
   const int u = v - m;
   std::vector<Bloc> r = petit;
-  for (const auto& p : CouverturePaires(u, 6 - m, pas, graine)) {
-    Bloc b{};
+  for (const auto& p : CouverturePaires(u, k - m, pas, graine)) {
+    Bloc b{0, 0, 0, 0, 0, kHorsBloc};  // place 5 taken below when k = 6
     std::size_t n = 0;
     for (int x : p) b[n++] = static_cast<std::uint8_t>(x);
     for (int w = u; w < v; ++w) b[n++] = static_cast<std::uint8_t>(w);

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace ryx::designs {
 
-Orbites::Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, const ReglagesOrbites& reglages)
-    : v_(v), groupe_(std::move(groupe)), alea_(graine), reglages_(reglages) {
+Orbites::Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, const ReglagesOrbites& reglages, int k)
+    : v_(v), k_(k), groupe_(std::move(groupe)), alea_(graine), reglages_(reglages) {
   for (const auto& p : groupe_) {
     Permutation inv{};
     for (int x = 0; x < v; ++x) inv[p[static_cast<std::size_t>(x)]] = static_cast<std::uint8_t>(x);
@@ -39,9 +40,9 @@ Orbites::Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, c
 void Orbites::Ajuste(int k) {
   while (static_cast<int>(base_.size()) > k) Enleve(MoinsUtile());
   while (static_cast<int>(base_.size()) < k) {
-    Bloc b;
+    Bloc b{0, 0, 0, 0, 0, kHorsBloc};
     std::uint64_t m = 0;
-    for (auto& x : b) {
+    for (auto& x : std::span(b).first(static_cast<std::size_t>(k_))) {
       int y;
       do y = static_cast<int>(alea_.Sous(static_cast<std::size_t>(v_)));
       while (m >> y & 1);
@@ -79,16 +80,16 @@ bool Orbites::Cherche(int k, double secondes) {
       for (std::size_t sh = 0; sh < groupe_.size(); ++sh) {
         Bloc img;
         std::uint64_t m = 0;
-        for (std::size_t i = 0; i < 6; ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(k_); ++i) {
           img[i] = groupe_[sh][base_[b][i]];
           m |= std::uint64_t{1} << img[i];
         }
         if (std::popcount(m & mt) == 2) {
           const int y = inverse_[sh][static_cast<std::size_t>(std::countr_zero(mt & ~m))];
           std::uint64_t mb = 0;
-          for (auto x : base_[b]) mb |= std::uint64_t{1} << x;
+          for (int i = 0; i < k_; ++i) mb |= std::uint64_t{1} << base_[b][static_cast<std::size_t>(i)];
           if (!(mb >> y & 1))
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < k_; ++i) {
               if (mt >> img[static_cast<std::size_t>(i)] & 1) continue;
               candidats_.push_back({b, i, y});
               const int perdus = Sort(b, i, -1);
@@ -173,7 +174,7 @@ bool Orbites::Recuit(int k, double secondes) {
       }
     }
     const std::uint32_t b = hasard(nb);
-    const auto i = static_cast<int>(hasard(6));
+    const auto i = static_cast<int>(hasard(static_cast<std::uint32_t>(k_)));
     Bloc& B = base_[b];
     const auto y = static_cast<std::uint8_t>(hasard(static_cast<std::uint32_t>(v_)));
     if (std::find(B.begin(), B.end(), y) != B.end()) continue;
@@ -196,8 +197,8 @@ std::vector<Bloc> Orbites::Blocs() const {
   std::set<Bloc> r;
   for (const Bloc& b : base_)
     for (const auto& p : groupe_) {
-      Bloc c;
-      for (std::size_t i = 0; i < 6; ++i) c[i] = p[b[i]];
+      Bloc c{0, 0, 0, 0, 0, kHorsBloc};
+      for (std::size_t i = 0; i < static_cast<std::size_t>(k_); ++i) c[i] = p[b[i]];
       std::sort(c.begin(), c.end());
       r.insert(c);
     }
@@ -206,9 +207,9 @@ std::vector<Bloc> Orbites::Blocs() const {
 
 void Orbites::Change(std::size_t b, int sens) {
   const Bloc& B = base_[b];
-  for (int i = 0; i < 6; ++i)
-    for (int j = i + 1; j < 6; ++j)
-      for (int l = j + 1; l < 6; ++l) Compte(Orb(B[i], B[j], B[l]), sens);
+  for (int i = 0; i < k_; ++i)
+    for (int j = i + 1; j < k_; ++j)
+      for (int l = j + 1; l < k_; ++l) Compte(Orb(B[i], B[j], B[l]), sens);
 }
 
 void Orbites::Compte(int o, int sens) {
@@ -222,8 +223,8 @@ void Orbites::Compte(int o, int sens) {
 int Orbites::Sort(std::size_t b, int i, int sens) {
   const Bloc& B = base_[b];
   const int avant = libres_;
-  for (int p = 0; p < 6; ++p)
-    for (int q = p + 1; q < 6; ++q)
+  for (int p = 0; p < k_; ++p)
+    for (int q = p + 1; q < k_; ++q)
       if (p != i && q != i) Compte(Orb(B[i], B[p], B[q]), sens);
   return libres_ - avant;
 }
@@ -233,8 +234,8 @@ int Orbites::Gagnes(std::size_t b, int i, int y) {
   const Bloc& B = base_[b];
   int g = 0;
   int os[10], n = 0;
-  for (int p = 0; p < 6; ++p)
-    for (int q = p + 1; q < 6; ++q)
+  for (int p = 0; p < k_; ++p)
+    for (int q = p + 1; q < k_; ++q)
       if (p != i && q != i) {
         const int o = Orb(y, B[p], B[q]);
         auto& c = compte_[static_cast<std::size_t>(o)];

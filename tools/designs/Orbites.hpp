@@ -1,8 +1,8 @@
 // Covers made of whole orbits of a group of permutations. A base block covers the orbits of its
-// twenty triples, so the search runs on k base blocks against the orbits of triples, either by
-// simulated annealing (a move puts another point in one base block; the cost is the number of
-// uncovered orbits) or by tabu search (each step brings the missing point of an uncovered triple
-// into an image of a base block). With the group of one element, the base blocks are the blocks.
+// triples (twenty for six points, ten for five), so the search runs on k base blocks against the orbits of triples,
+// either by simulated annealing (a move puts another point in one base block; the cost is the number of uncovered
+// orbits) or by tabu search (each step brings the missing point of an uncovered triple into an image of a base block).
+// With the group of one element, the base blocks are the blocks.
 #pragma once
 
 #include <array>
@@ -28,7 +28,8 @@ struct ReglagesOrbites {
 
 class Orbites {
  public:
-  Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, const ReglagesOrbites& reglages);
+  // Base blocks of k points (6, or 5 with kHorsBloc in place 5).
+  Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, const ReglagesOrbites& reglages, int k = 6);
 
   int NbOrbites() const { return nbOrbites_; }
 
@@ -60,6 +61,7 @@ class Orbites {
   void Enleve(std::size_t b);
 
   int v_;
+  int k_;
   std::vector<Permutation> groupe_, inverse_;
   games::AleaDesign alea_;
   ReglagesOrbites reglages_;

@@ -93,10 +93,10 @@ std::vector<Bloc> Steiner26() {
 
 // A cover of v points from one of v + 1: the last point is replaced, in each block that holds
 // it, by a point missing from that block; repeated blocks and blocks that cover nothing alone go.
-std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v) {
+std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v, int k) {
   std::set<Bloc> r;
   for (Bloc b : d) {
-    for (auto& x : b) {
+    for (auto& x : b) {  // a block of five holds kHorsBloc in place 5, never v
       if (x != v) continue;
       for (int y = 0; y < v; ++y)
         if (std::find(b.begin(), b.end(), y) == b.end()) {
@@ -111,7 +111,7 @@ std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v) {
   for (std::size_t i = res.size(); i-- > 0;) {
     std::vector<Bloc> sans = res;
     sans.erase(sans.begin() + static_cast<long>(i));
-    if (games::TriplesNonCouverts(sans, v) == 0) res = sans;
+    if (games::TriplesNonCouverts(sans, v, k) == 0) res = sans;
   }
   return res;
 }

@@ -14,7 +14,7 @@ std::vector<Bloc> Steiner22();
 // S(3,6,26): 130 blocks, an orbit of PGL(2,25); empty if the search for its base block fails.
 std::vector<Bloc> Steiner26();
 
-// A cover of v points from a cover d of v + 1.
-std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v);
+// A cover of v points from a cover d of v + 1 with blocks of k points.
+std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v, int k = 6);
 
 }  // namespace ryx::designs

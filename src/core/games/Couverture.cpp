@@ -11,26 +11,33 @@ namespace {
 
 using Alea = AleaDesign;
 
-// The six positions of a block taken two by two, for each position left out: the ten pairs of the
-// other five, and the twenty triples of a block.
+// The k positions of a block (k = 5 or 6) taken two by two, for each position left out: the pairs
+// of the other k - 1 (ten for six points, six for five), and the triples of a block (twenty, ten).
 struct Paires {
-  std::array<std::array<std::array<std::uint8_t, 2>, 10>, 6> sans{};
-  std::array<std::array<std::uint8_t, 3>, 20> triples{};
-  Paires() {
-    for (int i = 0; i < 6; ++i) {
-      int n = 0;
-      for (int p = 0; p < 6; ++p)
-        for (int q = p + 1; q < 6; ++q)
-          if (p != i && q != i) sans[i][n++] = {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(q)};
-    }
-    int n = 0;
-    for (int a = 0; a < 6; ++a)
-      for (int b = a + 1; b < 6; ++b)
-        for (int c = b + 1; c < 6; ++c)
-          triples[n++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)};
+  int k;
+  std::array<std::vector<std::array<std::uint8_t, 2>>, 6> sans{};
+  std::vector<std::array<std::uint8_t, 3>> triples;
+  explicit Paires(int points) : k(points) {
+    for (int i = 0; i < k; ++i)
+      for (int p = 0; p < k; ++p)
+        for (int q = p + 1; q < k; ++q)
+          if (p != i && q != i) sans[i].push_back({static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(q)});
+    for (int a = 0; a < k; ++a)
+      for (int b = a + 1; b < k; ++b)
+        for (int c = b + 1; c < k; ++c)
+          triples.push_back({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c)});
   }
 };
-const Paires kPaires;
+const Paires kPaires6(6);
+const Paires kPaires5(5);
+
+const Paires& PairesDe(int k) {
+  return k == 5 ? kPaires5 : kPaires6;
+}
+
+bool PointsValides(int k) {
+  return k == 5 || k == 6;
+}
 
 using Horloge = std::chrono::steady_clock;
 
@@ -38,7 +45,7 @@ using Horloge = std::chrono::steady_clock;
 // triples that none holds.
 class Etat {
  public:
-  explicit Etat(int v) : v_(v) {
+  Etat(int v, int k) : v_(v), k_(k), paires_(PairesDe(k)) {
     id_.assign(static_cast<std::size_t>(v) * v * v, -1);
     for (int a = 0; a < v; ++a)
       for (int b = a + 1; b < v; ++b)
@@ -61,6 +68,7 @@ class Etat {
   }
 
   int v() const { return v_; }
+  int k() const { return k_; }
   std::size_t NbTriples() const { return tri_.size(); }
   std::size_t NbLibres() const { return libres_.size(); }
   int Libre(std::size_t i) const { return libres_[i]; }
@@ -70,18 +78,20 @@ class Etat {
   const std::vector<Bloc>& Blocs() const { return blocs_; }
   std::uint64_t Masque(std::size_t b) const { return masques_[b]; }
 
-  void Ajoute(const Bloc& bloc) {
+  // A block of five gets kHorsBloc in place 5.
+  void Ajoute(Bloc bloc) {
+    if (k_ == 5) bloc[5] = kHorsBloc;
     blocs_.push_back(bloc);
     std::uint64_t m = 0;
-    for (auto x : bloc) m |= std::uint64_t{1} << x;
+    for (int i = 0; i < k_; ++i) m |= std::uint64_t{1} << bloc[static_cast<std::size_t>(i)];
     masques_.push_back(m);
-    for (const auto& tr : kPaires.triples) Plus(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]]));
+    for (const auto& tr : paires_.triples) Plus(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]]));
   }
 
   // Removes block b; the last block takes its place.
   void Retire(std::size_t b) {
     const Bloc bloc = blocs_[b];
-    for (const auto& tr : kPaires.triples) Moins(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]]));
+    for (const auto& tr : paires_.triples) Moins(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]]));
     blocs_[b] = blocs_.back();
     masques_[b] = masques_.back();
     blocs_.pop_back();
@@ -94,7 +104,7 @@ class Etat {
     const Bloc& bloc = blocs_[b];
     const int x = bloc[static_cast<std::size_t>(i)];
     int d = 0;
-    for (const auto& pq : kPaires.sans[static_cast<std::size_t>(i)]) {
+    for (const auto& pq : paires_.sans[static_cast<std::size_t>(i)]) {
       const int p = bloc[pq[0]], q = bloc[pq[1]];
       d += compte_[static_cast<std::size_t>(Triple(x, p, q))] == 1;
       d -= compte_[static_cast<std::size_t>(Triple(m, p, q))] == 0;
@@ -105,7 +115,7 @@ class Etat {
   void Remplace(std::size_t b, int i, int m) {
     Bloc& bloc = blocs_[b];
     const int x = bloc[static_cast<std::size_t>(i)];
-    for (const auto& pq : kPaires.sans[static_cast<std::size_t>(i)]) {
+    for (const auto& pq : paires_.sans[static_cast<std::size_t>(i)]) {
       const int p = bloc[pq[0]], q = bloc[pq[1]];
       Moins(Triple(x, p, q));
       Plus(Triple(m, p, q));
@@ -118,7 +128,7 @@ class Etat {
   int Seuls(std::size_t b) const {
     int n = 0;
     const Bloc& bloc = blocs_[b];
-    for (const auto& tr : kPaires.triples) n += Compte(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]])) == 1;
+    for (const auto& tr : paires_.triples) n += Compte(Triple(bloc[tr[0]], bloc[tr[1]], bloc[tr[2]])) == 1;
     return n;
   }
 
@@ -152,6 +162,8 @@ class Etat {
   }
 
   int v_;
+  int k_;
+  const Paires& paires_;
   std::vector<int> id_;
   std::vector<std::array<std::uint8_t, 3>> tri_;
   std::vector<std::uint16_t> compte_;
@@ -166,9 +178,9 @@ void Complete(Etat& e, Alea& alea) {
   const int v = e.v();
   while (e.NbLibres() > 0) {
     const auto& t = e.Triple(e.Libre(alea.Sous(e.NbLibres())));
-    Bloc bloc{t[0], t[1], t[2], 0, 0, 0};
+    Bloc bloc{t[0], t[1], t[2], 0, 0, kHorsBloc};
     std::uint64_t pris = (std::uint64_t{1} << t[0]) | (std::uint64_t{1} << t[1]) | (std::uint64_t{1} << t[2]);
-    for (int n = 3; n < 6; ++n) {
+    for (int n = 3; n < e.k(); ++n) {
       int meilleur = -1, gain = -1, egaux = 0;
       for (int x = 0; x < v; ++x) {
         if (pris >> x & 1) continue;
@@ -226,7 +238,7 @@ class Recherche {
         if (std::popcount(m & mt) != 2) continue;
         const int manque = std::countr_zero(mt & ~m);
         const Bloc& bloc = e_.Blocs()[b];
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < e_.k(); ++i) {
           if (mt >> bloc[static_cast<std::size_t>(i)] & 1) continue;
           const Mouvement mv{static_cast<std::uint32_t>(b), static_cast<std::uint8_t>(i),
                              static_cast<std::uint8_t>(manque)};
@@ -248,7 +260,7 @@ class Recherche {
         for (int k = 0; k < 2; ++k) {
           const Bloc& bloc = e_.Blocs()[b];
           int i;
-          do i = static_cast<int>(alea_.Sous(6));
+          do i = static_cast<int>(alea_.Sous(static_cast<std::size_t>(e_.k())));
           while (mt >> bloc[static_cast<std::size_t>(i)] & 1);
           const std::uint64_t manque = mt & ~e_.Masque(b);
           e_.Remplace(b, i, std::countr_zero(manque));
@@ -276,14 +288,15 @@ class Recherche {
 
 }  // namespace
 
-long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v) {
+long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v, int k) {
   if (v < 3 || v > kPointsMax) return 0;
   std::vector<bool> couvert(static_cast<std::size_t>(v) * v * v, false);
   auto id = [v](int a, int b, int c) { return (static_cast<std::size_t>(a) * v + b) * v + c; };
+  const std::size_t places = k == 5 ? 5 : 6;
   for (const auto& bloc : blocs) {
     std::uint64_t m = 0;
-    for (auto x : bloc)
-      if (x < v) m |= std::uint64_t{1} << x;
+    for (std::size_t i = 0; i < places; ++i)
+      if (bloc[i] < v) m |= std::uint64_t{1} << bloc[i];
     for (int a = 0; a < v; ++a)
       if (m >> a & 1)
         for (int b = a + 1; b < v; ++b)
@@ -298,28 +311,32 @@ long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v) {
   return n;
 }
 
-std::vector<Bloc> CouvertureGloutonne(int v, std::uint32_t graine) {
-  if (v < 6 || v > kPointsMax) return {};
-  Etat e(v);
+std::vector<Bloc> CouvertureGloutonne(int v, std::uint32_t graine, int k) {
+  if (v < 6 || v > kPointsMax || !PointsValides(k)) return {};
+  Etat e(v, k);
   Alea alea(graine);
   Complete(e, alea);
   return e.Tries();
 }
 
 std::vector<Bloc> ChercheCouverture(const ParametresRecherche& p) {
-  const int v = p.v;
-  if (v < 6 || v > kPointsMax) return {};
+  const int v = p.v, k = p.k;
+  if (v < 6 || v > kPointsMax || !PointsValides(k)) return {};
   const auto debut = Horloge::now();
   const bool borneTemps = p.secondes > 0;
   const auto fin = debut + std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(p.secondes));
-  Etat e(v);
+  Etat e(v, k);
   Alea alea(p.graine);
-  bool depart = !p.depart.empty() && TriplesNonCouverts(p.depart, v) == 0;
+  // A cover to start from: complete, each block k different points below v.
+  bool depart = !p.depart.empty() && TriplesNonCouverts(p.depart, v, k) == 0;
   for (const auto& b : p.depart) {
     if (!depart) break;
     std::uint64_t m = 0;
-    for (auto x : b) m |= x < v ? std::uint64_t{1} << x : 0;
-    depart = std::popcount(m) == 6;
+    for (int i = 0; i < k; ++i) {
+      const auto x = b[static_cast<std::size_t>(i)];
+      m |= x < v ? std::uint64_t{1} << x : 0;
+    }
+    depart = std::popcount(m) == k;
   }
   if (depart)
     for (const auto& b : p.depart) e.Ajoute(b);

@@ -1,5 +1,6 @@
-// Covering designs C(v, 6, 3): sets of six-point blocks on the points 0 .. v-1 such that every
-// three points lie together in at least one block. A game whose grids are such blocks, mapped onto
+// Covering designs C(v, k, 3), k = 6 (the 6/49 Loto's grids) or 5 (today's Loto's grids): sets of
+// k-point blocks on the points 0 .. v-1 such that every three points lie together in at least one
+// block. A game whose grids are such blocks, mapped onto
 // the selected numbers, guarantees three right numbers whenever three drawn numbers are selected.
 //
 // The search below is a local search on a fixed number of blocks: start from a greedy cover, take
@@ -17,8 +18,10 @@
 
 namespace ryx::games {
 
-// One block: six different points in ascending order.
+// One block: six different points in ascending order; a block of five has its points in places
+// 0 .. 4, ascending, and kHorsBloc in place 5 (so that a block sorted whole stays as it is).
 using Bloc = std::array<std::uint8_t, 6>;
+inline constexpr std::uint8_t kHorsBloc = 255;
 
 // A small generator of our own (splitmix64), so that a seed gives the same cover with every
 // standard library.
@@ -52,6 +55,7 @@ using RappelAvancement = std::function<bool(const Avancement&)>;
 
 struct ParametresRecherche {
   int v = 0;                    // points, 6 to kPointsMax
+  int k = 6;                    // points per block, 5 or 6
   std::uint32_t graine = 1;     // the same seed and step budget give the same cover
   long long pas = 2'000'000;    // budget of local search steps over the whole search; 0: none
   double secondes = 1.5;        // bound on time, whatever the steps; 0: none (not both)
@@ -62,15 +66,18 @@ struct ParametresRecherche {
   int tabou = 200;              // a point taken out of a block stays out 2 + blocks / tabou steps
 };
 
-// The number of triples of 0 .. v-1 that no block holds.
-long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v);
+// The number of triples of 0 .. v-1 that no block holds; only the places 0 .. k-1 of a block count,
+// and points from v on are ignored.
+long long TriplesNonCouverts(const std::vector<Bloc>& blocs, int v, int k = 6);
 
 // A cover found greedily: each block starts from an uncovered triple and takes, point by point,
 // the point that covers the most new triples.
-std::vector<Bloc> CouvertureGloutonne(int v, std::uint32_t graine);
+// Blocks of k = 5 or 6 points; empty for any other k.
+std::vector<Bloc> CouvertureGloutonne(int v, std::uint32_t graine, int k = 6);
 
 // The smallest complete cover the search reaches within its bounds (never an incomplete one).
-// Empty for v below 6 or above kPointsMax.
+// Empty for v below 6 or above kPointsMax, or k other than 5 and 6. A cover to start from whose
+// blocks are not k different points below v, or that leaves a triple uncovered, is not used.
 std::vector<Bloc> ChercheCouverture(const ParametresRecherche& p);
 
 }  // namespace ryx::games

@@ -32,7 +32,6 @@ struct OptionsBrassage {
   // Used only for a selection without shipped design: the bounds of the search at run time.
   double secondes = 1.5;
   RappelAvancement avancement;
-  int numeros = 6;  // numbers per grid: 6, or 5 for a 5/49 game
 };
 
 // Grids of o.numeros numbers 1 to 49 each, in ascending order, holding every triple of the

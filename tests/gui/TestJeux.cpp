@@ -920,9 +920,6 @@ class TestJeux : public QObject {
       QCOMPARE(g.date, 20261212);
       QVERIFY(g.chance >= 1 && g.chance <= 10);
       ++parChance[g.chance];
-      // The reduced shuffle's five-number blocks come with its 5/49 designs: until they are in,
-      // only its chance and its date are checked here.
-      if (c == app::Commande::BrassageReduit) continue;
       QCOMPARE(g.n[5], 0);
       for (std::size_t k = 0; k < 5; ++k) {
         QVERIFY(k == 0 || g.n[k - 1] < g.n[k]);

@@ -36,6 +36,28 @@ void BM_BrassageReduit(benchmark::State& state) {
 }
 BENCHMARK(BM_BrassageReduit)->DenseRange(6, 49)->Unit(benchmark::kMicrosecond);
 
+// The same for the five-number grids of today's Loto: the shipped C(v,5,3), its Schönheim bound
+// and its ratio to it.
+void BM_BrassageReduitCinq(benchmark::State& state) {
+  const int v = static_cast<int>(state.range(0));
+  const auto sel = Selection(v);
+  ryx::games::OptionsBrassage options;
+  options.numeros = 5;
+  std::uint32_t graine = 1;
+  std::size_t grilles = 0;
+  for (auto _ : state) {
+    const auto g = ryx::games::BrassageReduit(sel, graine++, options);
+    grilles = g.size();
+    benchmark::DoNotOptimize(g.data());
+  }
+  const int borne = ryx::games::BorneSchonheim(v, 5);
+  state.counters["grilles"] = static_cast<double>(grilles);
+  state.counters["schonheim"] = borne;
+  state.counters["rapport"] = static_cast<double>(grilles) / borne;
+  state.counters["complet"] = ryx::games::GrillesBrassageComplet(v);
+}
+BENCHMARK(BM_BrassageReduitCinq)->DenseRange(6, 49)->Unit(benchmark::kMicrosecond);
+
 // Checking the guarantee of the largest game.
 void BM_Trous49(benchmark::State& state) {
   const auto sel = Selection(49);

@@ -196,7 +196,9 @@ TEST(Jeux549, ChanceNumbersAreSpreadEvenlyOrFixed) {
     const auto [moins, plus] =
         std::minmax_element(fois.begin(), fois.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LE(plus->second - moins->second, 1) << n;
-    if (n < static_cast<int>(kMaxGrilles)) EXPECT_EQ((*jeu)[static_cast<std::size_t>(n)].chance, 0);  // nothing beyond
+    if (n < static_cast<int>(kMaxGrilles)) {
+      EXPECT_EQ((*jeu)[static_cast<std::size_t>(n)].chance, 0);  // nothing beyond the grids
+    }
   }
   // The same seed gives the same order; another seed another one.
   const auto ordre = [](std::uint32_t graine) {

@@ -287,8 +287,8 @@ OptionsBrassage Cinq() {
 // The sizes whose shipped cover is still more than 15 % above the Schönheim bound, each with the
 // size shipped (see docs/garantie3.md): a better cover shortens the table, a worse one fails.
 // v = 10: no cover of 16 blocks found by the local search nor by annealing.
-const std::map<int, int> kAuDessusDuBut = {{10, 17},   {14, 43},   {26, 312}, {29, 435},  {32, 576},
-                                           {34, 714},  {35, 782},  {38, 988}, {41, 1271}, {43, 1476},
+const std::map<int, int> kAuDessusDuBut = {{10, 17},   {14, 43},   {26, 300}, {29, 435},  {32, 576},
+                                           {34, 714},  {35, 782},  {38, 988}, {41, 1271}, {43, 1470},
                                            {44, 1584}, {46, 1794}, {47, 1932}};
 
 TEST(DesignsGarantie3Cinq, EveryShippedDesignCoversEveryTripleWithin15PercentOfSchonheim) {

@@ -45,16 +45,7 @@ class TestHasardOuPas : public QObject {
   template <class Fenetre>
   bool OuvreAuClavier(Qt::Key lettre, std::function<void(Fenetre*)> verifie) {
     bool ouverte = false;
-    test::QuandModal([&](QWidget* w) {
-      auto* f = qobject_cast<Fenetre*>(w);
-      if (!f) {
-        w->close();
-        return;
-      }
-      ouverte = true;
-      verifie(f);
-      QTest::keyClick(f, Qt::Key_Escape);
-    });
+    test::QuandModalDe<Fenetre>(ouverte, verifie, [](Fenetre* f) { QTest::keyClick(f, Qt::Key_Escape); });
     // The window closed last may still count as the active one under the offscreen platform.
     QApplication::setActiveWindow(&main());
     QTest::keyClick(&main(), Qt::Key_S, Qt::AltModifier);

@@ -85,16 +85,7 @@ class TestStats : public QObject {
   template <class Fenetre>
   bool Ouvre(QAction* item, std::function<void(Fenetre*)> verifie) {
     bool ouverte = false;
-    test::QuandModal([&](QWidget* w) {
-      auto* f = qobject_cast<Fenetre*>(w);
-      if (!f) {
-        w->close();
-        return;
-      }
-      ouverte = true;
-      verifie(f);
-      f->boutonFermer()->click();
-    });
+    test::QuandModalDe<Fenetre>(ouverte, verifie, [](Fenetre* f) { f->boutonFermer()->click(); });
     item->trigger();
     return ouverte;
   }

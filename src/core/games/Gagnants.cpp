@@ -144,47 +144,28 @@ std::string CelluleTirages(const Tirages& table, int ligne, int colonne, Formule
   return std::to_string(t.n[static_cast<std::size_t>(colonne - 2)]);
 }
 
-namespace {
-
-// Under 5/49: "Bons num" and "Rang" in columns 1 and 2, the five numbers in 3 to 7, the N° Chance in 8.
-std::string CelluleGagnants549(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
-                               int colonne) {
+std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
+                            int colonne) {
+  if (colonne < 0 || colonne >= kColonnesGagnants) return {};
+  // Under 5/49 the rank paid takes column 2 and the numbers follow it; the last column holds the
+  // complementary number (6/49) or the N° Chance (5/49).
+  const bool f549 = entete.formule == Formule::Loto549;
+  const int premier = f549 ? 3 : 2;
   const auto nombre = [](int n) { return n ? std::to_string(n) : std::string(); };
   if (ligne == 0) {
     if (colonne == 0) return {};
     if (colonne == 1) return "Bons num";
-    if (colonne == 2) return "Rang";
-    if (colonne == 8) return std::to_string(entete.chance);
-    return std::to_string(entete.numeros[static_cast<std::size_t>(colonne - 3)]);
+    if (f549 && colonne == 2) return "Rang";
+    if (colonne == 8) return std::to_string(f549 ? entete.chance : entete.complementaire);
+    return std::to_string(entete.numeros[static_cast<std::size_t>(colonne - premier)]);
   }
   if (ligne < 1 || ligne > static_cast<int>(lignes.size())) return {};
   const LigneGagnante& l = lignes[static_cast<std::size_t>(ligne - 1)];
   if (colonne == 0) return std::to_string(l.grille + 1);
   if (colonne == 1) return l.Rang();
-  if (colonne == 2) return TexteRangs(l.rangs);
-  if (colonne == 8) return nombre(l.chance);
-  return nombre(l.numeros[static_cast<std::size_t>(colonne - 3)]);
-}
-
-}  // namespace
-
-std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
-                            int colonne) {
-  if (colonne < 0 || colonne >= kColonnesGagnants) return {};
-  if (entete.formule == Formule::Loto549) return CelluleGagnants549(entete, lignes, ligne, colonne);
-  if (ligne == 0) {
-    if (colonne == 0) return {};
-    if (colonne == 1) return "Bons num";
-    if (colonne == 8) return std::to_string(entete.complementaire);
-    return std::to_string(entete.numeros[static_cast<std::size_t>(colonne - 2)]);
-  }
-  if (ligne < 1 || ligne > static_cast<int>(lignes.size())) return {};
-  const LigneGagnante& l = lignes[static_cast<std::size_t>(ligne - 1)];
-  if (colonne == 0) return std::to_string(l.grille + 1);
-  if (colonne == 1) return l.Rang();
-  if (colonne == 8) return l.plusComplementaire ? std::to_string(l.complementaire) : std::string();
-  const int n = l.numeros[static_cast<std::size_t>(colonne - 2)];
-  return n ? std::to_string(n) : std::string();
+  if (f549 && colonne == 2) return TexteRangs(l.rangs);
+  if (colonne == 8) return nombre(f549 ? l.chance : l.plusComplementaire ? l.complementaire : 0);
+  return nombre(l.numeros[static_cast<std::size_t>(colonne - premier)]);
 }
 
 std::span<const char* const> LignesHistorique(Formule f) {

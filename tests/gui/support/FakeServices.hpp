@@ -4,6 +4,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,5 +110,21 @@ void TapeDate(QWidget* champ, const QString& frappe);
 
 /// Answers the next modal window once it is open: `action` receives it.
 void QuandModal(std::function<void(QWidget*)> action);
+
+/// The same for a window of class `Fenetre`: `verifie` looks at it, then `ferme` closes it, and
+/// `ouverte` becomes true; a window of any other class is closed at once.
+template <class Fenetre>
+void QuandModalDe(bool& ouverte, std::function<void(Fenetre*)> verifie, std::function<void(Fenetre*)> ferme) {
+  QuandModal([&ouverte, verifie, ferme](QWidget* w) {
+    auto* f = qobject_cast<Fenetre*>(w);
+    if (!f) {
+      w->close();
+      return;
+    }
+    ouverte = true;
+    verifie(f);
+    ferme(f);
+  });
+}
 
 }  // namespace ryx::test

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Cnf.hpp"
 #include "Extension.hpp"
 #include "Fichiers.hpp"
 #include "Kirkman.hpp"
@@ -101,6 +103,8 @@ int Construit(const Arguments& a) {
   if (k == 6) {
     std::printf("S(3,6,22): %s\n", Garde(dir, 22, Steiner22()) ? "kept" : "not better");
     std::printf("S(3,6,26): %s\n", Garde(dir, 26, Steiner26()) ? "kept" : "not better");
+  } else {
+    std::printf("S(3,5,26): %s\n", Garde(dir, 26, Steiner26Cinq(), 5) ? "kept" : "not better");
   }
   for (int v = 48; v >= 6; --v) {
     const auto grand = Meilleur(dir, v + 1, k);
@@ -254,6 +258,22 @@ int Table(const Arguments& a) {
     std::printf("| %d | %zu | %d | %.1f | %d | %d |%s\n", v, d.size(), best, 100.0 * (double(d.size()) - best) / best,
                 games::BorneSchonheim(v), games::GrillesBrassageComplet(v), Valide(d, v) ? "" : " INCOMPLETE");
   }
+  return 0;
+}
+
+// Writes the question "B blocks of K points on V points, every T-subset held" for a SAT solver.
+int Cnf(const Arguments& a) {
+  QuestionCouverture q;
+  q.v = a.Entier(0);
+  q.blocs = a.Entier(1);
+  q.k = a.EntierOption("--k", 6);
+  q.t = a.EntierOption("--t", 3);
+  q.degre = a.EntierOption("--degre", 0);
+  if (q.v < 1 || q.v > 16 || q.k < 1 || q.k > q.v || q.t < 1 || q.t > q.k || q.blocs < 0) {
+    std::fprintf(stderr, "ryx_designs cnf: wants 1 <= t <= k <= v <= 16\n");
+    return 2;
+  }
+  EcritCnf(std::cout, q);
   return 0;
 }
 

@@ -15,5 +15,6 @@ int OrbitesCycliques(const Arguments& a);
 int OrbitesAffines(const Arguments& a);
 int Etends(const Arguments& a);
 int Table(const Arguments& a);
+int Cnf(const Arguments& a);
 
 }  // namespace ryx::designs

@@ -91,6 +91,31 @@ std::vector<Bloc> Steiner26() {
   return {};
 }
 
+// S(3,5,26): the points are Z_26 and the group the maps i -> 3^j i + c (order 78: 3 has order 3
+// mod 26). Its orbits of 5-sets and of triples are few (846 and 36), so a whole exact cover of the
+// triple orbits by 5-set orbits is a small integer program; these six orbit representatives, two
+// orbits of 78 blocks and four of 26, are the solution it gave. Every triple lies in exactly one
+// of the 260 blocks, which is the Schönheim bound.
+std::vector<Bloc> Steiner26Cinq() {
+  constexpr std::array<std::array<int, 5>, 6> bases = {{{0, 1, 2, 5, 23},
+                                                        {0, 1, 3, 9, 13},
+                                                        {0, 1, 6, 11, 12},
+                                                        {0, 1, 14, 18, 24},
+                                                        {0, 2, 6, 13, 18},
+                                                        {0, 2, 10, 15, 22}}};
+  std::set<Bloc> d;
+  for (const auto& base : bases)
+    for (int m : {1, 3, 9})
+      for (int c = 0; c < 26; ++c) {
+        Bloc b;
+        b.fill(kHorsBloc);
+        for (std::size_t i = 0; i < 5; ++i) b[i] = static_cast<std::uint8_t>((m * base[i] + c) % 26);
+        std::sort(b.begin(), b.end());
+        d.insert(b);
+      }
+  return {d.begin(), d.end()};
+}
+
 // A cover of v points from one of v + 1: the last point is replaced, in each block that holds
 // it, by a point missing from that block; repeated blocks and blocks that cover nothing alone go.
 std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v, int k) {

@@ -14,6 +14,9 @@ std::vector<Bloc> Steiner22();
 // S(3,6,26): 130 blocks, an orbit of PGL(2,25); empty if the search for its base block fails.
 std::vector<Bloc> Steiner26();
 
+// S(3,5,26): 260 blocks of five, the orbits of six base blocks under i -> i + 1 and i -> 3i on Z_26.
+std::vector<Bloc> Steiner26Cinq();
+
 // A cover of v points from a cover d of v + 1 with blocks of k points.
 std::vector<Bloc> Retire(const std::vector<Bloc>& d, int v, int k = 6);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Fichiers.hpp"
 #include "Kirkman.hpp"
 #include "Orbites.hpp"
+#include "Pli.hpp"
 #include "Produit.hpp"
 #include "Steiner.hpp"
 #include "core/games/BrassageReduit.hpp"
@@ -197,24 +199,82 @@ int OrbitesCycliques(const Arguments& a) {
   return 0;
 }
 
-int OrbitesAffines(const Arguments& a) {
-  const std::string dir = a.Texte(0);
-  const int v = a.Entier(1), q = a.Entier(2), m = a.Entier(3);
-  const double secondes = a.Reel(4);
-  const std::uint32_t graine = a.Graine(5);
-  const int ordre = q * m;
+namespace {
+
+// Annealing on base blocks of the group: from as many as a cover smaller than the best one known
+// may have, one fewer after each cover found.
+void Descend(const Arguments& a, const std::string& dir, int v, const std::vector<Permutation>& groupe,
+             const std::string& nom, double secondes, std::uint32_t graine) {
   const int k = Points(a);
-  Orbites o(v, Affine(v, q, m), graine, LitReglagesOrbites(a), k);
+  const int ordre = static_cast<int>(groupe.size());
+  Orbites o(v, groupe, graine, LitReglagesOrbites(a), k);
   int base = static_cast<int>(Meilleur(dir, v, k).size() - 1) / ordre;
   while (base >= 1 && o.Recherche(base, secondes)) {
     const auto blocs = o.Blocs();
     const bool garde = Garde(dir, v, blocs, k);
-    std::printf("v=%d AGL q=%d m=%d: %d base blocks, %zu blocks %s%s\n", v, q, m, base, blocs.size(),
+    std::printf("v=%d %s: %d base blocks, %zu blocks %s%s\n", v, nom.c_str(), base, blocs.size(),
                 Repere(v, k, blocs.size()).c_str(), garde ? " kept" : "");
     std::fflush(stdout);
     base = std::min(base, static_cast<int>(Meilleur(dir, v, k).size() - 1) / ordre + 1) - 1;
   }
+}
+
+// V N M from argument i on: Z_N with the multiplier M (a unit mod N), on points 0 .. N-1 of V;
+// false with a message when not.
+bool LitMultiplicatif(const Arguments& a, std::size_t i, const char* commande, int& v, int& n, int& m) {
+  v = a.Entier(i);
+  n = a.Entier(i + 1);
+  m = a.Entier(i + 2);
+  bool unite = n >= 2 && m >= 1 && v <= 49 && n <= v;
+  for (int d = 2; unite && d <= n; ++d)
+    if (n % d == 0 && m % d == 0) unite = false;
+  if (!unite) std::fprintf(stderr, "ryx_designs %s: wants 2 <= N <= V <= 49 and M prime to N\n", commande);
+  return unite;
+}
+
+}  // namespace
+
+int OrbitesAffines(const Arguments& a) {
+  const int v = a.Entier(1), q = a.Entier(2), m = a.Entier(3);
+  Descend(a, a.Texte(0), v, Affine(v, q, m), "AGL q=" + std::to_string(q) + " m=" + std::to_string(m), a.Reel(4),
+          a.Graine(5));
   return 0;
+}
+
+int OrbitesMultiplicatives(const Arguments& a) {
+  int v = 0, n = 0, m = 0;
+  if (!LitMultiplicatif(a, 1, "multiplicatives", v, n, m)) return 2;
+  Descend(a, a.Texte(0), v, Multiplicatif(v, n, m), "Z_" + std::to_string(n) + " x" + std::to_string(m), a.Reel(4),
+          a.Graine(5));
+  return 0;
+}
+
+int EcritPli(const Arguments& a) {
+  int v = 0, n = 0, m = 0;
+  if (!LitMultiplicatif(a, 0, "pli", v, n, m)) return 2;
+  const ProgrammeOrbites p(v, Multiplicatif(v, n, m), Points(a));
+  std::fprintf(stderr, "%zu orbits of blocks, %zu of triples\n", p.NbOrbitesBlocs(), p.NbOrbitesTriples());
+  p.Ecrit(std::cout);
+  return 0;
+}
+
+int LitSolution(const Arguments& a) {
+  int v = 0, n = 0, m = 0;
+  if (!LitMultiplicatif(a, 1, "solution", v, n, m)) return 2;
+  const int k = Points(a);
+  std::ifstream in(a.Texte(4));
+  if (!in) {
+    std::fprintf(stderr, "ryx_designs solution: cannot read %s\n", a.Texte(4).c_str());
+    return 1;
+  }
+  const auto blocs = ProgrammeOrbites(v, Multiplicatif(v, n, m), k).Blocs(in);
+  const bool complet = Valide(blocs, v, k);
+  const bool garde = complet && Garde(a.Texte(0), v, blocs, k);
+  std::printf("v=%d Z_%d x%d: %zu blocks %s%s\n", v, n, m, blocs.size(), Repere(v, k, blocs.size()).c_str(),
+              !complet ? " not complete"
+              : garde  ? " kept"
+                       : "");
+  return complet ? 0 : 1;
 }
 
 int Etends(const Arguments& a) {

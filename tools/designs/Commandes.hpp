@@ -16,5 +16,8 @@ int OrbitesAffines(const Arguments& a);
 int Etends(const Arguments& a);
 int Table(const Arguments& a);
 int Cnf(const Arguments& a);
+int OrbitesMultiplicatives(const Arguments& a);
+int EcritPli(const Arguments& a);
+int LitSolution(const Arguments& a);
 
 }  // namespace ryx::designs

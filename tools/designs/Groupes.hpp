@@ -18,4 +18,7 @@ std::vector<Permutation> Cyclique(int v, int n, int d);
 // subgroup of order m of the multiplicative group; the points q .. v-1 fixed.
 std::vector<Permutation> Affine(int v, int q, int m);
 
+// x -> m^j x + c on Z_n (m a unit mod n, j below its order), the points n .. v-1 fixed.
+std::vector<Permutation> Multiplicatif(int v, int n, int m);
+
 }  // namespace ryx::designs

@@ -59,6 +59,9 @@ std::vector<Commande> Commandes() {
       {"--trace", "", "progress on stderr"}};
   const ryx::games::ParametresRecherche p;
   const Option points = {"--k", "N", "points per block: 6 (default) or 5; DIR holds covers of that k only"};
+  const Option cycles = {"--cycles", "C", "the group acts alike on C copies of Z_N (default 1)"};
+  auto multiplicatives = orbites;
+  multiplicatives.push_back(cycles);
   return {
       {"calcule",
        "DIR VMIN VMAX SECONDES [GRAINE]",
@@ -82,17 +85,17 @@ std::vector<Commande> Commandes() {
       {"affines", "DIR V Q M SECONDES [GRAINE]", "covers made of orbits of x -> ax + b on GF(Q), a of order dividing M",
        orbites, OrbitesAffines},
       {"multiplicatives", "DIR V N M SECONDES [GRAINE]",
-       "covers made of orbits of x -> m^j x + c on Z_N (M prime to N), the other points fixed", orbites,
+       "covers made of orbits of x -> m^j x + c on Z_N (M prime to N), the other points fixed", multiplicatives,
        OrbitesMultiplicatives},
       {"pli",
        "V N M",
        "writes (LP format, on stdout) the integer program of the covers made of orbits of that group",
-       {points},
+       {points, cycles},
        EcritPli},
       {"solution",
        "DIR V N M FICHIER",
        "reads the solver's answer to pli (CBC's solu file) and keeps the cover",
-       {points},
+       {points, cycles},
        LitSolution},
       {"etend",
        "DIR PAS VMAX [VMIN]",

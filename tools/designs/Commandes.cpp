@@ -219,17 +219,26 @@ void Descend(const Arguments& a, const std::string& dir, int v, const std::vecto
   }
 }
 
-// V N M from argument i on: Z_N with the multiplier M (a unit mod N), on points 0 .. N-1 of V;
-// false with a message when not.
-bool LitMultiplicatif(const Arguments& a, std::size_t i, const char* commande, int& v, int& n, int& m) {
+// V N M from argument i on, and --cycles C: Z_N with the multiplier M (a unit mod N), on C
+// copies of Z_N among the V points; the group, or an empty one with a message.
+std::vector<Permutation> LitMultiplicatif(const Arguments& a, std::size_t i, const char* commande, int& v) {
   v = a.Entier(i);
-  n = a.Entier(i + 1);
-  m = a.Entier(i + 2);
-  bool unite = n >= 2 && m >= 1 && v <= 49 && n <= v;
+  const int n = a.Entier(i + 1), m = a.Entier(i + 2), cycles = a.EntierOption("--cycles", 1);
+  bool unite = n >= 2 && m >= 1 && cycles >= 1 && v <= 49 && cycles * n <= v;
   for (int d = 2; unite && d <= n; ++d)
     if (n % d == 0 && m % d == 0) unite = false;
-  if (!unite) std::fprintf(stderr, "ryx_designs %s: wants 2 <= N <= V <= 49 and M prime to N\n", commande);
-  return unite;
+  if (!unite) {
+    std::fprintf(stderr, "ryx_designs %s: wants 2 <= N, C N <= V <= 49 and M prime to N\n", commande);
+    return {};
+  }
+  return Multiplicatif(v, n, m, cycles);
+}
+
+// "Z_N xM" and " on C cycles" when more than one.
+std::string NomMultiplicatif(const Arguments& a, std::size_t i) {
+  const int cycles = a.EntierOption("--cycles", 1);
+  return "Z_" + a.Texte(i + 1) + " x" + a.Texte(i + 2) +
+         (cycles > 1 ? " on " + std::to_string(cycles) + " cycles" : std::string());
 }
 
 }  // namespace
@@ -242,35 +251,38 @@ int OrbitesAffines(const Arguments& a) {
 }
 
 int OrbitesMultiplicatives(const Arguments& a) {
-  int v = 0, n = 0, m = 0;
-  if (!LitMultiplicatif(a, 1, "multiplicatives", v, n, m)) return 2;
-  Descend(a, a.Texte(0), v, Multiplicatif(v, n, m), "Z_" + std::to_string(n) + " x" + std::to_string(m), a.Reel(4),
-          a.Graine(5));
+  int v = 0;
+  const auto groupe = LitMultiplicatif(a, 1, "multiplicatives", v);
+  if (groupe.empty()) return 2;
+  Descend(a, a.Texte(0), v, groupe, NomMultiplicatif(a, 1), a.Reel(4), a.Graine(5));
   return 0;
 }
 
 int EcritPli(const Arguments& a) {
-  int v = 0, n = 0, m = 0;
-  if (!LitMultiplicatif(a, 0, "pli", v, n, m)) return 2;
-  const ProgrammeOrbites p(v, Multiplicatif(v, n, m), Points(a));
+  int v = 0;
+  const auto groupe = LitMultiplicatif(a, 0, "pli", v);
+  if (groupe.empty()) return 2;
+  const ProgrammeOrbites p(v, groupe, Points(a));
   std::fprintf(stderr, "%zu orbits of blocks, %zu of triples\n", p.NbOrbitesBlocs(), p.NbOrbitesTriples());
   p.Ecrit(std::cout);
   return 0;
 }
 
 int LitSolution(const Arguments& a) {
-  int v = 0, n = 0, m = 0;
-  if (!LitMultiplicatif(a, 1, "solution", v, n, m)) return 2;
+  int v = 0;
+  const auto groupe = LitMultiplicatif(a, 1, "solution", v);
+  if (groupe.empty()) return 2;
   const int k = Points(a);
   std::ifstream in(a.Texte(4));
   if (!in) {
     std::fprintf(stderr, "ryx_designs solution: cannot read %s\n", a.Texte(4).c_str());
     return 1;
   }
-  const auto blocs = ProgrammeOrbites(v, Multiplicatif(v, n, m), k).Blocs(in);
+  const auto blocs = ProgrammeOrbites(v, groupe, k).Blocs(in);
   const bool complet = Valide(blocs, v, k);
   const bool garde = complet && Garde(a.Texte(0), v, blocs, k);
-  std::printf("v=%d Z_%d x%d: %zu blocks %s%s\n", v, n, m, blocs.size(), Repere(v, k, blocs.size()).c_str(),
+  std::printf("v=%d %s: %zu blocks %s%s\n", v, NomMultiplicatif(a, 1).c_str(), blocs.size(),
+              Repere(v, k, blocs.size()).c_str(),
               !complet ? " not complete"
               : garde  ? " kept"
                        : "");

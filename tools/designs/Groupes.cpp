@@ -51,14 +51,15 @@ std::vector<Permutation> Affine(int v, int q, int m) {
   return g;
 }
 
-std::vector<Permutation> Multiplicatif(int v, int n, int m) {
+std::vector<Permutation> Multiplicatif(int v, int n, int m, int cycles) {
   std::vector<Permutation> g;
   int a = 1;
   do {
     for (int c = 0; c < n; ++c) {
       Permutation perm{};
       for (int x = 0; x < v; ++x)
-        perm[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(x < n ? (a * x + c) % n : x);
+        perm[static_cast<std::size_t>(x)] =
+            static_cast<std::uint8_t>(x < cycles * n ? x / n * n + (a * (x % n) + c) % n : x);
       g.push_back(perm);
     }
     a = a * m % n;

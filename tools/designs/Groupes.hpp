@@ -18,7 +18,8 @@ std::vector<Permutation> Cyclique(int v, int n, int d);
 // subgroup of order m of the multiplicative group; the points q .. v-1 fixed.
 std::vector<Permutation> Affine(int v, int q, int m);
 
-// x -> m^j x + c on Z_n (m a unit mod n, j below its order), the points n .. v-1 fixed.
-std::vector<Permutation> Multiplicatif(int v, int n, int m);
+// x -> m^j x + c on Z_n (m a unit mod n, j below its order), the same map on each of `cycles`
+// copies of Z_n (points i n + x), the points cycles n .. v-1 fixed.
+std::vector<Permutation> Multiplicatif(int v, int n, int m, int cycles = 1);
 
 }  // namespace ryx::designs

@@ -288,7 +288,7 @@ OptionsBrassage Cinq() {
 // size shipped (see docs/garantie3.md): a better cover shortens the table, a worse one fails.
 // v = 10 stays in it for good: no cover of 16 blocks exists (a SAT solver's proof, in the same
 // document), and 17 is 21 % above the bound of 14.
-const std::map<int, int> kAuDessusDuBut = {{10, 17}, {14, 43}, {29, 427}, {32, 576}, {46, 1794}, {47, 1932}};
+const std::map<int, int> kAuDessusDuBut = {{10, 17}, {14, 43}, {29, 427}, {32, 576}, {47, 1932}};
 
 TEST(DesignsGarantie3Cinq, EveryShippedDesignCoversEveryTripleWithin15PercentOfSchonheim) {
   for (int v = 6; v <= 49; ++v) {

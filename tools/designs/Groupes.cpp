@@ -67,4 +67,23 @@ std::vector<Permutation> Multiplicatif(int v, int n, int m, int cycles) {
   return g;
 }
 
+OrbitesTriples NumeroteTriples(int v, const std::vector<Permutation>& groupe) {
+  OrbitesTriples t;
+  t.numero.assign(static_cast<std::size_t>(v) * v * v, -1);
+  auto id = [v](int a, int b, int c) { return static_cast<std::size_t>((a * v + b) * v + c); };
+  for (int a = 0; a < v; ++a)
+    for (int b = a + 1; b < v; ++b)
+      for (int c = b + 1; c < v; ++c) {
+        if (t.numero[id(a, b, c)] >= 0) continue;
+        const int n = static_cast<int>(t.representants.size());
+        for (const auto& p : groupe) {
+          const int x = p[static_cast<std::size_t>(a)], y = p[static_cast<std::size_t>(b)],
+                    z = p[static_cast<std::size_t>(c)];
+          for (auto o : {id(x, y, z), id(x, z, y), id(y, x, z), id(y, z, x), id(z, x, y), id(z, y, x)}) t.numero[o] = n;
+        }
+        t.representants.push_back({a, b, c});
+      }
+  return t;
+}
+
 }  // namespace ryx::designs

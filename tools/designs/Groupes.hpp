@@ -22,4 +22,12 @@ std::vector<Permutation> Affine(int v, int q, int m);
 // copies of Z_n (points i n + x), the points cycles n .. v-1 fixed.
 std::vector<Permutation> Multiplicatif(int v, int n, int m, int cycles = 1);
 
+// The orbits of the triples of points under a group: the number of the orbit of {a, b, c} at
+// (a v + b) v + c for every order of a, b, c, and a representative of each orbit, ascending.
+struct OrbitesTriples {
+  std::vector<int> numero;
+  std::vector<std::array<int, 3>> representants;
+};
+OrbitesTriples NumeroteTriples(int v, const std::vector<Permutation>& groupe);
+
 }  // namespace ryx::designs

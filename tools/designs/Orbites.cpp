@@ -18,20 +18,10 @@ Orbites::Orbites(int v, std::vector<Permutation> groupe, std::uint32_t graine, c
     for (int x = 0; x < v; ++x) inv[p[static_cast<std::size_t>(x)]] = static_cast<std::uint8_t>(x);
     inverse_.push_back(inv);
   }
-  orbite_.assign(static_cast<std::size_t>(v) * v * v, -1);
-  for (int a = 0; a < v; ++a)
-    for (int b = a + 1; b < v; ++b)
-      for (int c = b + 1; c < v; ++c) {
-        if (orbite_[Id(a, b, c)] >= 0) continue;
-        for (const auto& p : groupe_) {
-          const int x = p[static_cast<std::size_t>(a)], y = p[static_cast<std::size_t>(b)],
-                    z = p[static_cast<std::size_t>(c)];
-          for (int o : {Id(x, y, z), Id(x, z, y), Id(y, x, z), Id(y, z, x), Id(z, x, y), Id(z, y, x)})
-            orbite_[static_cast<std::size_t>(o)] = nbOrbites_;
-        }
-        representant_.push_back({a, b, c});
-        ++nbOrbites_;
-      }
+  auto triples = NumeroteTriples(v, groupe_);
+  orbite_ = std::move(triples.numero);
+  representant_ = std::move(triples.representants);
+  nbOrbites_ = static_cast<int>(representant_.size());
   compte_.assign(static_cast<std::size_t>(nbOrbites_), 0);
   libres_ = nbOrbites_;
 }

@@ -36,20 +36,9 @@ std::vector<std::uint64_t> ProgrammeOrbites::Orbite(std::uint64_t masque) const 
 ProgrammeOrbites::ProgrammeOrbites(int v, const std::vector<Permutation>& groupe, int k)
     : v_(v), k_(k), groupe_(groupe) {
   const std::uint64_t fin = std::uint64_t{1} << v;
-  // The orbits of triples: each triple's number.
-  std::vector<int> triple(static_cast<std::size_t>(v * v * v), -1);
-  auto id = [v](std::uint64_t m) {
-    const int a = std::countr_zero(m);
-    m &= m - 1;
-    const int b = std::countr_zero(m);
-    m &= m - 1;
-    return (a * v + b) * v + std::countr_zero(m);
-  };
-  for (std::uint64_t m = 7; m < fin; m = Suivant(m)) {
-    if (triple[static_cast<std::size_t>(id(m))] >= 0) continue;
-    for (auto x : Orbite(m)) triple[static_cast<std::size_t>(id(x))] = static_cast<int>(nbTriples_);
-    ++nbTriples_;
-  }
+  const auto triples = NumeroteTriples(v, groupe);
+  const auto& triple = triples.numero;
+  nbTriples_ = triples.representants.size();
   std::unordered_set<std::uint64_t> vus;
   for (std::uint64_t m = (std::uint64_t{1} << k) - 1; m < fin; m = Suivant(m)) {
     if (vus.count(m)) continue;

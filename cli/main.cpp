@@ -58,6 +58,8 @@ int Lance(const Arguments& args) {
     verrou = VerrouDossier::Prend(repertoire, std::chrono::seconds(2));
     if (verrou.etat() == VerrouDossier::Etat::Occupe)
       throw ErreurCommande(std::string(kDonneesOccupees) + " : rien n'a été écrit.");
+    // Without the lock, another copy could undo this command's saves, or this one its own.
+    if (!verrou.Pris()) throw ErreurCommande(verrou.Raison() + " : rien n'a été écrit.");
   }
   // A file that exists but cannot be read ends the command before anything is done: taking it
   // as empty would let a command write over the player's data.

@@ -414,12 +414,14 @@ void TMainForm::PremierAffichage() {
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
   // The folder is ours for the whole run: another copy of the program must not undo our saves,
   // nor we its own.
+  // A lock that cannot be taken is no lock: the data are then opened read-only too.
   verrou_ = VerrouDossier::Prend(rep, std::chrono::seconds(1));
-  if (verrou_.etat() == VerrouDossier::Etat::Occupe) {
+  if (!verrou_.Pris()) {
+    const std::string pourquoi = verrou_.etat() == VerrouDossier::Etat::Occupe ? kDonneesOccupees : verrou_.Raison();
     if (!ui::Services::messages().okAnnuler(
             this, QStringLiteral("%1.\n\nOK : les ouvrir en lecture seule ; rien ne sera enregistré à la fermeture.\n"
                                  "Annuler : quitter Ryx Loto.")
-                      .arg(QString::fromUtf8(kDonneesOccupees)))) {
+                      .arg(QString::fromStdString(pourquoi)))) {
       quitte_ = true;
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
       return;
@@ -599,6 +601,11 @@ void TMainForm::closeEvent(QCloseEvent* e) {
                     .arg(QDir::toNativeSeparators(repertoireProgramme_), echecs.join(QLatin1Char('\n'))));
   }
   e->accept();
+}
+
+void TMainForm::FinDeSession() {
+  if (quitte_ || !loto_ || repertoireProgramme_.isEmpty()) return;
+  loto_->loto().SauveFinDeSession(repertoireProgramme_.toStdString());
 }
 
 void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {

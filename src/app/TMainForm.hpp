@@ -101,6 +101,10 @@ class TMainForm : public QMainWindow {
   void ChargeHistorique();
   /// Shows how many grids the game holds now; every command runs it once done.
   void MetAJourJeu();
+  /// The desktop session ends, or a signal ends the program: what "Quitter" saves is saved,
+  /// without a question nor a message (nobody is there to answer); a changed game goes to the
+  /// data folder's "Jeu de fin de séance". Nothing when the data were never read.
+  void FinDeSession();
 
   /// Which game commands a command enables once it has run (they are never disabled again).
   enum class ActivationJeu { Toutes, SaufBoutons, Enregistrer, Construire };

@@ -8,6 +8,7 @@
 #include "app/TSplash.hpp"
 #include "core/app/Version.hpp"
 #include "core/utilitaires/Horloge.hpp"
+#include "ui/FinDeSession.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
 #include "ui/ServicesQt.hpp"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   ryx::ui::Services::installeReels();
 
   ryx::app::CreeFenetres();
+  ryx::ui::InstalleFinDeSession([] { ryx::app::fenetres().mainForm->FinDeSession(); });
   ryx::app::fenetres().horloge->setHeureSysteme(ryx::utilitaires::HeureMachine());
   delete splash;
   ryx::app::fenetres().mainForm->show();

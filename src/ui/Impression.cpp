@@ -27,8 +27,14 @@ class TravailQt : public PrintJob {
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
     if (pdf_.isEmpty() && defaut.isNull()) {
       pdfAuto_ = true;
+      // Only under the player's own home: without one, the system's root is no place for it.
+      const QString maison = QString::fromLocal8Bit(qgetenv("HOME"));
+      if (maison.isEmpty() || QDir::isRelativePath(maison))
+        sansDossier_ = QStringLiteral(
+            "Aucune imprimante, et aucun dossier personnel où enregistrer le PDF (la variable HOME n'est pas "
+            "définie) : rien n'a été imprimé.");
       QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-      if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
+      if (dossier.isEmpty() || QDir::isRelativePath(dossier) || !QDir(dossier).exists()) dossier = maison;
       QString nom = document;
       nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
       pdf_ = QDir(dossier).filePath(
@@ -75,6 +81,10 @@ class TravailQt : public PrintJob {
       if (erreur) *erreur = QStringLiteral("L'impression a échoué.");
       return {};
     }
+    if (!sansDossier_.isEmpty()) {
+      if (erreur) *erreur = sansDossier_;
+      return {};
+    }
     if (pdfWriter_) {
       const QByteArray& pdf = octets_.data();
       const Resultat ecrit =
@@ -98,6 +108,7 @@ class TravailQt : public PrintJob {
   QString pdf_;
   bool demarre_ = false;
   bool pdfAuto_ = false;
+  QString sansDossier_;  // why no PDF can be written when there is no printer
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -6,13 +7,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
+#include "core/app/Loto.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
 using namespace ryx;
@@ -192,4 +196,80 @@ TEST(Fichiers, SystemErrorsAreSaidInFrench) {
   EXPECT_EQ(TexteErreurSysteme(ENOSPC), "Plus de place sur le disque");
   EXPECT_EQ(TexteErreurSysteme(EACCES), "Permission refusée");
   EXPECT_EQ(TexteErreurSysteme(EFBIG), "Fichier trop gros");
+}
+
+// A save through a link of another name never lands in one of the program's data files: a
+// game named "t.jeu" that leads to the draws would replace them with grids.
+TEST(Fichiers, ASaveThroughALinkNeverReachesAnotherDataFile) {
+  TempDir dir;
+  const fs::path d = dir.path();
+  for (const char* donnees : {"Tirages.trg", "Loto549.trg", "RyxLoto.bgt", "RyxLoto.ini", "RyxLoto.nte",
+                              "RyxLoto.formule", "RyxLoto.historique", ".RyxLoto.verrou"}) {
+    SCOPED_TRACE(donnees);
+    ASSERT_TRUE(EcritFichier(d / donnees, "données"));
+    const fs::path lien = d / (std::string("lien-") + donnees + ".jeu");
+    fs::create_symlink(donnees, lien);
+    const Resultat r = EcritFichier(lien, "grilles");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.raison().find("mène au fichier de données " + std::string(donnees)), std::string::npos) << r.raison();
+    EXPECT_EQ(LitFichier(d / donnees).value(), "données");
+  }
+  // A data file kept elsewhere through a link of its own name is still written through.
+  fs::create_directory(d / "ailleurs");
+  ASSERT_TRUE(EcritFichier(d / "ailleurs" / "RyxLoto.bgt", "ancien"));
+  TempDir autre;
+  fs::create_symlink(d / "ailleurs" / "RyxLoto.bgt", autre.path() / "ryxloto.BGT");
+  EXPECT_TRUE(EcritFichier(autre.path() / "ryxloto.BGT", "nouveau"));
+  EXPECT_EQ(LitFichier(d / "ailleurs" / "RyxLoto.bgt").value(), "nouveau");
+}
+
+// The player's "read-only" holds, even for root; and a file replaced keeps its permissions.
+TEST(Fichiers, AReadOnlyFileIsNotReplacedAndAReplacedOneKeepsItsMode) {
+  TempDir dir;
+  const fs::path f = dir.path() / "Tirages.trg";
+  ASSERT_TRUE(EcritFichier(f, "ancien"));
+  fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Resultat r = EcritFichier(f, "nouveau");
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.raison(), "« " + f.string() + " » est en lecture seule : il n'est pas remplacé");
+  EXPECT_EQ(LitFichier(f).value(), "ancien");
+  EXPECT_EQ(MessagesSauvegarde({SauveDonnees(f, "nouveau", GardeFichier{})}).at(0),
+            "Tirages.trg n'a pas pu être enregistré : " + r.raison() + ".");
+
+  fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(EcritFichier(f, "nouveau"));
+  EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(LitFichier(f).value(), "nouveau");
+}
+
+// After the rename, the directory is flushed too: without it a power cut may undo the rename.
+TEST(Fichiers, TheFolderIsSyncedAfterTheRename) {
+  TempDir dir;
+  const fs::path f = dir.path() / "RyxLoto.ini";
+  std::vector<std::string> suite;
+  auto dossiers = std::make_shared<std::vector<int>>();
+  AppelsFichiers appels = AppelsSysteme();
+  const AppelsFichiers systeme = AppelsSysteme();
+  appels.open = [&, systeme, dossiers](const char* chemin, int drapeaux, unsigned mode) {
+    const int fd = systeme.open(chemin, drapeaux, mode);
+    if ((drapeaux & O_DIRECTORY) && fs::path(chemin) == dir.path()) {
+      dossiers->push_back(fd);
+      suite.push_back("open dossier");
+    }
+    return fd;
+  };
+  appels.fsync = [&, systeme, dossiers](int fd) {
+    suite.push_back(std::find(dossiers->begin(), dossiers->end(), fd) != dossiers->end() ? "fsync dossier"
+                                                                                         : "fsync fichier");
+    return systeme.fsync(fd);
+  };
+  appels.rename = [&, systeme](const char* de, const char* vers) {
+    suite.push_back("rename");
+    return systeme.rename(de, vers);
+  };
+  {
+    PannesFichiers espion(appels);
+    ASSERT_TRUE(EcritFichier(f, "N\r\n49\r\n"));
+  }
+  EXPECT_EQ(suite, (std::vector<std::string>{"fsync fichier", "rename", "open dossier", "fsync dossier"}));
 }

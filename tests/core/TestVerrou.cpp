@@ -2,9 +2,15 @@
 // read-only when another copy of the program holds them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
@@ -33,12 +39,65 @@ TEST(Verrou, OneHolderAtATimeAndTheSecondWaitsThenGivesUp) {
   EXPECT_TRUE(VerrouDossier::Prend(dir.path(), milliseconds(0)).Pris());  // released with its holder
 }
 
-TEST(Verrou, ALockFileThatIsNoFileNeverHangs) {
-  TempDir dir;
-  ASSERT_EQ(::mkfifo((dir.path() / kFichierVerrou).c_str(), 0600), 0);
-  EXPECT_EQ(VerrouDossier::Prend(dir.path(), milliseconds(0)).etat(), VerrouDossier::Etat::Impossible);
+// A lock file that is no file is no lock: it never hangs, and the reason names the lock file.
+TEST(Verrou, ALockFileThatIsNoFileIsNoLockAndSaysWhy) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path&)> prepare;
+    const char* dit;
+  };
+  const std::vector<Cas> cas = {
+      {"tube", [](const fs::path& v) { ASSERT_EQ(::mkfifo(v.c_str(), 0600), 0); }, "ce n'est pas un fichier ordinaire"},
+      {"dossier", [](const fs::path& v) { fs::create_directory(v); }, "c'est un dossier"},
+      {"lien", [](const fs::path& v) { fs::create_symlink("ailleurs", v); }, "c'est un lien symbolique"},
+      {"lien vers un fichier",
+       [](const fs::path& v) {
+         ASSERT_TRUE(EcritFichier(v.parent_path() / "vrai", ""));
+         fs::create_symlink("vrai", v);
+       },
+       "c'est un lien symbolique"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TempDir dir;
+    const fs::path verrou = dir.path() / kFichierVerrou;
+    c.prepare(verrou);
+    const VerrouDossier v = VerrouDossier::Prend(dir.path(), milliseconds(0));
+    EXPECT_EQ(v.etat(), VerrouDossier::Etat::Impossible);
+    EXPECT_EQ(v.Raison(), "Le verrou " + verrou.string() + " ne peut pas être pris (" + c.dit + ")");
+  }
   TempDir absent;
-  EXPECT_EQ(VerrouDossier::Prend(absent.path() / "absent", milliseconds(0)).etat(), VerrouDossier::Etat::Impossible);
+  const VerrouDossier v = VerrouDossier::Prend(absent.path() / "absent", milliseconds(0));
+  EXPECT_EQ(v.etat(), VerrouDossier::Etat::Impossible);
+  EXPECT_NE(v.Raison().find("Fichier ou dossier introuvable"), std::string::npos) << v.Raison();
+}
+
+// The lock is the system's: held as long as the program that took it lives, and freed when it
+// dies, even killed.
+TEST(Verrou, HeldForAsLongAsItsOwnerLives) {
+  TempDir dir;
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  const pid_t enfant = ::fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    ::close(tube[0]);
+    const VerrouDossier v = VerrouDossier::Prend(dir.path(), milliseconds(0));
+    const char pris = v.Pris() ? 'o' : 'n';
+    [[maybe_unused]] const auto n = ::write(tube[1], &pris, 1);
+    for (;;) ::pause();
+  }
+  ::close(tube[1]);
+  char pris = 0;
+  ASSERT_EQ(::read(tube[0], &pris, 1), 1);
+  ::close(tube[0]);
+  EXPECT_EQ(pris, 'o');
+  EXPECT_EQ(VerrouDossier::Prend(dir.path(), milliseconds(50)).etat(), VerrouDossier::Etat::Occupe);
+  EXPECT_EQ(VerrouDossier::Prend(dir.path(), milliseconds(50)).etat(), VerrouDossier::Etat::Occupe);
+  ::kill(enfant, SIGKILL);
+  int statut = 0;
+  ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+  EXPECT_TRUE(VerrouDossier::Prend(dir.path(), milliseconds(0)).Pris());
 }
 
 // A temporary file is another save's until a lock says otherwise: only what is older than the

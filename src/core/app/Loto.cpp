@@ -22,9 +22,25 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
   gardeTirages.Note(l);
   if (l.illisible()) return Resultat::Echec(Illisible(chemin.filename().string(), l));
   if (!l.lu()) return {};
-  DernierTirage = (f549 ? draws::LitTirages549(tirages, rapports, l.contenu) : LitTirages(tirages, l.contenu)) - 1;
+  const int records = f549 ? draws::LitTirages549(tirages, rapports, l.contenu) : LitTirages(tirages, l.contenu);
+  DernierTirage = records - 1;
   TiragesModifies = false;
   tiragesIgnores = l.taille > kMaxTirages * taille ? (l.taille - kMaxTirages * taille) / taille : 0;
+  // A record without a date ends the table; one before good draws hides them, and a save of the
+  // table would drop them for good.
+  const int lus = NombreTirages(tirages);
+  int caches = 0;
+  for (int i = lus + 1; i < records; ++i) caches += tirages[static_cast<std::size_t>(i)].vide() ? 0 : 1;
+  if (caches > 0) {
+    const std::string pourquoi = "le tirage n° " + Milliers(lus + 1) + " n'a pas de date et " + Milliers(caches) +
+                                 (caches == 1 ? " tirage le suit" : " tirages le suivent");
+    gardeTirages.Endommage("il est endommagé (" + pourquoi + ") et il est laissé tel quel");
+    const std::string lu = lus == 0   ? "Aucun tirage n'est lu"
+                           : lus == 1 ? "Seul le premier tirage est lu"
+                                      : "Seuls les " + Milliers(lus) + " premiers tirages sont lus";
+    return Resultat::Echec("Le fichier " + chemin.filename().string() + " est endommagé : " + pourquoi + ". " + lu +
+                           ", et le fichier ne sera pas modifié.");
+  }
   if (tiragesIgnores == 0) return {};
   return Resultat::Echec("Le fichier " + chemin.filename().string() +
                          " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
@@ -111,6 +127,17 @@ std::vector<Sauvegarde> Loto::SauveTout(const std::filesystem::path& repertoire)
   resultats.push_back(SauveTirages(repertoire));
   resultats.push_back(journal.Sauve(repertoire, kFichierBudget));
   resultats.push_back(SauveFormule(repertoire));
+  return resultats;
+}
+
+std::vector<Sauvegarde> Loto::SauveFinDeSession(const std::filesystem::path& repertoire) {
+  std::vector<Sauvegarde> resultats = SauveTout(repertoire);
+  if (JeuModifie && games::NombreGrilles(Jeu) > 0) {
+    const auto chemin = repertoire / (std::string(kJeuFinDeSeance) + regles().extensionJeu);
+    GardeFichier garde;
+    if (gardeTirages.EnLectureSeule()) garde.LectureSeule();
+    resultats.push_back(SauveDonnees(chemin, OctetsJeu(Jeu, formule), garde));
+  }
   return resultats;
 }
 

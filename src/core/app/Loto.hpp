@@ -21,6 +21,9 @@ namespace ryx {
 /// alone at close.
 inline constexpr std::size_t kTailleMaxReglages = 4096;
 
+/// The game file a session that ended keeps a changed game in, in the data folder.
+inline constexpr const char* kJeuFinDeSeance = "Jeu de fin de séance";
+
 /// What the program knows: the draw table, the settings, the current game, the selection and
 /// the random generator. The windows own one and work on it.
 struct Loto : Reglages, games::EtatJeu {
@@ -87,6 +90,12 @@ struct Loto : Reglages, games::EtatJeu {
 
   /// Everything the program writes at close, in its order, each file with its outcome.
   std::vector<Sauvegarde> SauveTout(const std::filesystem::path& repertoire);
+
+  /// What the end of the desktop session (or a signal that ends the program) saves, when nobody
+  /// is there to answer a question: everything `SauveTout` saves, then a changed game with grids
+  /// into `kJeuFinDeSeance` (with the formula's extension) in `repertoire`, never over the
+  /// player's own game file, which the player did not choose to replace.
+  std::vector<Sauvegarde> SauveFinDeSession(const std::filesystem::path& repertoire);
 
   Reglages& reglages() { return *this; }
   const Reglages& reglages() const { return *this; }

@@ -31,9 +31,6 @@ ResultatImport ChargeHistorique(Loto& loto);
 /// "4 858 tirages chargés, jusqu'au 04/10/2008."
 std::string MessageHistorique(const Loto& loto, const ResultatImport& r);
 
-/// The file that remembers the formulas whose shipped history the player declined at a start
-/// (one name a line): the question is not asked again.
-inline constexpr const char* kFichierHistoriqueRefuse = "RyxLoto.historique";
 
 /// True when the data folder holds a draws file of the formula shown, whatever it holds
 /// (empty, damaged or unreadable): the shipped history never replaces it.

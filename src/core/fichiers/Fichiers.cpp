@@ -62,7 +62,17 @@ std::optional<std::string> CibleRefusee(const fs::path& chemin, const fs::path& 
     if (errno == ENOENT) return std::nullopt;
     return "« " + nomDonne.string() + " » : " + Errno(errno);
   }
-  if (S_ISREG(st.st_mode)) return std::nullopt;
+  if (S_ISREG(st.st_mode)) {
+    // The player's "read-only" holds for this program too, whatever its rights.
+    const bool lectureSeule =
+        ::geteuid() == 0 ? (st.st_mode & 0222) == 0 : ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
+    if (lectureSeule) return "« " + nomDonne.string() + " » est en lecture seule : il n'est pas remplacé";
+    // Through a link, a save never lands in another of the program's data files.
+    if (EstFichierDonnees(chemin) && !MemeNom(chemin.filename().string(), nomDonne.filename().string()))
+      return "« " + nomDonne.string() + " » mène au fichier de données " + chemin.filename().string() +
+             " de Ryx Loto : il n'est pas remplacé";
+    return std::nullopt;
+  }
   const char* quoi = S_ISDIR(st.st_mode)                            ? "un dossier"
                      : S_ISFIFO(st.st_mode)                         ? "un tube (FIFO)"
                      : S_ISSOCK(st.st_mode)                         ? "une prise (socket)"
@@ -111,7 +121,7 @@ bool EstFichierDonnees(const fs::path& fichier) {
   const std::string nom = fichier.filename().string();
   for (const char* donnees :
        {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget, ReglesDe(Formule::Loto549).fichierTirages,
-        ReglesDe(Formule::Loto549).fichierReglages, kFichierFormule})
+        ReglesDe(Formule::Loto549).fichierReglages, kFichierFormule, kFichierHistoriqueRefuse, kFichierVerrou})
     if (MemeNom(nom, donnees)) return true;
   return false;
 }
@@ -249,6 +259,11 @@ void GardeFichier::Note(const Lecture& lecture) {
     raison_ = lectureSeule_ ? kLectureSeule : "";
 }
 
+void GardeFichier::Endommage(std::string raison) {
+  protege_ = true;
+  raison_ = std::move(raison);
+}
+
 void GardeFichier::LectureSeule() {
   lectureSeule_ = true;
   protege_ = true;
@@ -324,6 +339,13 @@ Resultat EcritFichier(const fs::path& lien, std::string_view contenu) {
   if (!ok) {
     ::unlink(nomTemp.c_str());
     return echec(Errno(e));
+  }
+  // The rename itself reaches the disk only with its directory. A file system that cannot
+  // sync a directory has nothing more to do: the file is saved.
+  const int fdDossier = Appels().open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fdDossier >= 0) {
+    Appels().fsync(fdDossier);
+    Appels().close(fdDossier);
   }
   return {};
 }

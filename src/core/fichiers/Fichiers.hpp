@@ -15,10 +15,14 @@ inline constexpr const char* kFichierTirages = "Tirages.trg";
 inline constexpr const char* kFichierReglages = "RyxLoto.ini";
 inline constexpr const char* kFichierBlocNotes = "RyxLoto.nte";
 inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
+/// The file that remembers the formulas whose shipped history the player declined at a start
+/// (one name a line): the question is not asked again.
+inline constexpr const char* kFichierHistoriqueRefuse = "RyxLoto.historique";
 
-/// True for a file named as one of the program's own data files above (in any case, in any
-/// directory): no game is read from it or written into it, no draws are imported from it, no
-/// export or PDF file takes its name.
+/// True for a file named as one of the program's own data files above, the draws and settings
+/// of every formula, the formula shown, the folder's lock (in any case, in any directory): no
+/// game is read from it or written into it, no draws are imported from it, no export or PDF
+/// file takes its name, and no save goes into it through a link of another name.
 bool EstFichierDonnees(const std::filesystem::path& fichier);
 
 /// The path of a data file of the program's directory. An existing entry whose name matches
@@ -61,6 +65,9 @@ class GardeFichier {
   /// The data are open read-only, another copy of the program holding them: the file is left
   /// alone too, and only a change that it would have received is reported.
   void LectureSeule();
+  /// The file was read but holds damage that a save would make final: it is left alone for
+  /// `raison` (French, "il est endommagé ..."), as an unreadable one.
+  void Endommage(std::string raison);
   bool Protege() const { return protege_; }
   bool EnLectureSeule() const { return lectureSeule_; }
   /// The French reason the file is left alone; empty when it may be written.
@@ -92,9 +99,13 @@ struct Sauvegarde {
 Sauvegarde SauveDonnees(const std::filesystem::path& chemin, std::string_view contenu, const GardeFichier& garde);
 
 /// Replaces a file by `contenu` in one step: the bytes go to a temporary file of the same
-/// directory, which is flushed to disk and then renamed over the old file. Only a regular file
-/// is replaced: a symbolic link is written through to its target, but a target that is a FIFO,
-/// a device, a socket or a directory (directly or behind links) is refused and left as it is.
+/// directory, which is flushed to disk and then renamed over the old file, and the directory is
+/// flushed after the rename so that a power cut keeps either the old file or the new one. Only a
+/// regular file is replaced, and only when its write permission allows it (even to its owner
+/// with every right, root included: a file the player made read-only stays as it is); the new
+/// file keeps the old one's permissions. A symbolic link is written through to its target, but a
+/// target that is a FIFO, a device, a socket or a directory (directly or behind links), or one of
+/// the program's data files under another name than the link's, is refused and left as it is.
 /// On any failure the old file is left whole, the temporary file is removed and the result says
 /// why.
 Resultat EcritFichier(const std::filesystem::path& chemin, std::string_view contenu);

@@ -24,23 +24,28 @@ fs::file_time_type depuis{};
 VerrouDossier VerrouDossier::Prend(const fs::path& dossier, std::chrono::milliseconds attente) {
   VerrouDossier v;
   const fs::path chemin = dossier / kFichierVerrou;
-  // Never through a link nor into a FIFO or a device: the lock file is ours alone.
-  v.fd_ = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (v.fd_ < 0) v.fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  struct stat st {};
-  if (v.fd_ < 0 || ::fstat(v.fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+  auto impossible = [&](const std::string& pourquoi) {
     v.Libere();
     v.etat_ = Etat::Impossible;
-    return v;
+    v.raison_ = "Le verrou " + chemin.string() + " ne peut pas être pris (" + pourquoi + ")";
+    return std::move(v);
+  };
+  // Never through a link nor into a FIFO or a device: the lock file is ours alone.
+  v.fd_ = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  int e = errno;
+  if (v.fd_ < 0) v.fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (v.fd_ < 0) {
+    if (errno != ENOENT) e = errno;
+    return impossible(e == ELOOP ? "c'est un lien symbolique" : e == EISDIR ? "c'est un dossier" : TexteErreurSysteme(e));
   }
+  struct stat st {};
+  if (::fstat(v.fd_, &st) != 0) return impossible(TexteErreurSysteme(errno));
+  if (!S_ISREG(st.st_mode))
+    return impossible(S_ISDIR(st.st_mode) ? "c'est un dossier" : "ce n'est pas un fichier ordinaire");
   const auto fin = std::chrono::steady_clock::now() + attente;
   for (;;) {
     if (::flock(v.fd_, LOCK_EX | LOCK_NB) == 0) break;
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      v.Libere();
-      v.etat_ = Etat::Impossible;
-      return v;
-    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return impossible(TexteErreurSysteme(errno));
     if (std::chrono::steady_clock::now() >= fin) {
       v.Libere();
       v.etat_ = Etat::Occupe;
@@ -54,7 +59,8 @@ VerrouDossier VerrouDossier::Prend(const fs::path& dossier, std::chrono::millise
   return v;
 }
 
-VerrouDossier::VerrouDossier(VerrouDossier&& autre) noexcept : fd_(autre.fd_), etat_(autre.etat_) {
+VerrouDossier::VerrouDossier(VerrouDossier&& autre) noexcept
+    : fd_(autre.fd_), etat_(autre.etat_), raison_(std::move(autre.raison_)) {
   autre.fd_ = -1;
   autre.etat_ = Etat::Impossible;
 }
@@ -64,6 +70,7 @@ VerrouDossier& VerrouDossier::operator=(VerrouDossier&& autre) noexcept {
     Libere();
     fd_ = autre.fd_;
     etat_ = autre.etat_;
+    raison_ = std::move(autre.raison_);
     autre.fd_ = -1;
     autre.etat_ = Etat::Impossible;
   }

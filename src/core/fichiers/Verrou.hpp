@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace ryx {
 
@@ -22,7 +23,8 @@ class VerrouDossier {
   enum class Etat {
     Pris,       // held by this program until the object goes
     Occupe,     // another program holds it
-    Impossible  // no lock can be had here (a read-only folder): nothing can be written either
+    Impossible  // no lock can be had here (a read-only folder, a lock file that is a folder or
+                // a link, a system that refuses it): nothing may be written in the folder
   };
 
   /// Takes the lock of `dossier`, waiting at most `attente` for another program to leave it.
@@ -40,6 +42,10 @@ class VerrouDossier {
   Etat etat() const { return etat_; }
   bool Pris() const { return etat_ == Etat::Pris; }
 
+  /// Why the lock could not be taken (`Impossible`), in French, naming the lock file:
+  /// "Le verrou /d/.RyxLoto.verrou ne peut pas être pris (C'est un dossier)"; empty otherwise.
+  const std::string& Raison() const { return raison_; }
+
   /// When this program took a lock that it still holds: a temporary file older than that was
   /// left by a save that was cut, and is stale.
   static std::optional<std::filesystem::file_time_type> PrisDepuis();
@@ -49,6 +55,7 @@ class VerrouDossier {
 
   int fd_ = -1;
   Etat etat_ = Etat::Impossible;
+  std::string raison_;
 };
 
 }  // namespace ryx

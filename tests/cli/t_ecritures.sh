@@ -144,3 +144,111 @@ test_the_data_folder_must_be_a_folder() {
   expect_status 1 "$CLI" -C absent tirages
   grep -q "Le répertoire absent n'existe pas" "$D/.err"
 }
+
+# Zeroes the date of record N (from 0) of a draws file of records of SIZE bytes.
+zero_date() { printf '\0\0\0\0' | dd of="$1" bs=1 seek=$(($2 * $3)) conv=notrunc status=none; }
+
+test_a_damaged_draws_record_stops_every_write() {
+  "$CLI" historique >/dev/null
+  zero_date Tirages.trg 1999 12
+  zero_date Tirages.trg 2000 12
+  cp Tirages.trg avant.trg
+  printf '20260104;1;2;3;4;5;6;7\n' >un.csv
+  expect_status 1 "$CLI" importer un.csv
+  grep -q "Le fichier Tirages.trg est endommagé : le tirage n° 2 000 n'a pas de date et 2 857 tirages le suivent" "$D/.err"
+  expect_status 1 "$CLI" importer --type officiel "$DATA/fdj-superloto-199605.csv"
+  cmp Tirages.trg avant.trg
+  "$CLI" --formule 5/49 historique >/dev/null
+  zero_date Loto549.trg 500 124
+  cp Loto549.trg avant549.trg
+  expect_status 1 "$CLI" --formule 5/49 importer --type officiel "$DATA/fdj-loto-201911-2026-extrait.csv"
+  grep -q "Le fichier Loto549.trg est endommagé : le tirage n° 501 n'a pas de date et 1 453 tirages le suivent" "$D/.err"
+  cmp Loto549.trg avant549.trg
+}
+
+test_a_game_saved_through_a_link_never_replaces_a_data_file() {
+  "$CLI" historique >/dev/null
+  "$CLI" --formule 5/49 historique >/dev/null
+  printf ' \r\n' >RyxLoto.bgt
+  printf '5/49\r\n' >RyxLoto.formule
+  printf '6/49\r\n' >RyxLoto.historique
+  local f
+  for f in Tirages.trg RyxLoto.bgt RyxLoto.formule RyxLoto.historique; do cp "$f" "$f.avant"; done
+  cp Loto549.trg Loto549.trg.avant
+  ln -s Tirages.trg t.jeu
+  ln -s RyxLoto.bgt b.jeu
+  ln -s RyxLoto.formule f.jeu
+  ln -s RyxLoto.historique h.jeu
+  ln -s Loto549.trg t.loto
+  for f in t.jeu b.jeu f.jeu h.jeu; do
+    expect_status 1 "$CLI" --formule 6/49 flash --date 20260101 --grilles 3 --jeu "$f"
+    grep -q "« $f » mène au fichier de données" "$D/.err"
+  done
+  expect_status 1 "$CLI" --formule 5/49 flash --date 20260101 --grilles 3 --jeu t.loto
+  for f in Tirages.trg RyxLoto.bgt RyxLoto.formule RyxLoto.historique Loto549.trg; do cmp "$f" "$f.avant"; done
+}
+
+test_a_lock_that_cannot_be_taken_writes_nothing() {
+  printf '19990616;1;2;3;4;5;6;49\n' >in.csv
+  mkdir .RyxLoto.verrou
+  expect_status 1 "$CLI" importer in.csv
+  expect_eq "$(cat "$D/.err")" "Le verrou ./.RyxLoto.verrou ne peut pas être pris (c'est un dossier) : rien n'a été écrit."
+  rmdir .RyxLoto.verrou
+  ln -s ailleurs .RyxLoto.verrou
+  expect_status 1 "$CLI" -C "$D" flash --date 20260101 --grilles 3 --jeu a.jeu
+  grep -q "Le verrou $D/.RyxLoto.verrou ne peut pas être pris (c'est un lien symbolique)" "$D/.err"
+  test ! -e Tirages.trg && test ! -e a.jeu && test ! -e ailleurs && test ! -e RyxLoto.ini
+  # Reading needs no lock.
+  "$CLI" tirages >/dev/null
+}
+
+test_a_read_only_file_stays_and_a_replaced_one_keeps_its_mode() {
+  write_draws Tirages.trg "19990612 3 19 22 33 41 45 7"
+  cp Tirages.trg avant.trg
+  printf '19990616;1;2;3;4;5;6;49\n' >in.csv
+  chmod 444 Tirages.trg
+  expect_status 1 "$CLI" importer in.csv
+  grep -q "« ./Tirages.trg » est en lecture seule : il n'est pas remplacé" "$D/.err"
+  cmp Tirages.trg avant.trg
+  # The same for a player without root's rights, where the test can become one.
+  if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    chmod 777 "$D"
+    chown nobody Tirages.trg
+    expect_status 1 setpriv --reuid=nobody --regid=nogroup --clear-groups "$CLI" importer in.csv
+    grep -q "est en lecture seule" "$D/.err"
+    cmp Tirages.trg avant.trg
+    chown root Tirages.trg
+    chmod 700 "$D"
+  else
+    echo "(pas de changement d'utilisateur possible ici : seul le cas du propriétaire est vérifié)"
+  fi
+  chmod 640 Tirages.trg
+  "$CLI" importer in.csv >/dev/null
+  expect_eq "$(stat -c %a Tirages.trg)" 640
+  expect_eq "$(wc -c <Tirages.trg)" 24
+}
+
+test_the_program_saves_when_a_signal_ends_it() {
+  local gui
+  gui="$(dirname "$CLI")/ryxloto"
+  [ -x "$gui" ] || { echo "(sans le programme à fenêtres : rien à vérifier)"; return 0; }
+  write_draws Tirages.trg "19990612 3 19 22 33 41 45 7"
+  local sig
+  for sig in TERM HUP; do
+    rm -f RyxLoto.ini RyxLoto.bgt
+    QT_QPA_PLATFORM=offscreen "$gui" >gui.out 2>&1 &
+    local pid=$! i
+    # Started once it holds its folder.
+    for i in $(seq 1 300); do
+      [ -e .RyxLoto.verrou ] && ! flock -n .RyxLoto.verrou true && break
+      sleep 0.1
+    done
+    sleep 0.5
+    kill -"$sig" "$pid"
+    local statut=0
+    wait "$pid" || statut=$?
+    expect_eq "$statut" 0
+    printf 'N\r\n49\r\n0\r\n\r\n' | cmp - RyxLoto.ini
+    test -e RyxLoto.bgt
+  done
+}

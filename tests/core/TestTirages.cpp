@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TempDir.hpp"
+#include "commun/LitFichier.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
@@ -167,4 +170,59 @@ TEST(Tirages, WhatTheTableHoldsInAWord) {
   for (std::size_t i = 1; i < 4858; ++i) t[i].date = 19760519 + 1;
   t[4857].date = 20081004;
   EXPECT_EQ(ResumeTirages(t), "4 858 tirages, dernier le 04/10/2008");
+}
+
+// A record without a date before good draws is damage, not the end of the table: the file is
+// named at the load and never written over, whatever the formula. Trailing empty records are
+// only the end of the table.
+TEST(Loto, ADamagedRecordBeforeGoodDrawsGuardsItsFile) {
+  struct Cas {
+    Formule formule;
+    std::vector<int> zeros;  // records whose date is zeroed
+    int lus;                 // draws read
+    std::string dit;         // what the load says ("" when nothing)
+  };
+  const std::vector<Cas> cas = {
+      {Formule::Loto649, {1999, 2000}, 1999,
+       "Le fichier Tirages.trg est endommagé : le tirage n° 2 000 n'a pas de date et 2 999 tirages le suivent. Seuls "
+       "les 1 999 premiers tirages sont lus, et le fichier ne sera pas modifié."},
+      {Formule::Loto549, {0}, 0,
+       "Le fichier Loto549.trg est endommagé : le tirage n° 1 n'a pas de date et 4 999 tirages le suivent. Aucun "
+       "tirage n'est lu, et le fichier ne sera pas modifié."},
+      {Formule::Loto649, {1, 2, 3, 4998}, 1,
+       "Le fichier Tirages.trg est endommagé : le tirage n° 2 n'a pas de date et 4 995 tirages le suivent. Seul le "
+       "premier tirage est lu, et le fichier ne sera pas modifié."},
+      {Formule::Loto549, {4998, 4999}, 4998, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.dit);
+    TempDir dir;
+    Loto ecrit;
+    ecrit.formule = c.formule;
+    Remplit(ecrit.tirages, 5000);
+    ecrit.TiragesModifies = true;
+    ASSERT_TRUE(ecrit.SauveTirages(dir.path()).ok());
+    const std::filesystem::path fichier = dir.path() / ecrit.regles().fichierTirages;
+    const std::size_t taille = c.formule == Formule::Loto549 ? 124 : 12;
+    std::string octets = LitFichier(fichier).value();
+    for (int z : c.zeros) octets.replace(static_cast<std::size_t>(z) * taille, 4, 4, '\0');
+    ASSERT_TRUE(EcritFichier(fichier, octets));
+
+    Loto loto;
+    loto.formule = c.formule;
+    EXPECT_EQ(loto.Charge(dir.path()).raison(), c.dit);
+    EXPECT_EQ(NombreTirages(loto.tirages), c.lus);
+    EXPECT_EQ(loto.gardeTirages.Protege(), !c.dit.empty());
+    // An import, then the close: the file keeps every byte.
+    loto.tirages[static_cast<std::size_t>(c.lus)] = Tirage(20991231, {1, 2, 3, 4, 5, 6, 7});
+    loto.TiragesModifies = true;
+    const Sauvegarde s = loto.SauveTirages(dir.path());
+    if (c.dit.empty()) continue;
+    EXPECT_EQ(s.etat, Sauvegarde::Etat::Protege);
+    EXPECT_EQ(MessagesSauvegarde({s}).at(0).rfind(std::string(ecrit.regles().fichierTirages) +
+                                                      " n'a pas été enregistré : il est endommagé (le tirage n° ",
+                                                  0),
+              0u);
+    EXPECT_EQ(LitFichier(fichier).value(), octets);
+  }
 }

@@ -252,3 +252,18 @@ test_the_program_saves_when_a_signal_ends_it() {
     test -e RyxLoto.bgt
   done
 }
+
+test_the_launcher_needs_a_home_and_ignores_a_relative_data_folder() {
+  local start="$DATA/../../scripts/ryxloto-start"
+  mkdir bin
+  printf '#!/bin/sh\npwd >"%s/ou"\n' "$D" >bin/ryxloto
+  chmod +x bin/ryxloto
+  expect_status 1 env -u HOME -u XDG_DATA_HOME sh "$start" "$D/bin/ryxloto"
+  expect_eq "$(cat "$D/.err")" "ryxloto-start : aucun dossier personnel (la variable HOME n'est pas définie) : Ryx Loto ne démarre pas."
+  test ! -e ou
+  HOME="$D/maison" XDG_DATA_HOME=relatif sh "$start" "$D/bin/ryxloto"
+  expect_eq "$(cat ou)" "$D/maison/.local/share/RyxLoto"
+  test ! -e relatif
+  XDG_DATA_HOME="$D/donnees" sh "$start" "$D/bin/ryxloto"
+  expect_eq "$(cat ou)" "$D/donnees/RyxLoto"
+}

@@ -164,6 +164,56 @@ class TestMainForm : public QObject {
     QVERIFY(Ferme());
   }
 
+  // A lock file that is no file (here a folder) is no lock: the program says so, naming it, and
+  // offers the data read-only, or quits.
+  void aLockThatCannotBeTakenOpensReadOnlyOrNotAtAll() {
+    const auto dossierVerrou = [](const QString& d) {
+      EcritTroisTirages(d);
+      QVERIFY(QDir(d).mkdir(QStringLiteral(".RyxLoto.verrou")));
+    };
+    Demarre(dossierVerrou);
+    const QString dossier = QDir(dossier_->path()).canonicalPath();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY2(services_->messages->textes[0].startsWith(QStringLiteral("Le verrou %1/.RyxLoto.verrou ne peut pas être "
+                                                                      "pris (c'est un dossier).")
+                                                           .arg(dossier)),
+             qPrintable(services_->messages->textes[0]));
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto (lecture seule)"));
+    const std::string tirages = Lit(dossier + "/Tirages.trg");
+    main().action(app::Commande::SupprimerTirages)->trigger();
+    QVERIFY(Ferme());
+    QCOMPARE(Lit(dossier + "/Tirages.trg"), tirages);
+    QVERIFY(!QFile::exists(dossier + "/RyxLoto.ini") && !QFile::exists(dossier + "/RyxLoto.bgt"));
+
+    Lance(dossierVerrou, {false});  // Annuler: the program ends, having written nothing
+    QTRY_VERIFY(!main().isVisible());
+    QVERIFY(!QFile::exists(dossier_->path() + "/RyxLoto.ini"));
+    DetruitFenetres();
+  }
+
+  // The session ends (or a signal ends the program): what "Quitter" saves is saved, without a
+  // question, and a changed game goes to the data folder rather than be lost.
+  void theEndOfTheSessionSavesWithoutAQuestion() {
+    Demarre(EcritTroisTirages);
+    const QString dossier = dossier_->path();
+    main().action(app::Commande::SupprimerTirages)->trigger();  // confirmed by the fake services
+    QCOMPARE(NombreTirages(loto().tirages), 0);
+    loto().journal.LitTexte(" \r\n2026120001Mise du samedi\r\n");
+    games::PoseGrille(loto().Jeu[0], 20261212, {3, 19, 22, 33, 41, 45});
+    loto().JeuModifie = true;
+    const qsizetype avant = services_->messages->textes.size();
+    main().FinDeSession();
+    QCOMPARE(services_->messages->textes.size(), avant);
+    QCOMPARE(Lit(dossier + "/Tirages.trg"), std::string());
+    QCOMPARE(Lit(dossier + "/RyxLoto.bgt"), std::string(" \r\n2026120001Mise du samedi\r\n"));
+    QCOMPARE(Lit(dossier + "/RyxLoto.ini"), std::string("N\r\n49\r\n0\r\n\r\n"));
+    QCOMPARE(Lit(dossier + QStringLiteral("/Jeu de fin de séance.jeu")).size(), std::size_t{12});
+    // The game is still to be saved where the player chooses.
+    QVERIFY(loto().JeuModifie);
+    services_->messages->reponsesOui.enqueue(ui::MessageService::Reponse::Non);
+    QVERIFY(Ferme());
+  }
+
   void gameCommandsAreEnabledGroupByGroup() {
     Demarre();
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::SaufBoutons);

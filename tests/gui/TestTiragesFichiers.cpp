@@ -359,6 +359,23 @@ class TestTiragesFichiers : public QObject {
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QVERIFY(pdf.startsWith(maison.path()));
     QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // Without a home, nothing goes to the root of the system: the player is told why.
+    const QStringList racineAvant = QDir(QStringLiteral("/")).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const QByteArray& sans : {QByteArray(), QByteArray("relatif")}) {
+      if (sans.isEmpty())
+        qunsetenv("HOME");
+      else
+        qputenv("HOME", sans);
+      auto sansMaison = ui::ImpressionImprimante(QStringLiteral("Tirages"));
+      sansMaison->canvas().text(10, 10, "x");
+      QString pourquoi;
+      QVERIFY(sansMaison->termine(&pourquoi).isEmpty());
+      QCOMPARE(pourquoi, QStringLiteral("Aucune imprimante, et aucun dossier personnel où enregistrer le PDF (la "
+                                        "variable HOME n'est pas définie) : rien n'a été imprimé."));
+    }
+    qputenv("HOME", ancienne);
+    QCOMPARE(QDir(QStringLiteral("/")).entryList(QDir::AllEntries | QDir::Hidden), racineAvant);
   }
 
   // A PDF is saved as the data files are: a write that fails anywhere leaves the old PDF whole

@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string sauve = draws::OctetsTirages549(table, rapports);
   fuzz::Exige(sauve.size() == static_cast<std::size_t>(NombreTirages(table)) * draws::kTailleTirage549,
               "124 octets par tirage");
+  // A file without damage keeps every draw it holds; one with damage is told by its count.
+  int dates = 0;
+  for (int i = 0; i < lus; ++i) dates += table[static_cast<std::size_t>(i)].vide() ? 0 : 1;
+  fuzz::Exige(TiragesCaches(table, lus) == dates - NombreTirages(table), "chaque tirage caché est compté");
   static Tirages relu{};
   static std::vector<draws::Rapports> relus;
   draws::LitTirages549(relu, relus, sauve);

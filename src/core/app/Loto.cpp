@@ -29,9 +29,7 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
   // A record without a date ends the table; one before good draws hides them, and a save of the
   // table would drop them for good.
   const int lus = NombreTirages(tirages);
-  int caches = 0;
-  for (int i = lus + 1; i < records; ++i) caches += tirages[static_cast<std::size_t>(i)].vide() ? 0 : 1;
-  if (caches > 0) {
+  if (const int caches = TiragesCaches(tirages, records); caches > 0) {
     const std::string pourquoi = "le tirage n° " + Milliers(lus + 1) + " n'a pas de date et " + Milliers(caches) +
                                  (caches == 1 ? " tirage le suit" : " tirages le suivent");
     gardeTirages.Endommage("il est endommagé (" + pourquoi + ") et il est laissé tel quel");

@@ -18,6 +18,13 @@ int LitTirages(Tirages& table, std::string_view octets) {
   return static_cast<int>(records);
 }
 
+int TiragesCaches(const Tirages& table, int enregistrements) {
+  const int fin = std::min(enregistrements, static_cast<int>(table.size()));
+  int caches = 0;
+  for (int i = NombreTirages(table) + 1; i < fin; ++i) caches += table[static_cast<std::size_t>(i)].vide() ? 0 : 1;
+  return caches;
+}
+
 std::string OctetsTirages(const Tirages& table) {
   const auto n = static_cast<std::size_t>(NombreTirages(table));
   std::string octets(n * kTailleTirage, '\0');

@@ -19,6 +19,11 @@ int NombreTirages(const Tirages& table);
 /// 8000th record are left out. Returns the number of records read.
 int LitTirages(Tirages& table, std::string_view octets);
 
+/// The draws that a file's first `enregistrements` records hold after the first empty slot:
+/// a file read with any is damaged, since the table ends at that slot and a save would drop
+/// them.
+int TiragesCaches(const Tirages& table, int enregistrements);
+
 /// The bytes of a draws file: the slots up to the first empty one, 12 bytes each.
 std::string OctetsTirages(const Tirages& table);
 

@@ -25,8 +25,8 @@ void Signal(int numero) {
 
 void InstalleFinDeSession(std::function<void()> sauve) {
   auto* app = qApp;
-  QObject::connect(app, &QGuiApplication::commitDataRequest, app, [sauve](QSessionManager&) { sauve(); },
-                   Qt::DirectConnection);
+  QObject::connect(
+      app, &QGuiApplication::commitDataRequest, app, [sauve](QSessionManager&) { sauve(); }, Qt::DirectConnection);
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tube) != 0) return;
   ::fcntl(tube[0], F_SETFL, O_NONBLOCK);
   auto* notif = new QSocketNotifier(tube[1], QSocketNotifier::Read, app);

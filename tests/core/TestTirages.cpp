@@ -183,13 +183,19 @@ TEST(Loto, ADamagedRecordBeforeGoodDrawsGuardsItsFile) {
     std::string dit;         // what the load says ("" when nothing)
   };
   const std::vector<Cas> cas = {
-      {Formule::Loto649, {1999, 2000}, 1999,
+      {Formule::Loto649,
+       {1999, 2000},
+       1999,
        "Le fichier Tirages.trg est endommagé : le tirage n° 2 000 n'a pas de date et 2 999 tirages le suivent. Seuls "
        "les 1 999 premiers tirages sont lus, et le fichier ne sera pas modifié."},
-      {Formule::Loto549, {0}, 0,
+      {Formule::Loto549,
+       {0},
+       0,
        "Le fichier Loto549.trg est endommagé : le tirage n° 1 n'a pas de date et 4 999 tirages le suivent. Aucun "
        "tirage n'est lu, et le fichier ne sera pas modifié."},
-      {Formule::Loto649, {1, 2, 3, 4998}, 1,
+      {Formule::Loto649,
+       {1, 2, 3, 4998},
+       1,
        "Le fichier Tirages.trg est endommagé : le tirage n° 2 n'a pas de date et 4 995 tirages le suivent. Seul le "
        "premier tirage est lu, et le fichier ne sera pas modifié."},
       {Formule::Loto549, {4998, 4999}, 4998, ""},

@@ -113,6 +113,51 @@ class TestFormules : public QObject {
     QVERIFY(main().action(Commande::Formule549)->isChecked());
   }
 
+  // Each Loto keeps its own settings through any number of switches, in its own file; a switch
+  // the player cancels (keeping a changed game) leaves the menu on the Loto still shown.
+  void eachLotoKeepsItsSettingsAndACancelledSwitchKeepsTheMenu() {
+    Demarre();
+    const auto options = [this](const QString& complementaire, const QString& periode) {
+      test::QuandModal([=](QWidget* w) {
+        auto* o = qobject_cast<TOptions*>(w);
+        QVERIFY(o);
+        if (o->choixComplementaire()->isEnabled()) o->choixComplementaire()->setEditText(complementaire);
+        o->champPeriode()->selectAll();
+        o->champPeriode()->del();
+        QTest::keyClicks(o->champPeriode(), periode);
+        o->boutonOk()->click();
+      });
+      main().action(Commande::FixerOptions)->trigger();
+    };
+    options(QStringLiteral("Oui"), QStringLiteral("30"));
+    main().action(Commande::Formule549)->trigger();
+    QCOMPARE(loto().Periode, 49);
+    options(QStringLiteral("Non"), QStringLiteral("25"));
+    QCOMPARE(loto().Periode, 25);
+    for (int tour = 0; tour < 2; ++tour) {
+      main().action(Commande::Formule649)->trigger();
+      QCOMPARE(loto().Periode, 30);
+      QVERIFY(loto().Complementaire);
+      main().action(Commande::Formule549)->trigger();
+      QCOMPARE(loto().Periode, 25);
+      QVERIFY(!loto().Complementaire);
+    }
+    QCOMPARE(Lit(Fichier("RyxLoto.ini")).substr(0, 7), std::string("O\r\n30\r\n"));
+    QCOMPARE(Lit(Fichier("Loto549.ini")).substr(0, 7), std::string("N\r\n25\r\n"));
+
+    // A changed game, then a switch answered "Annuler": the 5/49 Loto stays, and so does its tick.
+    test::TapeNouveauJeu(main(), {{4, 8, 15, 16, 23, 7}});
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
+    services_->messages->reponsesOui.enqueue(ui::MessageService::Reponse::Annuler);
+    main().action(Commande::Formule649)->trigger();
+    QCOMPARE(loto().formule, Formule::Loto549);
+    QVERIFY(main().action(Commande::Formule549)->isChecked());
+    QVERIFY(!main().action(Commande::Formule649)->isChecked());
+    QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
+    QCOMPARE(loto().Periode, 25);
+    services_->messages->reponsesOui.enqueue(ui::MessageService::Reponse::Non);
+  }
+
   // Under 5/49 the draws editor has five numbers and the N° Chance, and refuses a date before
   // the first draw of that Loto and a number typed twice, saying so; the statistics count five
   // numbers a draw and the N° Chance has its own window; the builders make its grids.

@@ -45,28 +45,8 @@ QString Ligne(QTableView* v, int r) {
   return cellules.join(QLatin1Char(' '));
 }
 
-void Tape(games::TJeux* t, std::array<int, 6> n) {
-  for (int i = 0; i < 6; ++i) {
-    QSpinBox* s = t->champ(i);
-    s->selectAll();
-    QTest::keyClicks(s, QString::number(n[static_cast<std::size_t>(i)]));
-  }
-}
-
-// A new game typed in the editor that "Nouveau jeu" opens: one grid a line, each added and
-// validated with Enter.
-void TapeNouveauJeu(app::TMainForm& main, std::vector<std::array<int, 6>> grilles) {
-  test::QuandModal([grilles](QWidget* w) {
-    auto* t = qobject_cast<games::TJeux*>(w);
-    for (const auto& g : grilles) {
-      t->boutonAjouter()->click();
-      Tape(t, g);
-      QTest::keyClick(t->champ(0), Qt::Key_Return);
-    }
-    t->boutonFermer()->click();
-  });
-  main.action(app::Commande::NouveauJeu)->trigger();
-}
+using test::Tape;
+using test::TapeNouveauJeu;
 
 void Tape(QSpinBox* s, int valeur) {
   s->selectAll();
@@ -1174,9 +1154,24 @@ class TestJeux : public QObject {
     QVERIFY2(historique.contains(QStringLiteral("\n5+C : 0 fois\n")), qPrintable(historique));
     QVERIFY2(historique.contains(QStringLiteral("\n4+C : 2 fois\n")), qPrintable(historique));
     QCOMPARE(historique.count(QStringLiteral(" fois")), 9);
-    // Then what the game would have cost and won.
-    QVERIFY2(historique.contains(QStringLiteral("\n\nMises : ")), qPrintable(historique));
-    QVERIFY2(historique.contains(QStringLiteral("\nPour 100\u00a0€ joués : ")), qPrintable(historique));
+    // Then what the game would have cost and won: the core's own lines, word for word, and a
+    // stake counted here from the draws' dates (three grids a draw, 2,20 € each from
+    // 06/03/2017, 2 € before).
+    const games::Historique h = games::SurHistorique(loto().Jeu, loto().tirages, Formule::Loto549, &loto().rapports);
+    long long mises = 0;
+    for (int i = 0; i < NombreTirages(loto().tirages); ++i)
+      mises += 3 * (loto().tirages[static_cast<std::size_t>(i)].date < 20170306 ? 200 : 220);
+    QCOMPARE(h.misesCentimes, mises);
+    QVERIFY(h.gainsCentimes > 0);
+    QStringList argent;
+    for (const std::string& l : games::LignesArgent(h)) argent << QString::fromStdString(l);
+    QVERIFY2(historique.endsWith(QStringLiteral("\n\n") + argent.join(QLatin1Char('\n'))), qPrintable(historique));
+    QVERIFY2(historique.contains(
+                 QStringLiteral("\nMises : %1\u00a0€\n")
+                     .arg(QLocale(QLocale::French)
+                              .toString(mises / 100.0, 'f', 2)
+                              .replace(QLocale(QLocale::French).groupSeparator(), QStringLiteral("\u00a0")))),
+             qPrintable(historique));
   }
 };
 

@@ -31,7 +31,6 @@ ResultatImport ChargeHistorique(Loto& loto);
 /// "4 858 tirages chargés, jusqu'au 04/10/2008."
 std::string MessageHistorique(const Loto& loto, const ResultatImport& r);
 
-
 /// True when the data folder holds a draws file of the formula shown, whatever it holds
 /// (empty, damaged or unreadable): the shipped history never replaces it.
 bool FichierTiragesPresent(const std::filesystem::path& repertoire, Formule f);

@@ -36,7 +36,9 @@ VerrouDossier VerrouDossier::Prend(const fs::path& dossier, std::chrono::millise
   if (v.fd_ < 0) v.fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (v.fd_ < 0) {
     if (errno != ENOENT) e = errno;
-    return impossible(e == ELOOP ? "c'est un lien symbolique" : e == EISDIR ? "c'est un dossier" : TexteErreurSysteme(e));
+    return impossible(e == ELOOP    ? "c'est un lien symbolique"
+                      : e == EISDIR ? "c'est un dossier"
+                                    : TexteErreurSysteme(e));
   }
   struct stat st {};
   if (::fstat(v.fd_, &st) != 0) return impossible(TexteErreurSysteme(errno));

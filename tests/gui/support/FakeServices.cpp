@@ -1,13 +1,18 @@
 #include "support/FakeServices.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/TMainForm.hpp"
 #include "commun/LitFichier.hpp"
+#include "games/TJeux.hpp"
 
 namespace ryx::test {
 
@@ -82,6 +87,27 @@ FakeServices::FakeServices() {
 void TapeDate(QWidget* champ, const QString& frappe) {
   QTest::keyClick(champ, Qt::Key_Home);
   QTest::keyClicks(champ, frappe);
+}
+
+void Tape(games::TJeux* t, std::array<int, 6> n) {
+  for (int i = 0; i < 6; ++i) {
+    QSpinBox* s = t->champ(i);
+    s->selectAll();
+    QTest::keyClicks(s, QString::number(n[static_cast<std::size_t>(i)]));
+  }
+}
+
+void TapeNouveauJeu(app::TMainForm& main, std::vector<std::array<int, 6>> grilles) {
+  QuandModal([grilles](QWidget* w) {
+    auto* t = qobject_cast<games::TJeux*>(w);
+    for (const auto& g : grilles) {
+      t->boutonAjouter()->click();
+      Tape(t, g);
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+    }
+    t->boutonFermer()->click();
+  });
+  main.action(app::Commande::NouveauJeu)->trigger();
 }
 
 void QuandModal(std::function<void(QWidget*)> action) {

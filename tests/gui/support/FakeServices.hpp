@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,13 @@
 
 #include "commun/RecordingCanvas.hpp"
 #include "ui/Services.hpp"
+
+namespace ryx::app {
+class TMainForm;
+}
+namespace ryx::games {
+class TJeux;
+}
 
 namespace ryx::test {
 
@@ -107,6 +115,13 @@ std::string Lit(const QString& chemin);
 
 /// Types into a date field as a person does: Home, then the keys one by one.
 void TapeDate(QWidget* champ, const QString& frappe);
+
+/// Types a grid into the current line of the games editor, field by field.
+void Tape(games::TJeux* t, std::array<int, 6> n);
+
+/// A new game typed in the editor that "Nouveau jeu" opens: one grid a line, each added and
+/// validated with Enter.
+void TapeNouveauJeu(app::TMainForm& main, std::vector<std::array<int, 6>> grilles);
 
 /// Answers the next modal window once it is open: `action` receives it.
 void QuandModal(std::function<void(QWidget*)> action);

@@ -1,8 +1,9 @@
 #include "Cli.hpp"
 
 #include <charconv>
+#include <ctime>
 
-#include "core/utilitaires/Calendrier.hpp"
+#include "core/draws/TTirage.hpp"
 
 namespace ryx::cli {
 
@@ -86,9 +87,15 @@ std::int32_t DateArgument(const std::string& texte, const std::string& option) {
   // A date below 1900 marks an empty slot of the draw table: no command takes one.
   const bool chiffres = texte.size() == 8 && texte.find_first_not_of("0123456789") == std::string::npos;
   const long long date = chiffres ? std::stoll(texte) : 0;
-  if (date < 19000101 || !utilitaires::DateExiste(date))
-    throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
+  if (!DateValide(date)) throw ErreurUsage(option + " attend une date yyyymmdd : " + texte);
   return static_cast<std::int32_t>(date);
+}
+
+std::int32_t Aujourdhui() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 long long EntierArgument(const std::string& texte, const std::string& quoi) {

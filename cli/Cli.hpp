@@ -92,4 +92,7 @@ budget::Journal JournalDuMois(Contexte& ctx, const std::string& yyyymm);
 /// 1900 on, or ErreurUsage.
 std::int32_t DateArgument(const std::string& texte, const std::string& option);
 
+/// Today on this machine, in local time, as yyyymmdd: no draw imported may come after it.
+std::int32_t Aujourdhui();
+
 }  // namespace ryx::cli

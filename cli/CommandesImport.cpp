@@ -36,7 +36,7 @@ int Importe(Contexte& ctx, const Arguments& args) {
         "--type fdj est l'ancien fichier du Loto 6/49 : sous le Loto 5/49, --type attend csv ou officiel");
 
   Loto& loto = ctx.loto;
-  const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier);
+  const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier, Aujourdhui());
   if (!r.lu) throw ErreurCommande(r.message);
   // Each file's outcome is said for what it is: the draws may be saved and the settings not.
   const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
@@ -71,7 +71,7 @@ int Historique(Contexte& ctx, const Arguments& args) {
   if (FichierTiragesPresent(ctx.repertoire, loto.formule))
     throw ErreurCommande("Le dossier " + ctx.repertoire.string() + " a déjà un fichier de tirages du Loto " +
                          std::string(loto.regles().nom) + " : l'historique officiel ne le remplace pas.");
-  const ResultatImport r = ChargeHistorique(loto);
+  const ResultatImport r = ChargeHistorique(loto, Aujourdhui());
   if (!r.lu) throw ErreurCommande(r.message);
   const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
   if (!tirages.ok()) throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison);

@@ -143,8 +143,9 @@ int SelectionCmd(Contexte& ctx, const Arguments& args) {
 }
 
 /// A build as the builders' one sequence runs it: the seed given or the time of day, then the
-/// game written into its file and its grids printed. A refusal, or a generation that fell short
-/// (after its game is written), is an error; any other message goes to the error output.
+/// game written into its file and its grids printed. A refusal, or a generation that fell short,
+/// is an error that writes nothing: the game file stays as it was. Any other message goes to the
+/// error output.
 void Construit(Contexte& ctx, const Options& o, const games::Commande& commande) {
   const games::Sel sel = Selection(ctx, o);
   const games::Construction r = games::Construit(
@@ -155,8 +156,9 @@ void Construit(Contexte& ctx, const Options& o, const games::Commande& commande)
       },
       [&] { Amorce(ctx, o); }, ctx.loto.regles());
   if (r.etat == games::Construction::Etat::Refusee) throw ErreurCommande(r.message);
+  if (r.incomplete)
+    throw ErreurCommande(r.message + "\nRien n'a été écrit : le fichier " + o.jeu + " reste tel qu'il était.");
   Termine(ctx, o.jeu);
-  if (r.incomplete) throw ErreurCommande(r.message);
   if (!r.message.empty()) ctx.err << r.message << '\n';
 }
 

@@ -40,8 +40,10 @@ void TLoto::Importer() {
   if (fichier.isEmpty()) return;
   const draws::TypeImport type =
       (filtre >= 0 && filtre < filtres.size()) ? static_cast<draws::TypeImport>(filtre + 1) : draws::TypeImport::Csv;
+  // No draw comes after today, as the time service gives it.
+  const std::int32_t aujourdhui = ui::DepuisQDate(ui::Services::temps().maintenant().date());
   ui::Services::statut(QString::fromUtf8(draws::kImporte));
-  draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier));
+  draws::ResultatImport r = draws::Importer(loto_, type, Chemin(fichier), aujourdhui);
   ui::Services::statut(QString());
   // A history of the other Loto: the player may show that one and import the file there.
   if (r.autreFormule) {
@@ -51,7 +53,7 @@ void TLoto::Importer() {
     if (!ui::Services::messages().okAnnuler(this, question) || !fenetres().mainForm->ChoisitFormule(*r.autreFormule))
       return;
     ui::Services::statut(QString::fromUtf8(draws::kImporte));
-    r = draws::Importer(loto_, type, Chemin(fichier));
+    r = draws::Importer(loto_, type, Chemin(fichier), aujourdhui);
     ui::Services::statut(QString());
   }
   Informe(this, MessageImport(r));

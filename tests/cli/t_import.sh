@@ -97,7 +97,7 @@ test_saves_follow_links_and_survive_a_size_limit() {
   # A size limit below the file to write: a French message, exit 1, the old file whole and no
   # temporary file left.
   write_draws Tirages.trg "19990101 1 2 3 4 5 6 7"
-  perl -e 'for my $i (0..199) { printf "%d;1;2;3;4;5;6;7\n", 20000101 + $i * 100 }' >beaucoup.csv
+  perl -e 'for my $i (0..199) { printf "%d;1;2;3;4;5;6;7\n", 20000101 + int($i / 28) * 100 + $i % 28 }' >beaucoup.csv
   local status=0
   (ulimit -f 1; "$CLI" importer beaucoup.csv >out.txt 2>err.txt) || status=$?
   expect_eq "$status" 1
@@ -123,4 +123,25 @@ test_a_settings_file_too_large_stops_a_writing_command_and_stays_whole() {
   grep -q "^Le fichier RyxLoto.ini n'a pas pu être lu (Fichier trop gros)" "$D/.err"
   cmp RyxLoto.ini avant.ini
   test ! -e Tirages.trg
+}
+
+test_impossible_and_future_dates_are_left_out_and_named() {
+  printf '1900;1;2;3;4;5;6;7\n20260105;1;2;3;4;5;6;7\n20260231;1;2;3;4;5;6;7\n2147483647;1;2;3;4;5;6;7\n20991231;1;2;3;4;5;6;7\n20260107;8;9;10;11;12;13;14\n' >in.csv
+  expect_eq "$("$CLI" importer in.csv 2>err.txt)" "2 tirages importés"
+  expect_eq "$(cat err.txt)" "3 lignes ignorées : leur date n'existe pas (la première : 1900).
+1 ligne ignorée : sa date, 31/12/2099, vient après aujourd'hui."
+  expect_eq "$("$CLI" tirages)" $'20260105;1;2;3;4;5;6;7\n20260107;8;9;10;11;12;13;14'
+  # Nothing in the future holds back the draws that come later.
+  printf '20260110;1;2;3;4;5;6;7\n' >suite.csv
+  expect_eq "$("$CLI" importer suite.csv)" "1 tirages importés"
+  # The operator's file: 31 February is no day.
+  printf 'date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;boule_6;boule_complementaire\n31/02/2026;1;2;3;4;5;6;7\n' >fdj.csv
+  expect_eq "$("$CLI" importer fdj.csv --type officiel 2>err.txt)" "0 tirages importés"
+  expect_eq "$(cat err.txt)" "1 ligne ignorée : sa date, 31/02/2026, n'existe pas."
+  mkdir cinq
+  printf 'date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance\n20991231;1;2;3;4;5;6\n31/02/2026;1;2;3;4;5;6\n05/01/2026;1;2;3;4;5;6\n' >cinq.csv
+  expect_eq "$("$CLI" -C cinq --formule 5/49 importer cinq.csv --type officiel 2>err.txt)" "1 tirages importés"
+  expect_eq "$(cat err.txt)" "1 ligne ignorée : sa date, 31/02/2026, n'existe pas.
+1 ligne ignorée : sa date, 31/12/2099, vient après aujourd'hui."
+  expect_eq "$("$CLI" -C cinq --formule 5/49 tirages)" "20260105;1;2;3;4;5;6"
 }

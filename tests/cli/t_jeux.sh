@@ -36,7 +36,7 @@ test_shuffle_guarantees_every_triple_and_cuts_at_8000() {
   expect_eq "$(wc -l <s.txt)" 20
   "$CLI" brassage --date 20240106 --selection "$(seq -s, 1 38)" --graine 1 --jeu g.jeu >g.txt 2>err.txt
   expect_eq "$(wc -l <g.txt)" 8000
-  expect_eq "$(cat err.txt)" "Plus de 8000 grilles"
+  expect_eq "$(cat err.txt)" "Plus de 8 000 grilles."
   expect_eq "$(stat -c %s g.jeu)" 96000
 }
 
@@ -49,6 +49,7 @@ test_builders_refuse_what_they_cannot_build() {
   # No grid of these six numbers passes the sum test: the builder stops and says so.
   expect_status 1 "$CLI" generer --date 20240106 --grilles 2 --selection 1,2,3,4,5,6 --jeu y.jeu
   grep -q "arrêtée" "$D/.err"
+  test ! -e y.jeu
   expect_status 2 "$CLI" generer --date 20240106 --grilles 0 --jeu x.jeu
   expect_status 2 "$CLI" generer --date 20240106 --grilles 8001 --jeu x.jeu
   expect_status 2 "$CLI" generer --date 20241306 --grilles 1 --jeu x.jeu
@@ -116,4 +117,24 @@ test_a_date_argument_is_a_day_of_the_calendar() {
   for d in 20080229 20000229 19000101 99991231; do
     expect_eq "$("$CLI" flash --date "$d" --grilles 1 --graine 0 --jeu x.jeu)" "$d;1;2;10;14;33;43"
   done
+}
+
+test_a_generation_that_falls_short_leaves_the_old_game_file_as_it_was() {
+  "$CLI" flash --date 20260101 --grilles 100 --graine 3 --jeu g.jeu >/dev/null
+  cp g.jeu avant.jeu
+  expect_status 1 "$CLI" generer --date 20260101 --grilles 100 --selection 1,2,3,4,5,6,7 --jeu g.jeu
+  expect_eq "$(cat "$D/.err")" "Aucune grille de cette sélection ne passe les tests d'équilibre : la génération est arrêtée. \
+0 grille sur 100 a été faite.
+Rien n'a été écrit : le fichier g.jeu reste tel qu'il était."
+  expect_eq "$(cat "$D/.out")" ""
+  cmp g.jeu avant.jeu
+}
+
+test_a_period_past_the_table_gives_the_selection_of_the_whole_table() {
+  five_draws
+  local entiere
+  entiere="$("$CLI" --periode 8000 selection)"
+  expect_eq "$("$CLI" --periode 2147483647 selection)" "$entiere"
+  printf 'N\r\n2147483647\r\n1\r\ncsv\r\n' >RyxLoto.ini
+  expect_eq "$("$CLI" selection)" "$entiere"
 }

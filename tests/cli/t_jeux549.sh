@@ -71,3 +71,23 @@ test_winners_549_by_combination_and_the_ranks_of_each_era() {
   local gagnes; gagnes=$(head -9 h.txt | awk -F';' '{s += $2} END {print s}')
   test "$gagnes" -gt 0 && test "$gagnes" -lt $((5 * 1954))
 }
+
+test_the_builders_at_five_numbers_give_the_selection_as_one_grid() {
+  "$CLI" --formule 5/49 reduit --date 20260101 --selection 1,2,3,4,5 --graine 1 --jeu r.loto >r.txt 2>err.txt
+  expect_eq "$(cut -d';' -f1-6 r.txt)" "20260101;1;2;3;4;5"
+  expect_eq "$(cat err.txt)" "1 grille au lieu de 10
+Garantie 3 complète : chaque triplet de la sélection est dans une grille du jeu."
+  expect_eq "$(stat -c %s r.loto)" 24
+  "$CLI" --formule 5/49 brassage --date 20260101 --selection 5,4,3,2,1 --graine 1 --jeu b.loto >b.txt
+  expect_eq "$(cut -d';' -f1-6 b.txt | sort -u)" "20260101;1;2;3;4;5"
+  expect_eq "$(wc -l <b.txt)" 10
+}
+
+test_a_generation_549_that_falls_short_keeps_the_old_game_file() {
+  "$CLI" --formule 5/49 flash --date 20260101 --grilles 4 --graine 3 --jeu g.loto >/dev/null
+  cp g.loto avant.loto
+  expect_status 1 "$CLI" --formule 5/49 generer --date 20260101 --grilles 100 --selection 1,2,3,4,5 --jeu g.loto
+  grep -q "0 grille sur 100 a été faite" "$D/.err"
+  grep -q "Rien n'a été écrit : le fichier g.loto reste tel qu'il était." "$D/.err"
+  cmp g.loto avant.loto
+}

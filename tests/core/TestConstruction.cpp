@@ -1,12 +1,15 @@
 // The builders' one sequence, which the windows and the command line share.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Selections.hpp"
+#include "core/draws/Tirages.hpp"
 #include "core/games/Brassage.hpp"
+#include "core/games/BrassageReduit.hpp"
 #include "core/games/Construction.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
@@ -127,11 +130,86 @@ TEST(Construction, EachBuilderGivesItsOwnGameAndMessage) {
       }
       EXPECT_FALSE(r.incomplete);
       if (quoi == C::Brassage) {
-        EXPECT_EQ(r.message, "Plus de 8000 grilles");  // 8 436 triples
+        EXPECT_EQ(r.message, "Plus de 8 000 grilles.");  // 8 436 triples
       } else if (quoi == C::BrassageReduit) {
         EXPECT_NE(r.message.find("grilles"), std::string::npos) << r.message;
       } else {
         EXPECT_EQ(r.message, "");
       }
     }
+}
+
+// Every builder at the smallest selection it takes (one grid's worth of numbers) and at the
+// largest (the 49 numbers), under both formulas: the grids it writes, and what the player is told.
+TEST(Construction, EveryBuilderAtTheSmallestAndTheLargestSelection) {
+  using ryx::Formule;
+  const std::string complete = "Garantie 3 complète : chaque triplet de la sélection est dans une grille du jeu.";
+  // One grid's worth of numbers that passes the balance tests of both formulas (the sixth only
+  // under 6/49); in this order the 10 of the grid neighbours the selection's second number.
+  const Sel six = De({25, 11, 10, 30, 38, 45}), cinq = De({25, 11, 10, 30, 38}), tous = Premiers(49);
+  struct Cas {
+    Formule formule;
+    C quoi;
+    const Sel& sel;
+    int demandees;  // grids asked for (generation, flash)
+    int grilles;    // grids written
+    std::string message;
+  };
+  const std::size_t g6 = DesignGarantie3(49, 6).size(), g5 = DesignGarantie3(49, 5).size();
+  const Cas cas[] = {
+      {Formule::Loto649, C::Generation, six, 3, 3, ""},
+      {Formule::Loto649, C::Generation, tous, 8000, 8000, ""},
+      {Formule::Loto649, C::Brassage, six, 0, 20, ""},
+      {Formule::Loto649, C::Brassage, tous, 0, 8000, "Plus de 8 000 grilles."},
+      {Formule::Loto649, C::BrassageReduit, six, 0, 1, "1 grille au lieu de 20\n" + complete},
+      {Formule::Loto649, C::BrassageReduit, tous, 0, static_cast<int>(g6),
+       ryx::Milliers(static_cast<int>(g6)) + " grilles au lieu de 8 000\n" + complete},
+      {Formule::Loto649, C::Flash, six, 3, 3, ""},
+      {Formule::Loto649, C::Flash, tous, 8000, 8000, ""},
+      {Formule::Loto549, C::Generation, cinq, 3, 3, ""},
+      {Formule::Loto549, C::Generation, tous, 8000, 8000, ""},
+      {Formule::Loto549, C::Brassage, cinq, 0, 10, ""},
+      {Formule::Loto549, C::Brassage, tous, 0, 8000, "Plus de 8 000 grilles."},
+      {Formule::Loto549, C::BrassageReduit, cinq, 0, 1, "1 grille au lieu de 10\n" + complete},
+      {Formule::Loto549, C::BrassageReduit, tous, 0, static_cast<int>(g5),
+       ryx::Milliers(static_cast<int>(g5)) + " grilles au lieu de 8 000\n" + complete},
+      {Formule::Loto549, C::Flash, cinq, 3, 3, ""},
+      {Formule::Loto549, C::Flash, tous, 8000, 8000, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << ryx::ReglesDe(c.formule).nom << " constructeur " << static_cast<int>(c.quoi)
+                                    << ", " << c.sel.NbSel << " numéros");
+    const int k = ryx::ReglesDe(c.formule).numeros;
+    Essai e;
+    const Construction r = e.Lance({c.quoi, 20261216, c.demandees, {}, true}, c.sel, c.formule);
+    EXPECT_EQ(r.etat, Construction::Etat::Faite);
+    EXPECT_FALSE(r.incomplete);
+    EXPECT_EQ(r.message, c.message);
+    ASSERT_EQ(NombreGrilles(*e.jeu), c.grilles);
+    std::uint64_t selection = 0;
+    for (int i = 0; i < c.sel.NbSel; ++i) selection |= std::uint64_t{1} << c.sel.n[static_cast<std::size_t>(i)];
+    for (int i = 0; i < c.grilles; ++i) {
+      const TGrilleJeu& g = (*e.jeu)[static_cast<std::size_t>(i)];
+      ASSERT_EQ(g.date, 20261216) << i;
+      for (int j = 1; j < k; ++j)
+        ASSERT_LT(g.n[static_cast<std::size_t>(j - 1)], g.n[static_cast<std::size_t>(j)]) << i;
+      ASSERT_EQ(g.n[5] == 0, k == 5) << i;
+      ASSERT_EQ(Masque(g) & ~selection, 0u) << i;  // only numbers of the selection
+      ASSERT_EQ(g.chance >= 1 && g.chance <= 10, k == 5) << i;
+      ASSERT_EQ(g.chance == 0, k == 6) << i;
+    }
+    // One grid's worth of numbers leaves the builders a single grid to write.
+    if (c.sel.NbSel == k) {
+      for (int i = 0; i < c.grilles; ++i) ASSERT_EQ(Masque((*e.jeu)[static_cast<std::size_t>(i)]), selection) << i;
+    }
+  }
+}
+
+// A generation that finds no balanced grid stops and says how many it made, in French.
+TEST(Construction, AGenerationThatFallsShortSaysHowManyGridsItMade) {
+  Essai e;
+  const Construction r = e.Lance({C::Generation, 20261216, 1200}, Premiers(7));
+  EXPECT_EQ(r.etat, Construction::Etat::Faite);
+  EXPECT_TRUE(r.incomplete);
+  EXPECT_EQ(r.message, std::string(kGenerationAbandonnee) + " 0 grille sur 1 200 a été faite.");
 }

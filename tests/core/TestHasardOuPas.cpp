@@ -99,6 +99,16 @@ TEST(HasardOuPas, HolmAdjustsInOrder) {
   EXPECT_NEAR(a[3], 0.06, 1e-12);
   EXPECT_NEAR(a[0], 0.06, 1e-12);
   EXPECT_NEAR(a[2], 0.5, 1e-12);
+  // The running maximum: 0.04 alone would pass at 5 %, but it comes after 0.03 × 2 = 0.06, and
+  // a test is never kept where a smaller p-value before it was not.
+  const std::vector<double> b = Holm({0.04, 0.03});
+  EXPECT_NEAR(b[1], 0.06, 1e-12);
+  EXPECT_NEAR(b[0], 0.06, 1e-12);
+  EXPECT_GT(b[0], 0.05);
+  const std::vector<double> c = Holm({0.011, 0.5, 0.01});  // 0.03, then 0.022 raised to 0.03
+  EXPECT_NEAR(c[2], 0.03, 1e-12);
+  EXPECT_NEAR(c[0], 0.03, 1e-12);
+  EXPECT_NEAR(c[1], 0.5, 1e-12);
   // One p-value of 0.001 among 49 stays significant; 0.002 does not survive 49 tries.
   std::vector<double> p(49, 0.5);
   p[7] = 0.001;

@@ -1,6 +1,8 @@
 // Import of ";"-separated files (kind 1) and of the operator's former history files (kind 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ImportCommun.hpp"
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
@@ -194,7 +196,7 @@ TEST(ImportFichier, TheImportedFileIsOnlyRead) {
   // Every line end, a file without a last line end, a file well over 100 characters: each
   // imports whole, whatever the kind chosen, and stays byte for byte as it was.
   std::string longue;
-  for (int j = 0; j < 40; ++j) longue += std::to_string(19990601 + j) + ";3;19;22;33;41;45;7\n";
+  for (int j = 0; j < 40; ++j) longue += std::to_string(19990101 + j / 28 * 100 + j % 28) + ";3;19;22;33;41;45;7\n";
   const std::vector<std::pair<std::string, int>> cas = {
       {"19990612;3;19;22;33;41;45;7\r19990616;1;2;3;4;5;6;49\n19990619;1;2;3;4;5;6;8", 3},
       {"19990612;3;19;22;33;41;45;7\r\n", 1},
@@ -277,4 +279,85 @@ TEST(ImportFichier, BadInput) {
     EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{19990612}));
     EXPECT_EQ(r.ajoutes, 1);
   }
+}
+
+// Every reader of draws refuses a date that is no day of the calendar and one after today: the
+// line is counted with those left out and its date named, and a later good line still comes in.
+TEST(Import, EveryKindRefusesAnImpossibleDateAndADateAfterToday) {
+  constexpr std::int32_t kAujourdhui = 20260113;
+  // The dates in file order: a good one, 31 February, the day after today, one far in the future,
+  // then another good one (the operator's files list the newest first).
+  struct Genre {
+    const char* quoi;
+    Formule formule;
+    TypeImport type;
+    std::string entete;
+    std::string (*ligne)(const std::string& date);
+    bool recentEnTete;
+  };
+  const Genre genres[] = {
+      {"own 6/49 lines", Formule::Loto649, TypeImport::Csv, "",
+       [](const std::string& d) { return d + ";1;2;3;4;5;6;7\r\n"; }, false},
+      {"the former format", Formule::Loto649, TypeImport::Fdj, "NUMERO;JOUR;DATE;BOULE 1\r\n",
+       [](const std::string& d) { return "2026001S" + d + "AB;1;2;3;4;5;6;7\r\n"; }, false},
+      {"the operator's 6/49 file", Formule::Loto649, TypeImport::Officiel,
+       "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;boule_6;boule_complementaire\n",
+       [](const std::string& d) {
+         const std::string jjmmaaaa = d.size() == 8 ? d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4) : d;
+         return jjmmaaaa + ";1;2;3;4;5;6;7\n";
+       },
+       true},
+      {"own 5/49 lines", Formule::Loto549, TypeImport::Csv, "",
+       [](const std::string& d) { return d + ";1;2;3;4;5;6\r\n"; }, false},
+      {"the operator's 5/49 file", Formule::Loto549, TypeImport::Officiel,
+       "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance\n",
+       [](const std::string& d) { return d + ";1;2;3;4;5;6\n"; }, true},
+  };
+  for (const Genre& g : genres) {
+    SCOPED_TRACE(g.quoi);
+    std::vector<std::string> dates{"20260110", "20260231", "20260114", "20991231", "20260112"};
+    // The operator's files only read dd/mm/yyyy or yyyymmdd: "1900" and the largest int are
+    // tried on own lines only, "1900" first (after a draw it is only an older line, left out).
+    if (g.type == TypeImport::Csv) {
+      dates.insert(dates.begin() + 2, "2147483647");
+      dates.insert(dates.begin(), "1900");
+    }
+    if (g.recentEnTete) std::reverse(dates.begin(), dates.end());
+    std::string texte = g.entete;
+    for (const std::string& d : dates) texte += g.ligne(d);
+    Loto loto;
+    loto.formule = g.formule;
+    const ResultatImport r = ImporteOctets(loto, g.type, texte, kAujourdhui);
+    ASSERT_TRUE(r.lu) << r.message;
+    EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{20260110, 20260112}));
+    const int inexistantes = g.type == TypeImport::Csv ? 3 : 1;
+    EXPECT_EQ(r.rejetes, inexistantes + 2);
+    EXPECT_EQ(r.datesInexistantes, inexistantes);
+    EXPECT_EQ(r.datesFutures, 2);
+    const std::string futures = "2 lignes ignorées : leur date vient après aujourd'hui (la première : 14/01/2026).";
+    if (g.type == TypeImport::Csv)
+      EXPECT_EQ(r.message, "3 lignes ignorées : leur date n'existe pas (la première : 1900).\n" + futures);
+    else
+      EXPECT_EQ(r.message, "1 ligne ignorée : sa date, 31/02/2026, n'existe pas.\n" + futures);
+  }
+}
+
+// A draw of today comes in; the numbers' message and the dates' messages each count their own lines.
+TEST(Import, TodayIsNoFutureAndEachReasonCountsItsOwnLines) {
+  Loto loto;
+  const ResultatImport r = ImporteOctets(loto, TypeImport::Csv,
+                                         "20260113;1;2;3;4;5;6;7\r\n"
+                                         "20260113;1;2;3;4;5;6;50\r\n"  // a bad number
+                                         "20260115;1;2;3;4;5;6;7\r\n"
+                                         "20260230;1;2;3;4;5;6;7\r\n",
+                                         20260113);
+  EXPECT_EQ(Dates(loto.tirages), std::vector<std::int32_t>{20260113});
+  EXPECT_EQ(r.rejetes, 3);
+  EXPECT_EQ(r.message, MessageLignesRejetees(1) +
+                           "\n1 ligne ignorée : sa date, 30/02/2026, n'existe pas."
+                           "\n1 ligne ignorée : sa date, 15/01/2026, vient après aujourd'hui.");
+  EXPECT_EQ(MessageImport(r), "1 tirage importé\n" + r.message);
+  EXPECT_EQ(MessageDatesRejetees(1, DateRefusee::Inexistante, 1900), "1 ligne ignorée : sa date, 1900, n'existe pas.");
+  EXPECT_EQ(MessageDatesRejetees(1234, DateRefusee::Future, 20991231),
+            "1 234 lignes ignorées : leur date vient après aujourd'hui (la première : 31/12/2099).");
 }

@@ -357,12 +357,43 @@ TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
   EXPECT_EQ(h.sansMontant, 1);
   EXPECT_EQ(TexteCentimes(h.gainsCentimes), "101018,80");
   EXPECT_EQ(TexteCentimes(-5), "-0,05");
-  EXPECT_EQ(LignesArgent(h),
-            (std::vector<std::string>{"Mises : 25,20\u00a0€", "Gains : 101\u00a0018,80\u00a0€",
-                                      "Bilan : 100\u00a0993,60\u00a0€", "Pour 100\u00a0€ joués : 400868\u00a0€ gagnés",
-                                      "1 rang payé sans montant connu (non compté dans les gains)"}));
+  EXPECT_EQ(LignesArgent(h), (std::vector<std::string>{"Mises : 25,20\u00a0€", "Gains : 101\u00a0018,80\u00a0€",
+                                                       "Bilan : 100\u00a0993,60\u00a0€",
+                                                       "Pour 100\u00a0€ joués : 400\u00a0868\u00a0€ gagnés",
+                                                       "1 rang payé sans montant connu (non compté dans les gains)"}));
   // Without the prize tables every rank paid is one without an amount.
   const Historique sans = SurHistorique(*jeu, deux, Formule::Loto549);
   EXPECT_EQ(sans.gainsCentimes, 0);
   EXPECT_EQ(sans.sansMontant, 7);
+}
+
+// What the game would have given for 100 € played is rounded to the nearest euro, an exact half
+// up (never down), and the cents of the other lines are those counted, thousands apart.
+TEST(Jeux549, MoneyLinesRoundAnExactHalfUp) {
+  const struct {
+    long long mises, gains;
+    const char* pour100;
+  } cas[] = {
+      {200, 1, "1"},               // 0,50 €
+      {200, 3, "2"},               // 1,50 €
+      {200, 5, "3"},               // 2,50 €: up, not to the even 2
+      {400, 1, "0"},               // 0,25 €
+      {400, 3, "1"},               // 0,75 €
+      {220, 1, "0"},               // 0,4545... €
+      {2, 9999, "499\u00a0950"},   // 499 950 € exactly
+      {2, 10001, "500\u00a0050"},  // 500 050 € exactly
+  };
+  for (const auto& c : cas) {
+    Historique h;
+    h.misesCentimes = c.mises;
+    h.gainsCentimes = c.gains;
+    const std::vector<std::string> l = LignesArgent(h);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[3], "Pour 100\u00a0€ joués : " + std::string(c.pour100) + "\u00a0€ gagnés")
+        << c.mises << " " << c.gains;
+  }
+  Historique h;
+  h.misesCentimes = 220;
+  h.gainsCentimes = 123456789;
+  EXPECT_EQ(LignesArgent(h)[1], "Gains : 1\u00a0234\u00a0567,89\u00a0€");
 }

@@ -1,6 +1,9 @@
 // The selection of numbers: clicks and the points system.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "TableTirages.hpp"
 #include "core/games/Selection.hpp"
 
@@ -107,6 +110,21 @@ TEST(Selection, NeverMoreThan25AndMayBeFewerThanSix) {
       if (i > 0) {
         EXPECT_GT(p.score(s.n[static_cast<std::size_t>(i - 1)]), p.score(s.n[static_cast<std::size_t>(i)]));
       }
+    }
+  }
+}
+
+// A period past the table's 8000 slots is counted as 8000: no overflow of N × K, and the same
+// selection whatever larger value the settings file holds.
+TEST(Selection, APeriodLongerThanTheTableCountsAsTheTable) {
+  TableTirages t;
+  for (int i = 0; i < 60; ++i)
+    t.Ajoute({1 + i % 43, 2 + i % 43, 3 + i % 43, 4 + i % 43, 5 + i % 43, 6 + i % 43, 7 + i % 43});
+  for (bool k : {false, true}) {
+    const std::vector<int> table = Liste(Selection(t, Avec(k, 8000)));
+    for (int periode : {8001, 100000, std::numeric_limits<std::int32_t>::max()}) {
+      EXPECT_EQ(Liste(Selection(t, Avec(k, periode))), table) << periode;
+      EXPECT_EQ(CalculePoints(t, Avec(k, periode)).points, CalculePoints(t, Avec(k, 8000)).points) << periode;
     }
   }
 }

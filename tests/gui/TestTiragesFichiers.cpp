@@ -171,6 +171,22 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(main().statut(), QString());
   }
 
+  // "Today" is the time service's: a draw after it is left out and named, and comes in once
+  // that day has come.
+  void aDrawAfterTodayWaitsForItsDay() {
+    services_->temps->instant = QDateTime(QDate(2026, 1, 13), QTime(21, 0));
+    Ecrit(Chemin("in.csv"), "20260113;1;2;3;4;5;6;7\r\n20260114;8;9;10;11;12;13;14\r\n");
+    Importe(Chemin("in.csv"), 0);
+    QCOMPARE(services_->messages->textes,
+             QStringList(QStringLiteral("1 tirage importé\n1 ligne ignorée : sa date, 14/01/2026, vient après "
+                                        "aujourd'hui.")));
+    QCOMPARE(NombreTirages(loto().tirages), 1);
+    services_->temps->instant = QDateTime(QDate(2026, 1, 14), QTime(0, 0));
+    Importe(Chemin("in.csv"), 0);
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("1 tirage importé"));
+    QCOMPARE(loto().tirages[1].date, 20260114);
+  }
+
   // The operator's current file chosen as one of the other kinds is imported all the same, and
   // left as it was; each kind has a label of its own, with its patterns.
   void theOperatorsFileUnderAnotherKindIsImportedAndLeftAlone() {

@@ -39,12 +39,12 @@ std::vector<std::string_view> FichiersHistorique(Formule f) {
           Entre(ryx_historique_549_2026, ryx_historique_549_2026_fin)};
 }
 
-ResultatImport ChargeHistorique(Loto& loto) {
+ResultatImport ChargeHistorique(Loto& loto, std::int32_t aujourdhui) {
   // The history is no import of the player's: the kind of file the import dialog opens on stays.
   const std::int32_t filtre = loto.FiltreImport;
   ResultatImport total;
   for (std::string_view octets : FichiersHistorique(loto.formule)) {
-    const ResultatImport r = ImporteOctets(loto, TypeImport::Officiel, octets);
+    const ResultatImport r = ImporteOctets(loto, TypeImport::Officiel, octets, aujourdhui);
     if (!r.lu) {
       total = r;
       break;
@@ -52,6 +52,8 @@ ResultatImport ChargeHistorique(Loto& loto) {
     total.lu = true;
     total.ajoutes += r.ajoutes;
     total.rejetes += r.rejetes;
+    total.datesInexistantes += r.datesInexistantes;
+    total.datesFutures += r.datesFutures;
     total.modifie = total.modifie || r.modifie;
     total.dernierTirage = r.dernierTirage;
   }

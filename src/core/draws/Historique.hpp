@@ -25,8 +25,9 @@ ResumeHistorique Resume(Formule f);
 std::string QuestionHistorique(Formule f);
 
 /// Loads the shipped history of the formula shown into `loto`, whose table must be empty (the
-/// draws are imported as from the operator's files, prize tables included). Nothing is written.
-ResultatImport ChargeHistorique(Loto& loto);
+/// draws are imported as from the operator's files, prize tables included), none dated after
+/// `aujourdhui` (yyyymmdd). Nothing is written.
+ResultatImport ChargeHistorique(Loto& loto, std::int32_t aujourdhui = kSansAujourdhui);
 
 /// "4 858 tirages chargés, jusqu'au 04/10/2008."
 std::string MessageHistorique(const Loto& loto, const ResultatImport& r);

@@ -23,8 +23,9 @@ namespace {
 // the table has already are skipped.
 class Ajouteur {
  public:
-  Ajouteur(Tirages& table, ResultatImport& r, int parDate = 2, std::vector<Rapports>* rapports = nullptr)
-      : table_(table), r_(r), parDate_(parDate), rapports_(rapports) {
+  Ajouteur(Tirages& table, ResultatImport& r, std::int32_t aujourdhui, int parDate = 2,
+           std::vector<Rapports>* rapports = nullptr)
+      : table_(table), r_(r), aujourdhui_(aujourdhui), parDate_(parDate), rapports_(rapports) {
     r_.dernierTirage = NombreTirages(table) - 1;
     if (r_.dernierTirage < 0) return;
     derniereDate_ = Slot(r_.dernierTirage).date;
@@ -39,6 +40,8 @@ class Ajouteur {
     // table's first draw that date, the second for its second.
     if (date == derniereDate_ && lus_++ < tenus_) return true;
     if (DejaTenus(date)) return true;
+    if (!DateValide(date)) return Refuse(r_.datesInexistantes, r_.premiereInexistante, date);
+    if (date > aujourdhui_) return Refuse(r_.datesFutures, r_.premiereFuture, date);
     if (!numeros) {
       ++r_.rejetes;
       return true;
@@ -58,6 +61,13 @@ class Ajouteur {
  private:
   TTirage& Slot(std::int32_t i) { return table_[static_cast<std::size_t>(i)]; }
 
+  // A line dropped for its date: counted with the others dropped, and with those of its reason.
+  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) {
+    if (lignes++ == 0) premiere = date;
+    ++r_.rejetes;
+    return true;
+  }
+
   // The table's last draws already hold every draw of that date the formula has.
   bool DejaTenus(std::int32_t date) {
     int tenus = 0;
@@ -67,6 +77,7 @@ class Ajouteur {
 
   Tirages& table_;
   ResultatImport& r_;
+  std::int32_t aujourdhui_;
   int parDate_;
   std::vector<Rapports>* rapports_;
   std::int32_t derniereDate_ = 0;  // the table's last date before the import (0: an empty table)
@@ -159,6 +170,12 @@ std::string MessageLignesRejetees(int lignes, Formule f) {
   return std::to_string(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète";
 }
 
+std::string MessageDatesRejetees(int lignes, DateRefusee pourquoi, std::int32_t premiere) {
+  const char* const raison = pourquoi == DateRefusee::Future ? "vient après aujourd'hui" : "n'existe pas";
+  if (lignes == 1) return "1 ligne ignorée : sa date, " + DateLue(premiere) + ", " + raison + ".";
+  return Milliers(lignes) + " lignes ignorées : leur date " + raison + " (la première : " + DateLue(premiere) + ").";
+}
+
 TypeImport TypeLu(TypeImport choisi, std::string_view octets) {
   if (choisi == TypeImport::Officiel) return choisi;
   if (EstZip(octets)) return TypeImport::Officiel;
@@ -215,7 +232,12 @@ ResultatImport& Conclut(Loto& loto, ResultatImport& r) {
   if (r.modifie) loto.TiragesModifies = true;
   if (r.reconnu) r.message = kOfficielReconnu;
   if (r.plein) r.message += (r.message.empty() ? "" : "\n") + std::string(kTablePleine);
-  if (r.rejetes > 0) r.message += (r.message.empty() ? "" : "\n") + MessageLignesRejetees(r.rejetes, loto.formule);
+  auto ajoute = [&r](const std::string& ligne) { r.message += (r.message.empty() ? "" : "\n") + ligne; };
+  if (const int numeros = r.rejetes - r.datesInexistantes - r.datesFutures; numeros > 0)
+    ajoute(MessageLignesRejetees(numeros, loto.formule));
+  if (r.datesInexistantes > 0)
+    ajoute(MessageDatesRejetees(r.datesInexistantes, DateRefusee::Inexistante, r.premiereInexistante));
+  if (r.datesFutures > 0) ajoute(MessageDatesRejetees(r.datesFutures, DateRefusee::Future, r.premiereFuture));
   return r;
 }
 
@@ -243,7 +265,7 @@ void ImporteOfficiel549(Ajouteur& ajouteur, std::string_view texte) {
 
 // The 5/49 import: the program's own lines (date, five numbers, N° Chance) or the operator's
 // history files of this formula; a 6/49 history is refused, naming its formula.
-ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets) {
+ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
   const Regles& regles = loto.regles();
   const TypeImport type = TypeLu(choisi == TypeImport::Fdj ? TypeImport::Csv : choisi, octets);
   std::string csv;
@@ -265,7 +287,7 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   r.lu = true;
   r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
-  Ajouteur ajouteur(loto.tirages, r, regles.tiragesParDate, &loto.rapports);
+  Ajouteur ajouteur(loto.tirages, r, aujourdhui, regles.tiragesParDate, &loto.rapports);
   if (type == TypeImport::Officiel)
     ImporteOfficiel549(ajouteur, texte);
   else
@@ -275,8 +297,8 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
 
 }  // namespace
 
-ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets) {
-  if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets);
+ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
+  if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets, aujourdhui);
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
     return RefusAutreFormule(loto, Formule::Loto549, kLignes549);
@@ -304,7 +326,7 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
   r.lu = true;
   r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
-  Ajouteur ajouteur(loto.tirages, r);
+  Ajouteur ajouteur(loto.tirages, r, aujourdhui);
   if (type == TypeImport::Officiel) {
     for (const auto& l : officielles)
       if (!ajouteur.Ajoute(l.date, l.numeros)) break;
@@ -323,11 +345,11 @@ bool EstFichierDuProgramme(const fs::path& fichier) {
   return nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jeu") == 0;
 }
 
-ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier) {
+ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier, std::int32_t aujourdhui) {
   if (EstFichierDuProgramme(fichier)) return Refus(loto, kFichierDuProgramme);
   std::string contenu;
   if (auto m = LitImport(fichier, contenu)) return Refus(loto, std::move(*m));
-  return ImporteOctets(loto, type, contenu);
+  return ImporteOctets(loto, type, contenu, aujourdhui);
 }
 
 }  // namespace ryx::draws

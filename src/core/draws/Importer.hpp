@@ -57,10 +57,27 @@ inline constexpr const char* kLignes549 =
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
 std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
 
+/// Why a line's date keeps it out of the table.
+enum class DateRefusee {
+  Inexistante,  // no day of the calendar from 1900 on (31/02/2026, "1900")
+  Future,       // after today: a draw that has not taken place
+};
+
+/// "1 ligne ignorée : sa date, 31/02/2026, n'existe pas." or "N lignes ignorées : leur date ...
+/// (la première : ...).", for lines dropped for their date; `premiere` is the first one met.
+std::string MessageDatesRejetees(int lignes, DateRefusee pourquoi, std::int32_t premiere);
+
+/// For `aujourdhui` where no day bounds the dates: only the calendar does.
+inline constexpr std::int32_t kSansAujourdhui = 99991231;
+
 struct ResultatImport {
-  bool lu = false;       // the file was read and accepted; when false nothing changed and `message` says why
-  int ajoutes = 0;       // draws appended to the table
-  int rejetes = 0;       // lines dropped because a number is missing, outside 1 to 49 or repeated
+  bool lu = false;  // the file was read and accepted; when false nothing changed and `message` says why
+  int ajoutes = 0;  // draws appended to the table
+  int rejetes = 0;  // lines dropped: a number missing, outside 1 to 49 or repeated, or a date refused
+  /// Of the lines dropped, those dated a day that does not exist and those dated after today,
+  /// with the first such date met in each case.
+  int datesInexistantes = 0, datesFutures = 0;
+  std::int32_t premiereInexistante = 0, premiereFuture = 0;
   bool plein = false;    // the table filled up before the end of the file
   bool modifie = false;  // the table changed: TiragesModifies was set
   bool reconnu = false;  // another kind was chosen, but the file is the operator's current one and was read so
@@ -84,11 +101,15 @@ std::string MessageImport(const ResultatImport& r);
 /// LF alike) and appends its draws. The file is only read, never written. Updates tirages,
 /// DernierTirage, TiragesModifies (when a draw was added) and FiltreImport (when the file was
 /// accepted). The program's own data files (draws, settings, notepad, budget, games) are
-/// refused: read as text they would only give garbage.
-ResultatImport Importer(Loto& loto, TypeImport type, const std::filesystem::path& fichier);
+/// refused: read as text they would only give garbage. A line dated a day that does not exist
+/// (`DateValide`) or after `aujourdhui` (today, yyyymmdd: the windows and the command line pass
+/// the day's date) is dropped and counted, whatever kind of file holds it.
+ResultatImport Importer(Loto& loto, TypeImport type, const std::filesystem::path& fichier,
+                        std::int32_t aujourdhui = kSansAujourdhui);
 
 /// The same on a file's bytes, without touching the disk.
-ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets);
+ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets,
+                             std::int32_t aujourdhui = kSansAujourdhui);
 
 /// Whether a file's name is that of one of the program's own data files (letter case aside).
 bool EstFichierDuProgramme(const std::filesystem::path& fichier);

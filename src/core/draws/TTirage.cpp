@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/utilitaires/Calendrier.hpp"
+
 namespace ryx {
 
 void EcritTirage(const TTirage& t, unsigned char* octets) {
@@ -43,6 +45,15 @@ std::string DateTexte(std::int32_t date) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", date % 100, (date / 100) % 100, date / 10000);
   return buf;
+}
+
+bool DateValide(long long yyyymmdd) {
+  return yyyymmdd >= 19000101 && utilitaires::DateExiste(yyyymmdd);
+}
+
+std::string DateLue(long long yyyymmdd) {
+  if (yyyymmdd >= 10000000 && yyyymmdd <= 99999999) return DateTexte(static_cast<std::int32_t>(yyyymmdd));
+  return std::to_string(yyyymmdd);
 }
 
 }  // namespace ryx

@@ -41,4 +41,12 @@ std::string LigneTirage(const TTirage& t, Formule f = Formule::Loto649);
 /// "dd/mm/yyyy" for a date held as yyyymmdd.
 std::string DateTexte(std::int32_t date);
 
+/// Whether a draw or a grid may be dated `yyyymmdd`: a day of the calendar from 1 January 1900
+/// on (a date below 1900 marks an empty slot). The one check of every date read or typed.
+bool DateValide(long long yyyymmdd);
+
+/// A date as read from a file, for a message: "dd/mm/yyyy" when it has eight digits, else its
+/// digits as they are ("1900", "2147483647").
+std::string DateLue(long long yyyymmdd);
+
 }  // namespace ryx

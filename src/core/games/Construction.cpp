@@ -1,6 +1,7 @@
 #include "core/games/Construction.hpp"
 
 #include "core/Resultat.hpp"
+#include "core/draws/Tirages.hpp"
 #include "core/games/Brassage.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
@@ -52,13 +53,15 @@ Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard&
       const Generation g = Generer(jeu, sel, hasard, c.date, c.grilles, c.favoris, regles);
       if (g.etat == Generation::Etat::Abandon) {
         r.incomplete = true;
-        r.message = std::string(kGenerationAbandonnee) + " " + std::to_string(g.grilles) + " grilles sur " +
-                    std::to_string(c.grilles) + " ont été faites.";
+        r.message = std::string(kGenerationAbandonnee) + " " + Milliers(g.grilles) +
+                    (g.grilles > 1 ? " grilles sur " : " grille sur ") + Milliers(c.grilles) +
+                    (g.grilles > 1 ? " ont été faites." : " a été faite.");
       }
       break;
     }
     case Commande::Constructeur::Brassage:
-      if (Brassage(jeu, sel, hasard, c.date, regles.numeros).coupe) r.message = "Plus de 8000 grilles";
+      if (Brassage(jeu, sel, hasard, c.date, regles.numeros).coupe)
+        r.message = "Plus de " + Milliers(static_cast<int>(kMaxGrilles)) + " grilles.";
       break;
     case Commande::Constructeur::BrassageReduit: {
       OptionsBrassage options;

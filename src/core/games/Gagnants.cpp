@@ -64,9 +64,13 @@ std::string MontantEuros(long long centimes) {
 std::vector<std::string> LignesArgent(const Historique& h) {
   std::vector<std::string> l{"Mises : " + MontantEuros(h.misesCentimes), "Gains : " + MontantEuros(h.gainsCentimes),
                              "Bilan : " + MontantEuros(h.gainsCentimes - h.misesCentimes)};
-  if (h.misesCentimes > 0)
+  if (h.misesCentimes > 0) {
+    // To the nearest euro, a half up: an exact half needs an even stake, whose half is exact.
+    const long long euros = (h.gainsCentimes * 100 + h.misesCentimes / 2) / h.misesCentimes;
     l.push_back("Pour 100\u00a0€ joués : " +
-                std::to_string((h.gainsCentimes * 100 + h.misesCentimes / 2) / h.misesCentimes) + "\u00a0€ gagnés");
+                Milliers(static_cast<int>(std::clamp(euros, -2000000000LL, 2000000000LL)), kEspaceInsecable) +
+                "\u00a0€ gagnés");
+  }
   if (h.sansMontant > 0)
     l.push_back(std::to_string(h.sansMontant) + (h.sansMontant > 1
                                                      ? " rangs payés sans montant connu (non comptés dans les gains)"

@@ -1,6 +1,10 @@
 #include "core/games/Reduit.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
+
+#include "core/draws/Tirages.hpp"
 
 namespace ryx::games {
 
@@ -11,7 +15,7 @@ std::vector<int> Numeros(const Sel& sel) {
 }
 
 std::string Pluriel(long long n, const char* mot) {
-  return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
+  return Milliers(static_cast<int>(std::min<long long>(n, INT_MAX))) + " " + mot + (n > 1 ? "s" : "");
 }
 
 }  // namespace
@@ -20,7 +24,7 @@ ResultatReduit BrassageReduitJeu(TableJeu& jeu, const Sel& sel, Hasard& hasard, 
                                  const OptionsBrassage& options) {
   ResultatReduit r;
   const std::vector<int> numeros = Numeros(sel);
-  if (numeros.size() < 6) return r;
+  if (static_cast<int>(numeros.size()) < options.numeros) return r;
   // One draw of the generator gives the order in which the design's points meet the numbers.
   const std::uint32_t graine = hasard.Tire(0xFFFFFFFFu);
   const std::vector<Bloc> blocs = BrassageReduit(numeros, graine, options);
@@ -44,7 +48,7 @@ long long TrousJeu(const TableJeu& jeu, const Sel& sel) {
 }
 
 std::string MessageReduit(const ResultatReduit& r) {
-  return Pluriel(r.grilles, "grille") + " au lieu de " + std::to_string(r.complet) + "\n" + MessageGarantie(r.trous, 6);
+  return Pluriel(r.grilles, "grille") + " au lieu de " + Milliers(r.complet) + "\n" + MessageGarantie(r.trous, 6);
 }
 
 std::string MessageGarantie(long long trous, int nbSel) {

@@ -17,7 +17,7 @@ struct ResultatReduit {
 
 /// The reduced shuffle with guarantee 3 into the game table (emptied first by the caller): the
 /// grids of `BrassageReduit` for the selection, dated `date`, mapped in an order drawn from the
-/// generator, which steps once. The selection must hold at least six numbers.
+/// generator, which steps once. A selection of fewer numbers than a grid holds gives no grid.
 ResultatReduit BrassageReduitJeu(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date,
                                  const OptionsBrassage& options = {});
 

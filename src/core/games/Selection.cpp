@@ -45,7 +45,11 @@ Points CalculePoints(const Tirages& table, const Reglages& reglages) {
   const int L = NombreTirages(table) - 1;
   if (L < 0) return p;
   const int K = stats::Comptes(reglages);
-  const int N = reglages.Periode;
+  // The window is the last N draws, all of them when the table holds fewer; the expected count
+  // E1 below stays that of N draws. A period longer than the table's 8000 slots counts as 8000
+  // (no table holds more), which keeps N * K within an int whatever the settings say; one below
+  // 0 counts as 0.
+  const int N = std::clamp(reglages.Periode, 0, static_cast<int>(table.size()));
   const int debut = std::max(0, L - N + 1);
 
   std::array<int, 50> c{}, h{};

@@ -48,8 +48,15 @@ mutants=(
   "src/draws/TTirages.cpp|if (!champDate()->Valide()) return false;|if (false) return false;|a draw validated with a date that does not exist"
   "src/ui/FenetreEditeur.cpp|  modele_->Lignes(r, liste_->Rangees() - 1);\n||the list of grids not redrawn after a grid is deleted"
   "src/core/draws/Importer.cpp|if (r.modifie) loto.TiragesModifies = true;||imported draws never saved at the end of the run"
-  "src/core/fichiers/Verrou.cpp| \|\| !S_ISREG(st.st_mode)) {|) {|the data folder's lock taken on a FIFO or a folder named like its file"
+  "src/core/fichiers/Verrou.cpp|  if (!S_ISREG(st.st_mode))\n    return impossible|  if (false)\n    return impossible|the data folder's lock taken on a FIFO or a folder named like its file"
   "src/core/games/EtatJeu.cpp|  if (EstFichierDonnees(NomJeu))|  if (false)|a game saved over a data file of the same name"
+  "src/core/stats/HasardOuPas.cpp|plusGrand = std::max(plusGrand, std::min(|plusGrand = (std::min(|Holm's correction keeps a test that a smaller p before it does not"
+  "src/core/games/Gagnants.cpp|(h.gainsCentimes * 100 + h.misesCentimes / 2) / h.misesCentimes|(h.gainsCentimes * 100) / h.misesCentimes|what 100 euros played would have won rounded down at a half"
+  "src/core/app/Loto.cpp|caches > 0) {|caches > 0 && false) {|a damaged draws record hides every later draw, and the next save drops them"
+  "cli/main.cpp|if (!verrou.Pris()) throw|if (false) throw|a command writes without the lock when the lock file is a folder or a link"
+  "src/core/fichiers/Fichiers.cpp|if (lectureSeule) return|if (false) return|a file the player made read-only replaced"
+  "src/core/fichiers/Fichiers.cpp|if (EstFichierDonnees(chemin) && !MemeNom|if (false && !MemeNom|a game saved through a link replaces the draws"
+  "src/core/fichiers/Fichiers.cpp|  if (fdDossier >= 0) {|  if (false) {|a save undone by a power cut (the folder never synced after the rename)"
 )
 
 choisis=("$@")

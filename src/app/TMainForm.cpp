@@ -32,6 +32,7 @@
 #include "core/games/Mise.hpp"
 #include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
+#include "ui/Dates.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
 #include "utilitaires/TBlocnotes.hpp"
@@ -477,7 +478,8 @@ void TMainForm::ChargeHistorique() {
                   .arg(QDir::toNativeSeparators(dossier), QString::fromUtf8(l.regles().nom)));
     return;
   }
-  const draws::ResultatImport r = draws::ChargeHistorique(l);
+  const draws::ResultatImport r =
+      draws::ChargeHistorique(l, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   QString message = QString::fromStdString(draws::MessageHistorique(l, r));
   if (r.lu) {
     const Sauvegarde s = l.SauveTirages(rep);

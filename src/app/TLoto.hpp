@@ -6,6 +6,8 @@ class QLabel;
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "core/app/Loto.hpp"
 #include "core/games/Construction.hpp"
@@ -99,6 +101,12 @@ class TLoto : public QWidget {
   void HasardOuPas();
   /// Forgets the selection (drawn from another history): no number is chosen any more.
   void OublieSelection();
+  /// Before another Loto is shown: a changed game is asked about as for a new one; then the
+  /// game (saved or unchanged) and the selection of the Loto shown are set aside for the run,
+  /// and the game emptied. False when the player cancelled at the question.
+  bool MetDeCote();
+  /// Once a Loto is shown: its game and selection set aside earlier come back, or none.
+  void Reprend();
 
   /// "&Supprimer tout": empties the draw table after a confirmation.
   void SupprimerTout();
@@ -129,6 +137,13 @@ class TLoto : public QWidget {
   QLabel* compteSelection_ = nullptr;
   /// The player touched the selection by hand since it was last computed.
   bool selectionALaMain_ = false;
+  /// The game and the selection of each Loto not shown, for the run.
+  struct DeCote {
+    games::EtatJeu jeu;
+    games::Sel sel;
+    bool selectionALaMain = false;
+  };
+  std::map<Formule, std::unique_ptr<DeCote>> deCote_;
 };
 
 }  // namespace ryx::app

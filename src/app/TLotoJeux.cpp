@@ -79,6 +79,43 @@ void TLoto::OublieSelection() {
   Affsel();
 }
 
+bool TLoto::MetDeCote() {
+  if (JeuASauver()) {
+    switch (ui::Services::messages().ouiNonAnnuler(this, QuestionEnregistrer())) {
+      case ui::MessageService::Reponse::Oui:
+        if (!SauveJeu()) return false;  // a game that could not be saved is kept, and shown
+        break;
+      case ui::MessageService::Reponse::Non:
+        loto_.Raz();  // given up: nothing of it comes back
+        break;
+      case ui::MessageService::Reponse::Annuler:
+        return false;
+    }
+  }
+  auto mis = std::make_unique<DeCote>();
+  mis->jeu = static_cast<const games::EtatJeu&>(loto_);
+  mis->sel = loto_.sel;
+  mis->selectionALaMain = selectionALaMain_;
+  deCote_[loto_.formule] = std::move(mis);
+  loto_.Raz();
+  AfficheNom();
+  return true;
+}
+
+void TLoto::Reprend() {
+  const auto it = deCote_.find(loto_.formule);
+  if (it == deCote_.end()) {
+    OublieSelection();
+    return;
+  }
+  static_cast<games::EtatJeu&>(loto_) = it->second->jeu;
+  loto_.sel = it->second->sel;
+  selectionALaMain_ = it->second->selectionALaMain;
+  deCote_.erase(it);
+  AfficheNom();
+  Affsel();
+}
+
 bool TLoto::SelectionNumeros() {
   // Numbers chosen one by one are the player's work: Entrée keeps them.
   if (selectionALaMain_ && loto_.sel.NbSel > 0 &&

@@ -65,8 +65,8 @@ void TLoto::Exporter() {
                                                          QString::fromUtf8(draws::kNomExportPropose));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
-  if (QFileInfo(fichier).suffix().isEmpty())
-    fichier += QStringLiteral(".") + QString::fromUtf8(draws::kExtensionExport);
+  fichier = QString::fromStdString(
+      AvecExtension(fichier.toStdString(), std::string(".") + draws::kExtensionExport));
   const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier), loto_.formule);
   Informe(this, draws::MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }

@@ -439,6 +439,8 @@ void TMainForm::PremierAffichage() {
                               loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!r) avis << QString::fromStdString(r.raison());
     if (lectureSeule_) loto_->loto().LectureSeule();
+    // Every line validated in the budget journal is saved at once.
+    if (fenetres().budget) fenetres().budget->setDossier(rep);
     MetAJourTirages();
     MetAJourFormule();
     MetAJourLegende();
@@ -502,6 +504,10 @@ void TMainForm::AjouteMiseAuBudget() {
                                    "budget est faite pour les jeux du Loto 5/49."));
     return;
   }
+  if (const std::string refus = l.journal.RefusModification(); !refus.empty()) {
+    ui::Services::messages().information(this, QString::fromStdString(refus));
+    return;
+  }
   const QString montant = QString::fromStdString(games::TexteCentimes(mise->centimes));
   const QString description = QString::fromStdString(mise->Description());
   if (!ui::Services::messages().okAnnuler(
@@ -534,15 +540,19 @@ QString TMainForm::DossierDonnees() const {
 bool TMainForm::ChoisitFormule(Formule f) {
   Loto& l = loto_->loto();
   if (f == l.formule) return true;
-  // The game belongs to the formula shown: it is asked about as when a new game replaces it.
-  if (!loto_->Raz()) {
+  // The game belongs to the formula shown: a changed one is asked about as when a new game
+  // replaces it; then it waits, with the selection, until this formula is shown again.
+  if (!loto_->MetDeCote()) {
     MetAJourFormule();  // the menu shows the formula kept
     return false;
   }
   std::vector<Sauvegarde> sauvegardes;
   const QString dossier = DossierDonnees();
   const Resultat lu = l.ChangeFormule(f, dossier.toStdString(), sauvegardes);
-  loto_->OublieSelection();  // drawn from the other formula's history
+  loto_->Reprend();  // the game and the selection of the formula now shown, if it had any
+  // The formula chosen is remembered at once: a second copy started meanwhile shows it too.
+  if (l.formule == f) sauvegardes.push_back(l.SauveFormule(dossier.toStdString()));
+  if (games::NombreGrilles(l.Jeu) > 0) ActiveCommandesJeu(ActivationJeu::Toutes);
   QStringList avis;
   for (const std::string& m : MessagesSauvegarde(sauvegardes)) avis << QString::fromStdString(m);
   if (!lu) avis << QString::fromStdString(lu.raison());

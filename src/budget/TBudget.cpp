@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/app/Loto.hpp"
 #include "core/budget/Imprimer.hpp"
 #include "ui/BarreDOutils.hpp"
 #include "ui/Boutons.hpp"
@@ -227,12 +228,27 @@ void TBudget::Raz() {
   champRecette_->clear();
 }
 
+bool TBudget::Refuse() {
+  const std::string refus = journal_.RefusModification();
+  if (refus.empty()) return false;
+  ui::Services::messages().information(this, Utf8(refus));
+  return true;
+}
+
+bool TBudget::Enregistre() {
+  if (dossier_.empty()) return true;
+  const Sauvegarde s = journal_.Sauve(dossier_, kFichierBudget);
+  if (s.ok()) return true;
+  ui::Services::messages().information(this, Utf8(MessagesSauvegarde({s}).front()));
+  return false;
+}
+
 void TBudget::Entrer() {
   if (champDepense_->text().isEmpty() && champRecette_->text().isEmpty()) {
     champDepense_->setFocus();
     return;
   }
-  if (!champDate_->Valide()) return;
+  if (!champDate_->Valide() || Refuse()) return;
   const Journal::Saisie s{champDate_->texte().toStdString(), champDescription_->text().toStdString(),
                           champDepense_->text().toStdString(), champRecette_->text().toStdString()};
   const Journal::Entree r = journal_.Entre(s, [this](std::string_view t) { return Mesure(t); });
@@ -246,9 +262,11 @@ void TBudget::Entrer() {
   Total();
   // An amount rounded, a line gone to its own month: the player is told.
   if (!r.message.empty()) ui::Services::messages().information(this, Utf8(r.message));
+  Enregistre();
 }
 
 void TBudget::CorrigeLigne(int ligne) {
+  if (Refuse()) return;
   const Ligne l = journal_.Corrige(ligne);
   champDate_->setTexte(Utf8(l[0]));
   champDescription_->setText(Utf8(l[1]));
@@ -259,11 +277,12 @@ void TBudget::CorrigeLigne(int ligne) {
 
 void TBudget::Supprimer() {
   const QModelIndex i = tableau_->currentIndex();
-  if (!i.isValid()) return;
+  if (!i.isValid() || Refuse()) return;
   journal_.Supprime(i.row());
   modele_->Rafraichit();
   tableau_->setCurrentIndex(modele_->index(i.row(), 0));
   Total();
+  Enregistre();
 }
 
 void TBudget::ChangeMois(const std::function<void()>& change) {

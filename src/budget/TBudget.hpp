@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 
 #include "core/budget/Journal.hpp"
@@ -31,6 +32,11 @@ class TBudget : public QDialog {
   TBudget(Journal& journal, QWidget* parent = nullptr);
 
   Journal& journal() { return journal_; }
+  /// The data folder the journal is saved into after every validated change (entered,
+  /// corrected or deleted line), through the safe save; none: changes wait for the close.
+  void setDossier(std::filesystem::path dossier) { dossier_ = std::move(dossier); }
+  /// Saves the journal into the data folder now; says what failed, and false then.
+  bool Enregistre();
   /// The width of a text in the window's font, to pad the amounts of a line entered from outside.
   int Mesure(std::string_view texte) const;
   /// Prints the displayed month (the current one when the window was never shown).
@@ -66,6 +72,8 @@ class TBudget : public QDialog {
   void Total();
   void Raz();
   void Entrer();
+  /// Says why the journal cannot be changed, and true then.
+  bool Refuse();
   void CorrigeLigne(int ligne);
   void Supprimer();
   /// Runs a change of month, then shows the new one.
@@ -73,6 +81,7 @@ class TBudget : public QDialog {
   QString Rset(const std::string& texte, int largeur) const;
 
   Journal& journal_;
+  std::filesystem::path dossier_;
   ModeleBudget* modele_;
   QLabel* bandeau_;
   QHeaderView* entetes_;

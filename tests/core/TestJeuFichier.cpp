@@ -179,14 +179,15 @@ TEST(LitJeu, MoreThan8000RecordsKeepsTheFirst8000AndSaysSo) {
   EXPECT_NE(l.message.find("8000"), std::string::npos);
 }
 
-TEST(NomJeuChoisi, AddsTheExtensionOnlyToANameWithoutAnyDot) {
+TEST(NomJeuChoisi, AddsTheExtensionOnlyToAFileNameWithoutOne) {
   const struct {
     const char* choisi;
     const char* nom;
   } cas[] = {
       {"/home/p/jeu1", "/home/p/jeu1.jeu"},   {"/home/p/jeu1.jeu", "/home/p/jeu1.jeu"},
-      {"/home/p.q/jeu1", "/home/p.q/jeu1"},  // a dot anywhere, even in a directory
-      {"/home/p/jeu.txt", "/home/p/jeu.txt"}, {"", ""},
+      // A dot in a folder's name is no extension: "~/.local/share/RyxLoto/generees" is a game.
+      {"/home/p.q/jeu1", "/home/p.q/jeu1.jeu"}, {"/root/.local/share/RyxLoto/generees", "/root/.local/share/RyxLoto/generees.jeu"},
+      {"/home/p/jeu.txt", "/home/p/jeu.txt"}, {"/home/p/.cache", "/home/p/.cache.jeu"}, {"", ""},
   };
   for (const auto& c : cas) EXPECT_EQ(NomJeuChoisi(c.choisi), c.nom) << c.choisi;
 }

@@ -210,6 +210,22 @@ class TestJeux : public QObject {
     QCOMPARE(services_->messages->textes.size(), 1);
   }
 
+  // In a folder whose name has a dot (the data folder "~/.local/share/RyxLoto"), a name typed
+  // without an extension still gets the game's, and the draws export its own: the Open dialog,
+  // filtered on the game's extension, lists the game saved.
+  void aNameTypedWithoutExtensionGetsItInADottedFolder() {
+    QVERIFY(QDir(dossier_->path()).mkpath(QStringLiteral(".local/share/RyxLoto")));
+    const QString dossier = dossier_->filePath(QStringLiteral(".local/share/RyxLoto"));
+    TapeNouveauJeu(main(), {{1, 2, 3, 4, 5, 6}});
+    services_->fichiers->enregistrements << dossier + QStringLiteral("/generees");
+    main().action(app::Commande::EnregistrerJeuSous)->trigger();
+    QCOMPARE(QDir(dossier).entryList(QStringList{QStringLiteral("*.jeu")}), QStringList{QStringLiteral("generees.jeu")});
+    QVERIFY(!QFile::exists(dossier + QStringLiteral("/generees")));
+    services_->fichiers->enregistrements << dossier + QStringLiteral("/tirages");
+    main().action(app::Commande::ExporterTirages)->trigger();
+    QVERIFY(QFile::exists(dossier + QStringLiteral("/tirages.csv")));
+  }
+
   // The game editor counts its grids, highlights the grid just validated (Enter again puts that
   // grid right, never another one) and asks before a grid is deleted, keeping it unless agreed.
   void theGameEditorCountsHighlightsAndAsksBeforeDeleting() {

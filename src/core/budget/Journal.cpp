@@ -284,6 +284,11 @@ Resultat Journal::Charge(const std::filesystem::path& repertoire, std::string_vi
   return {};
 }
 
+std::string Journal::RefusModification() const {
+  if (!garde.Protege()) return {};
+  return "Le journal du budget ne peut pas être modifié : " + garde.Raison() + ".";
+}
+
 Sauvegarde Journal::Sauve(const std::filesystem::path& repertoire, std::string_view nom) {
   EcritMois();
   const std::string texte = Texte();

@@ -78,6 +78,10 @@ struct Journal {
   /// An unreadable budget file is never written over.
   GardeFichier garde;
 
+  /// Why no line may be entered, corrected or deleted (the data are read-only, or the file could
+  /// not be read and stays as it is): a change would never reach the file. Empty when allowed.
+  std::string RefusModification() const;
+
   /// Reads the displayed month from the lines into the grid. Month lines whose row passes 127
   /// or whose row or column is no digit are left out here and kept in the list.
   void LitMois();

@@ -137,6 +137,11 @@ void RetireTemporaires(const fs::path& dossier, const std::string& fichier, fs::
   }
 }
 
+std::string AvecExtension(const std::string& nom, std::string_view extension) {
+  if (nom.empty() || fs::path(nom).has_extension()) return nom;
+  return nom + std::string(extension);
+}
+
 fs::path FichierDonnees(const fs::path& repertoire, std::string_view nom) {
   const fs::path exact = repertoire / nom;
   std::error_code ec;

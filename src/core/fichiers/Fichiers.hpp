@@ -30,6 +30,10 @@ bool EstFichierDonnees(const std::filesystem::path& fichier);
 /// is new and gets the spelling `nom`.
 std::filesystem::path FichierDonnees(const std::filesystem::path& repertoire, std::string_view nom);
 
+/// A file name the player typed, with `extension` (".jeu") added when its own name, the part after
+/// the last folder, has none: a dot in a folder's name ("~/.local/...") is no extension.
+std::string AvecExtension(const std::string& nom, std::string_view extension);
+
 /// The French words for a system error number ("Permission refusée", "Plus de place sur le
 /// disque", ...): every message the player reads is French.
 std::string TexteErreurSysteme(int code);

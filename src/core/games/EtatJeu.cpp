@@ -89,8 +89,7 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
 }
 
 std::string NomJeuChoisi(const std::string& choisi, Formule f) {
-  if (choisi.empty() || choisi.find('.') != std::string::npos) return choisi;
-  return choisi + ReglesDe(f).extensionJeu;
+  return AvecExtension(choisi, ReglesDe(f).extensionJeu);
 }
 
 void EtatJeu::Raz() {

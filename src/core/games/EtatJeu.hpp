@@ -37,7 +37,7 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
                         Formule f = Formule::Loto649);
 
 /// "Enregistrer sous": the path chosen in the dialog, with the formula's extension (".jeu",
-/// ".loto") added when it holds no dot.
+/// ".loto") added when its file name has no extension (a dot in a folder name does not count).
 std::string NomJeuChoisi(const std::string& choisi, Formule f = Formule::Loto649);
 
 /// The current game: the 8000-slot table, the name of its file and whether it has changes.

@@ -65,8 +65,7 @@ void TLoto::Exporter() {
                                                          QString::fromUtf8(draws::kNomExportPropose));
   if (fichier.isEmpty()) return;
   // A name typed without an extension gets the export's own.
-  fichier = QString::fromStdString(
-      AvecExtension(fichier.toStdString(), std::string(".") + draws::kExtensionExport));
+  fichier = QString::fromStdString(AvecExtension(fichier.toStdString(), std::string(".") + draws::kExtensionExport));
   const draws::ResultatExport r = draws::Exporter(loto_.tirages, Chemin(fichier), loto_.formule);
   Informe(this, draws::MessageExport(r, QDir::toNativeSeparators(fichier).toStdString()));
 }

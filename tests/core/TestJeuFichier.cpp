@@ -184,10 +184,14 @@ TEST(NomJeuChoisi, AddsTheExtensionOnlyToAFileNameWithoutOne) {
     const char* choisi;
     const char* nom;
   } cas[] = {
-      {"/home/p/jeu1", "/home/p/jeu1.jeu"},   {"/home/p/jeu1.jeu", "/home/p/jeu1.jeu"},
+      {"/home/p/jeu1", "/home/p/jeu1.jeu"},
+      {"/home/p/jeu1.jeu", "/home/p/jeu1.jeu"},
       // A dot in a folder's name is no extension: "~/.local/share/RyxLoto/generees" is a game.
-      {"/home/p.q/jeu1", "/home/p.q/jeu1.jeu"}, {"/root/.local/share/RyxLoto/generees", "/root/.local/share/RyxLoto/generees.jeu"},
-      {"/home/p/jeu.txt", "/home/p/jeu.txt"}, {"/home/p/.cache", "/home/p/.cache.jeu"}, {"", ""},
+      {"/home/p.q/jeu1", "/home/p.q/jeu1.jeu"},
+      {"/root/.local/share/RyxLoto/generees", "/root/.local/share/RyxLoto/generees.jeu"},
+      {"/home/p/jeu.txt", "/home/p/jeu.txt"},
+      {"/home/p/.cache", "/home/p/.cache.jeu"},
+      {"", ""},
   };
   for (const auto& c : cas) EXPECT_EQ(NomJeuChoisi(c.choisi), c.nom) << c.choisi;
 }

@@ -46,6 +46,11 @@ void Tape(TBudget& b, const QString& date, const QString& description, const QSt
   QTest::keyClick(b.champRecette(), Qt::Key_Return);
 }
 
+void Clic(TBudget& b, int ligne) {
+  QTableView* g = b.tableau();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(ligne, 1)).center());
+}
+
 void DoubleClic(TBudget& b, int ligne) {
   QTableView* g = b.tableau();
   const QRect r = g->visualRect(g->model()->index(ligne, 1));
@@ -81,6 +86,51 @@ class TestBudget : public QObject {
     fenetre_.reset();
     journal_.reset();
     services_.reset();
+  }
+
+  // Every line validated (entered, corrected, deleted) is in the file at once: read back after
+  // each, with nothing killed. Read-only data refuse a change and say why, writing nothing.
+  void everyValidatedChangeIsSavedAtOnceAndReadOnlyDataRefuseIt() {
+    TBudget& b = Ouvre();
+    QTemporaryDir dossier;
+    b.setDossier(dossier.path().toStdString());
+    const auto fichier = [&] {
+      budget::Journal relu;
+      [&] { QVERIFY(relu.Charge(dossier.path().toStdString(), kFichierBudget)); }();
+      relu.Annee = 1999;
+      relu.Mois = 3;
+      relu.LitMois();
+      QStringList lignes;
+      for (int i = 0; i < budget::kLignesMois && !relu.lignesMois[static_cast<std::size_t>(i)][0].empty(); ++i)
+        lignes << QString::fromStdString(relu.lignesMois[static_cast<std::size_t>(i)][1]);
+      return lignes;
+    };
+    Tape(b, "15031999", "Grille", "12.5");
+    QCOMPARE(fichier(), QStringList{QStringLiteral("Grille")});
+    Tape(b, "02031999", "Journal", "1");
+    QCOMPARE(fichier(), (QStringList{QStringLiteral("Journal"), QStringLiteral("Grille")}));
+    DoubleClic(b, 1);
+    b.champDescription()->clear();
+    b.champDescription()->insert(QStringLiteral("Grille corrigée"));
+    QTest::keyClick(b.champDepense(), Qt::Key_Return);
+    QCOMPARE(fichier(), (QStringList{QStringLiteral("Journal"), QStringLiteral("Grille corrigée")}));
+    Clic(b, 0);
+    b.boutonSupprimer()->click();
+    QCOMPARE(fichier(), QStringList{QStringLiteral("Grille corrigée")});
+    QVERIFY(services_->messages->textes.isEmpty());
+
+    // Another copy holds the data: nothing is entered, and the player is told why.
+    journal_->garde.LectureSeule();
+    const std::string avant = test::Lit(dossier.filePath(QStringLiteral("RyxLoto.bgt")));
+    Tape(b, "20031999", "Refusée", "3");
+    QCOMPARE(services_->messages->textes.value(0),
+             QStringLiteral("Le journal du budget ne peut pas être modifié : les données sont ouvertes en lecture "
+                            "seule, un autre programme Ryx Loto les utilise."));
+    QCOMPARE(Cellule(b, 1, 1), QString());
+    Clic(b, 0);
+    b.boutonSupprimer()->click();
+    QCOMPARE(Cellule(b, 0, 1), QStringLiteral("Grille corrigée"));
+    QCOMPARE(test::Lit(dossier.filePath(QStringLiteral("RyxLoto.bgt"))), avant);
   }
 
   void linesTypedAreEnteredSortedAndTotalled() {

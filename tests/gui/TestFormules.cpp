@@ -8,8 +8,10 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
+#include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
 #include "app/TLoto.hpp"
 #include "app/TMainForm.hpp"
@@ -156,6 +158,43 @@ class TestFormules : public QObject {
     QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
     QCOMPARE(loto().Periode, 25);
     services_->messages->reponsesOui.enqueue(ui::MessageService::Reponse::Non);
+  }
+
+  // Each Loto keeps its selection and its game while the program runs, and the Loto chosen is
+  // remembered at once (a second copy started meanwhile shows it).
+  void eachLotoKeepsItsSelectionAndItsGameAndTheChoiceIsWrittenAtOnce() {
+    Demarre();
+    main().action(Commande::Formule549)->trigger();
+    QCOMPARE(Lit(Fichier("RyxLoto.formule")), std::string("5/49\r\n"));
+    const std::vector<int> choisis = {3, 7, 11, 19, 23, 30, 41};
+    for (int n : choisis) QTest::mouseClick(fenetres().loto->etiquette(n), Qt::LeftButton);
+    test::TapeNouveauJeu(main(), {{4, 8, 15, 16, 23, 7}});
+    services_->fichiers->enregistrements << Fichier("cinq");
+    main().action(Commande::EnregistrerJeu)->trigger();
+    QVERIFY(QFile::exists(Fichier("cinq.loto")));
+    const games::TableJeu jeu = loto().Jeu;
+
+    main().action(Commande::Formule649)->trigger();
+    QCOMPARE(Lit(Fichier("RyxLoto.formule")), std::string("6/49\r\n"));
+    QCOMPARE(loto().sel.NbSel, 0);
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    QVERIFY(!main().windowTitle().contains(QStringLiteral("cinq")));
+
+    main().action(Commande::Formule549)->trigger();
+    QCOMPARE(loto().sel.NbSel, static_cast<int>(choisis.size()));
+    for (int n : choisis) QVERIFY(loto().sel.Contient(n));
+    QCOMPARE(loto().Jeu, jeu);
+    QCOMPARE(QFileInfo(QString::fromStdString(loto().NomJeu)).fileName(), QStringLiteral("cinq.loto"));
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto 5/49 - [cinq.loto]"));
+    QVERIFY(main().bouton(Commande::GrillesGagnantes)->isEnabled());
+
+    // A changed game given up at the switch ("Non") does not come back.
+    test::TapeNouveauJeu(main(), {{1, 2, 3, 4, 5, 6}});
+    services_->messages->reponsesOui << ui::MessageService::Reponse::Non << ui::MessageService::Reponse::Non;
+    main().action(Commande::Formule649)->trigger();
+    main().action(Commande::Formule549)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
+    QCOMPARE(loto().sel.NbSel, static_cast<int>(choisis.size()));
   }
 
   // Under 5/49 the draws editor has five numbers and the N° Chance, and refuses a date before

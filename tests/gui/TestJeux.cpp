@@ -219,7 +219,8 @@ class TestJeux : public QObject {
     TapeNouveauJeu(main(), {{1, 2, 3, 4, 5, 6}});
     services_->fichiers->enregistrements << dossier + QStringLiteral("/generees");
     main().action(app::Commande::EnregistrerJeuSous)->trigger();
-    QCOMPARE(QDir(dossier).entryList(QStringList{QStringLiteral("*.jeu")}), QStringList{QStringLiteral("generees.jeu")});
+    QCOMPARE(QDir(dossier).entryList(QStringList{QStringLiteral("*.jeu")}),
+             QStringList{QStringLiteral("generees.jeu")});
     QVERIFY(!QFile::exists(dossier + QStringLiteral("/generees")));
     services_->fichiers->enregistrements << dossier + QStringLiteral("/tirages");
     main().action(app::Commande::ExporterTirages)->trigger();

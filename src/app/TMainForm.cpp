@@ -439,6 +439,7 @@ void TMainForm::PremierAffichage() {
                               loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
       if (!r) avis << QString::fromStdString(r.raison());
     if (lectureSeule_) loto_->loto().LectureSeule();
+    donneesLues_ = true;
     // Every line validated in the budget journal is saved at once.
     if (fenetres().budget) fenetres().budget->setDossier(rep);
     MetAJourTirages();
@@ -616,7 +617,9 @@ void TMainForm::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm::FinDeSession() {
-  if (quitte_ || !loto_ || repertoireProgramme_.isEmpty()) return;
+  // Still at the first question (whose folder, read-only or not): nothing was read, nothing is
+  // written.
+  if (quitte_ || !loto_ || !donneesLues_ || repertoireProgramme_.isEmpty()) return;
   loto_->loto().SauveFinDeSession(repertoireProgramme_.toStdString());
 }
 

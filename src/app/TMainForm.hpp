@@ -103,7 +103,8 @@ class TMainForm : public QMainWindow {
   void MetAJourJeu();
   /// The desktop session ends, or a signal ends the program: what "Quitter" saves is saved,
   /// without a question nor a message (nobody is there to answer); a changed game goes to the
-  /// data folder's "Jeu de fin de séance". Nothing when the data were never read.
+  /// data folder's "Jeu de fin de séance". Nothing before the data were read (the program is
+  /// still at its first question).
   void FinDeSession();
 
   /// Which game commands a command enables once it has run (they are never disabled again).
@@ -159,6 +160,8 @@ class TMainForm : public QMainWindow {
   VerrouDossier verrou_;
   /// Another program held the folder: the data were opened read-only, or not at all.
   bool lectureSeule_ = false;
+  /// The data files were read at the first showing: from then on there is something to save.
+  bool donneesLues_ = false;
   bool quitte_ = false;
   bool montree_ = false;
 };

@@ -251,6 +251,16 @@ test_the_program_saves_when_a_signal_ends_it() {
     printf 'N\r\n49\r\n0\r\n\r\n' | cmp - RyxLoto.ini
     test -e RyxLoto.bgt
   done
+  # Ended while it still asks whether to open a folder it cannot lock: nothing was read, and
+  # nothing is written.
+  rm -f RyxLoto.ini RyxLoto.bgt .RyxLoto.verrou
+  mkdir .RyxLoto.verrou
+  QT_QPA_PLATFORM=offscreen "$gui" >gui.out 2>&1 &
+  pid=$!
+  sleep 3
+  kill -TERM "$pid"
+  wait "$pid" || true
+  test ! -e RyxLoto.ini && test ! -e RyxLoto.bgt
 }
 
 test_the_launcher_needs_a_home_and_ignores_a_relative_data_folder() {

@@ -225,8 +225,8 @@ TEST(Construction, TheCostOfTheGameBeforeItIsBuilt) {
       {Formule::Loto649, {C::Brassage, 20261216}, vingtCinq, "Coût : 2\u00a0300 grilles."},
       {Formule::Loto549, {C::BrassageReduit, 20261216}, cinq, "Coût : 1 grille, 2,20\u00a0€."},
       {Formule::Loto549, {C::Flash, 20170306, 40}, quatre, "Coût : 40 grilles, 88,00\u00a0€."},
-      {Formule::Loto549, {C::Flash, 20261216, 40, {}, true}, quatre, "Aucune grille : la sélection est trop courte."},
-      {Formule::Loto549, {C::Generation, 20261216, 12}, quatre, "Aucune grille : la sélection est trop courte."},
+      {Formule::Loto549, {C::Flash, 20261216, 40, {}, true}, quatre, "Aucune grille : sélection trop courte."},
+      {Formule::Loto549, {C::Generation, 20261216, 12}, quatre, "Aucune grille : sélection trop courte."},
       {Formule::Loto649, {C::Generation, 20261216, 8000}, vingtCinq, "Coût : 8\u00a0000 grilles."},
   };
   for (const Cas& c : cas) EXPECT_EQ(CoutPrevu(c.commande, c.sel, ryx::ReglesDe(c.formule)), c.cout) << c.cout;

@@ -495,7 +495,13 @@ class TestJeux : public QObject {
   void buildersRefuseTooFewNumbersBeforeTouchingTheGame() {
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     for (int n : {1, 2, 3}) Clique(n);
-    test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonOk()->click(); });
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TGrilles*>(w);
+      // The dialog says it beforehand, whole on its line.
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Aucune grille : sélection trop courte."));
+      QVERIFY(d->etiquetteCout()->sizeHint().width() <= d->etiquetteCout()->width());
+      d->boutonOk()->click();
+    });
     main().action(app::Commande::GenererGrilles)->trigger();
     test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
     main().action(app::Commande::Brassage)->trigger();

@@ -55,7 +55,7 @@ int GrillesPrevues(const Commande& c, const Sel& sel, const Regles& regles) {
 std::string CoutPrevu(const Commande& c, const Sel& sel, const Regles& regles) {
   if (const Resultat chance = ChanceValide(c.chance, regles); !chance) return chance.raison();
   const int grilles = GrillesPrevues(c, sel, regles);
-  if (grilles == 0) return "Aucune grille : la sélection est trop courte.";
+  if (grilles == 0) return "Aucune grille : sélection trop courte.";
   return "Coût : " + TexteCout(grilles, regles.formule, c.date) + ".";
 }
 

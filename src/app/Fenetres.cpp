@@ -72,10 +72,14 @@ void CreeFenetres() {
   f.jeux = new games::TJeux(f.mainForm);
   f.grilles = new games::TGrilles(f.mainForm);
   f.gagnants = new games::TGagnants(f.mainForm);
+  f.gagnants->ChoisitRapports(&f.loto->loto().rapports);
   f.flash = new games::TFlash(f.mainForm);
   f.budget = new budget::TBudget(f.loto->loto().journal, f.mainForm);
   f.datestir = new draws::TDatestir(f.mainForm);
   f.brasse = new games::TBrasse(f.mainForm);
+  // The builders say what the game will cost: the shuffles' grids depend on the selection.
+  for (games::DialogueJeu* d : std::initializer_list<games::DialogueJeu*>{f.grilles, f.flash, f.brasse})
+    d->ChoisitSelection(&f.loto->loto().sel);
   f.chance = new stats::TChance(f.mainForm);
   f.hasard = new stats::THasardOuPas(f.mainForm);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/utilitaires/Calendrier.hpp"
+
 namespace ryx {
 
 namespace {
@@ -20,7 +22,8 @@ constexpr std::array<Regles, 2> kRegles{{
      "RyxLoto.ini",
      ".jeu",
      {123, 183, 2, 4},
-     "Loto 6/49"},
+     "Loto 6/49",
+     0},
     {Formule::Loto549,
      "5/49",
      "Loto 5/49 + N° Chance (depuis 2008)",
@@ -34,7 +37,8 @@ constexpr std::array<Regles, 2> kRegles{{
      "Loto549.ini",
      ".loto",
      {100, 156, 1, 3},
-     "Loto 5/49"},
+     "Loto 5/49",
+     (1u << 1) | (1u << 3) | (1u << 6)},  // Monday, Wednesday and Saturday
 }};
 
 }  // namespace
@@ -51,6 +55,21 @@ std::optional<Formule> FormuleNommee(std::string_view nom) {
 
 std::string ChanceHorsBornes(const Regles& r) {
   return "Le N° Chance va de 1 à " + std::to_string(r.chanceMax) + ".";
+}
+
+std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui) {
+  if (r.joursTirage == 0) return aujourdhui;
+  utilitaires::Jour j{aujourdhui / 10000, aujourdhui / 100 % 100, aujourdhui % 100};
+  for (int i = 0; i < 7 && !(r.joursTirage >> utilitaires::JourSemaine(j) & 1u); ++i) {
+    if (++j.jour > utilitaires::JoursDuMois(j.annee, j.mois)) {
+      j.jour = 1;
+      if (++j.mois > 12) {
+        j.mois = 1;
+        ++j.annee;
+      }
+    }
+  }
+  return j.annee * 10000 + j.mois * 100 + j.jour;
 }
 
 int NumerosComptes(const Regles& r, bool complementaire) {

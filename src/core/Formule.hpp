@@ -44,6 +44,9 @@ struct Regles {
   Equilibre equilibre;
   /// The name of the formula inside a sentence: "Loto 6/49".
   std::string_view loto;
+  /// The days of the week the formula is drawn on, bit d for day d (0 for Sunday to 6 for
+  /// Saturday); 0 when the program knows no fixed days (the builders then propose today).
+  unsigned joursTirage;
 };
 
 const Regles& ReglesDe(Formule f);
@@ -53,6 +56,11 @@ std::optional<Formule> FormuleNommee(std::string_view nom);
 
 /// "Le N° Chance va de 1 à 10.": what the editors and builders say of a N° Chance out of range.
 std::string ChanceHorsBornes(const Regles& r);
+
+/// The draw day the builders propose on `aujourdhui` (yyyymmdd): that day when the formula is
+/// drawn on it, else the next day of the week it is drawn on; `aujourdhui` itself when the
+/// formula has no fixed days.
+std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui);
 
 /// The numbers a statistic counts in each draw: the formula's numbers, and the complementary
 /// number when the player counts it (under a formula that has one).

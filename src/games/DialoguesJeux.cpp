@@ -46,7 +46,15 @@ QSpinBox* DialogueJeu::Champ(const QString& libelle, int ligne, int minimum, int
 }
 
 void DialogueJeu::AjouteChance(int ligne, QWidget* avant) {
+  ligneChance_ = ligne;
   champChance_ = Champ(QStringLiteral("N° &Chance"), ligne, 0, 10, 0, &etiquetteChance_);
+  etiquetteCout_ = new QLabel(cadre_);
+  etiquetteCout_->setObjectName(QStringLiteral("cout"));
+  connect(champDate_, &QLineEdit::textChanged, this, [this] {
+    if (champDate_->date() == 0) return;  // a date half typed keeps the price of the last one
+    dateCout_ = champDate_->date();
+    MetAJourCout();
+  });
   champChance_->setSpecialValueText(QStringLiteral("1 à 10"));
   champChance_->setToolTip(
       QStringLiteral("Le N° Chance de toutes les grilles, ou « 1 à 10 » pour les dix répartis sur les grilles"));
@@ -61,9 +69,19 @@ void DialogueJeu::ChoisitFormule(Formule f) {
   const bool f549 = f == Formule::Loto549;
   champChance_->setVisible(f549);
   etiquetteChance_->setVisible(f549);
-  const int hauteur = hauteur_ + (f549 ? kLigne : 0);
+  // The cost takes the line after the last field, one more under 5/49.
+  const int hauteur = hauteur_ + kLigne + (f549 ? kLigne : 0);
   setFixedSize(kLargeur, hauteur);
   cadre_->resize(cadre_->width(), hauteur - 12);
+  etiquetteCout_->setGeometry(12, 18 + kLigne * (ligneChance_ + (f549 ? 1 : 0)), cadre_->width() - 20, 18);
+  MetAJourCout();
+}
+
+void DialogueJeu::MetAJourCout() {
+  static const Sel aucune;
+  Commande c = CommandeVue();
+  c.date = dateCout_;
+  etiquetteCout_->setText(QString::fromStdString(CoutPrevu(c, sel_ ? *sel_ : aucune, ReglesDe(formule_))));
 }
 
 std::int32_t DialogueJeu::Date() const {
@@ -77,8 +95,13 @@ int DialogueJeu::Chance() const {
 }
 
 void DialogueJeu::showEvent(QShowEvent* e) {
-  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+  ProposeDate();
+  MetAJourCout();
   DialogueOk::showEvent(e);
+}
+
+void DialogueJeu::ProposeDate() {
+  champDate_->setDate(ProchainTirage(ReglesDe(formule_), ui::DepuisQDate(ui::Services::temps().maintenant().date())));
 }
 
 bool DialogueJeu::PeutValider() {
@@ -94,6 +117,14 @@ TGrilles::TGrilles(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Géné
   setTabOrder(favoris_[0], favoris_[1]);
   setTabOrder(favoris_[1], favoris_[2]);
   AjouteChance(5, favoris_[2]);
+  connect(champGrilles_, &QSpinBox::valueChanged, this, &TGrilles::MetAJourCout);
+}
+
+Commande TGrilles::CommandeVue() const {
+  Commande c{Commande::Constructeur::Generation};
+  c.grilles = champGrilles_->value();
+  for (std::size_t i = 0; i < 3; ++i) c.favoris[i] = favoris_[i]->value();
+  return c;
 }
 
 void TGrilles::showEvent(QShowEvent* e) {
@@ -127,7 +158,13 @@ TBrasse::Choix TBrasse::Result() const {
 }
 
 void TBrasse::Init(bool reduit) {
+  reduit_ = reduit;
   setWindowTitle(reduit ? QStringLiteral("Brassage réduit à garantie 3") : QStringLiteral("Brassage"));
+  MetAJourCout();
+}
+
+Commande TBrasse::CommandeVue() const {
+  return {reduit_ ? Commande::Constructeur::BrassageReduit : Commande::Constructeur::Brassage};
 }
 
 void TBrasse::showEvent(QShowEvent* e) {
@@ -142,11 +179,20 @@ TFlash::TFlash(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Système f
   setTabOrder(champDate_, champGrilles_);
   setTabOrder(champGrilles_, caseSelection_);
   AjouteChance(3, caseSelection_);
+  connect(champGrilles_, &QSpinBox::valueChanged, this, &TFlash::MetAJourCout);
+  connect(caseSelection_, &QCheckBox::toggled, this, &TFlash::MetAJourCout);
 }
 
 void TFlash::Init(bool selection) {
   caseSelection_->setEnabled(selection);
-  champDate_->setDate(ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+  ProposeDate();
+}
+
+Commande TFlash::CommandeVue() const {
+  Commande c{Commande::Constructeur::Flash};
+  c.grilles = champGrilles_->value();
+  c.avecSelection = caseSelection_->isChecked();
+  return c;
 }
 
 TFlash::Choix TFlash::Result() const {

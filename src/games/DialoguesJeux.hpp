@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Formule.hpp"
+#include "core/games/Construction.hpp"
 #include "ui/DialogueOk.hpp"
 
 class QCheckBox;
@@ -18,10 +19,12 @@ class ChampDate;
 namespace ryx::games {
 
 /// The dialogs of the grid builders: a frame on the left with "Date du tirage" and the
-/// builder's own fields, "Annuler" and "OK" on the right. The date becomes today at each
-/// showing; Enter in a field is "OK", which a date that is not one refuses. Under 5/49 the
-/// frame has one more line, "N° Chance": the chance of every grid, or "1 à 10" (0) for the ten
-/// spread over the grids; kept from one showing to the next.
+/// builder's own fields, "Annuler" and "OK" on the right. The date becomes the formula's next
+/// draw day at each showing (today under 6/49); Enter in a field is "OK", which a date that is
+/// not one refuses. Under 5/49 the frame has one more line, "N° Chance": the chance of every
+/// grid, or "1 à 10" (0) for the ten spread over the grids; kept from one showing to the next.
+/// The frame's last line says what the game will cost ("Coût : 2 300 grilles, 5 060,00 €."),
+/// kept up to date as the date, the number of grids or the use of the selection change.
 class DialogueJeu : public ui::DialogueOk {
   Q_OBJECT
  public:
@@ -33,6 +36,12 @@ class DialogueJeu : public ui::DialogueOk {
 
   ui::ChampDate* champDate() const { return champDate_; }
   QSpinBox* champChance() const { return champChance_; }
+  /// The numbers the builders draw from: the shuffles' number of grids depends on them. The
+  /// selection must outlive the dialog; none is an empty selection.
+  void ChoisitSelection(const Sel* sel) { sel_ = sel; }
+  /// "Coût : ...": what the game will cost.
+  QLabel* etiquetteCout() const { return etiquetteCout_; }
+
   /// The chosen date as yyyymmdd.
   std::int32_t Date() const;
   /// The N° Chance chosen (0: spread); 0 under 6/49.
@@ -46,17 +55,28 @@ class DialogueJeu : public ui::DialogueOk {
   QSpinBox* Champ(const QString& libelle, int ligne, int minimum, int maximum, int valeur,
                   QLabel** etiquette = nullptr);
   /// The N° Chance line, on line `ligne` after the dialog's own fields and before "OK" in the
-  /// tab order; each dialog calls it once its fields are made.
+  /// tab order, and the cost line below it; each dialog calls it once its fields are made.
   void AjouteChance(int ligne, QWidget* avant);
+  /// The build the dialog would ask for with what it shows (its date left out).
+  virtual Commande CommandeVue() const = 0;
+  /// Says again what the game will cost.
+  void MetAJourCout();
+  /// Puts the formula's next draw day from today in the date field.
+  void ProposeDate();
 
   QGroupBox* cadre_;
   ui::ChampDate* champDate_;
 
  private:
   int hauteur_;
+  int ligneChance_ = 0;
   Formule formule_ = Formule::Loto649;
+  const Sel* sel_ = nullptr;
+  /// The last whole date typed: the price of a grid is that of its draw.
+  std::int32_t dateCout_ = 0;
   QSpinBox* champChance_ = nullptr;
   QLabel* etiquetteChance_ = nullptr;
+  QLabel* etiquetteCout_ = nullptr;
 };
 
 /// "Générer grilles": the date, the number of grids (kept from one showing to the next) and
@@ -79,6 +99,7 @@ class TGrilles : public DialogueJeu {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  Commande CommandeVue() const override;
 
  private:
   QSpinBox* champGrilles_;
@@ -100,6 +121,10 @@ class TBrasse : public DialogueJeu {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  Commande CommandeVue() const override;
+
+ private:
+  bool reduit_ = false;
 };
 
 /// "Système flash": the date, the number of grids and "Utiliser la sélection" (both kept from
@@ -121,6 +146,9 @@ class TFlash : public DialogueJeu {
 
   QSpinBox* champGrilles() const { return champGrilles_; }
   QCheckBox* caseSelection() const { return caseSelection_; }
+
+ protected:
+  Commande CommandeVue() const override;
 
  private:
   QSpinBox* champGrilles_;

@@ -16,8 +16,14 @@
 
 namespace ryx::games {
 
+namespace {
+// The window, and under 5/49 the winners' "Gain" column, which holds "2 000 000,00 €".
+constexpr int kLargeur = 451, kHauteur = 268, kLargeurGain = 108;
+}  // namespace
+
 TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
-  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Grilles gagnantes"), 451, 246);
+  QFrame* haut = ui::FixeAvecBarreDOutils(this, QStringLiteral("Grilles gagnantes"), kLargeur, kHauteur);
+  haut_ = haut;
   navigation_ = new ui::BarreNavigation(
       haut, 12, 24,
       {[this] { Va(1); }, [this] { Va(std::max(1, ligneCourante() - 1)); },
@@ -44,6 +50,8 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
   gras.setBold(true);
   messageAucune_->setFont(gras);
   messageAucune_->hide();
+  bilan_ = new QLabel(this);
+  bilan_->setGeometry(8, 246, kLargeur - 16, 18);
 
   connect(boutonFermer_, &QPushButton::clicked, this, &QDialog::reject);
   connect(boutonHistorique_, &QPushButton::clicked, this, &TGagnants::historique);
@@ -65,6 +73,14 @@ int TGagnants::ligneCourante() const {
 void TGagnants::Largeurs() {
   const bool f549 = formule_ == Formule::Loto549;
   const bool tirages = liste_ == Liste::Tirages;
+  // 5/49: the winners list is wider by its "Gain" column.
+  const int largeur = kLargeur + (f549 && !tirages ? kLargeurGain : 0);
+  setFixedSize(largeur, kHauteur);
+  haut_->resize(largeur, haut_->height());
+  tableau_->resize(largeur - 8, tableau_->height());
+  messageAucune_->resize(largeur - 10, messageAucune_->height());
+  bilan_->resize(largeur - 16, bilan_->height());
+  if (f549 && !tirages) tableau_->setColumnWidth(kColonnesGagnants, kLargeurGain - 4);
   tableau_->setColumnWidth(1, 84);
   // 5/49: the draws have no ninth column and end on "Chance"; the winners' "Rang" holds "3+6".
   tableau_->setColumnHidden(8, f549 && tirages);
@@ -77,9 +93,10 @@ void TGagnants::InitTirages(const Tirages& table, Formule f) {
   tirages_ = &table;
   formule_ = f;
   choix_ = -1;
-  modele_->Tout();
+  modele_->Tout(ColonnesTirages(Formule::Loto649));  // nine under both: 5/49 hides the last
   Largeurs();
   messageAucune_->hide();
+  bilan_->clear();
   // The draw a player looks for is nearly always the latest one.
   Va(std::max(1, Entrees()));
 }
@@ -89,10 +106,16 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
   entete_ = entete;
   lignes_ = std::move(lignes);
   formule_ = entete.formule;
+  // A head without its prize table takes that of the draw chosen, when it is that draw.
+  const auto slot = static_cast<std::size_t>(tirageChoisi_);
+  if (formule_ == Formule::Loto549 && entete_.rapports.rangs == 0 && rapports_ && tirages_ && tirageChoisi_ >= 0 &&
+      slot < rapports_->size() && (*tirages_)[slot].date == entete_.date)
+    entete_.rapports = (*rapports_)[slot];
   choix_ = -1;
-  modele_->Tout();
+  modele_->Tout(ColonnesGagnants(formule_));
   Largeurs();
   messageAucune_->setVisible(lignes_.empty());
+  bilan_->setText(QString::fromStdString(BilanTirage(entete_, lignes_)));
   Va(1);
 }
 
@@ -127,6 +150,7 @@ void TGagnants::Choisit(const QModelIndex& i) {
   // A row below the last entry chooses nothing: the list stays open.
   if (r > Entrees()) return;
   choix_ = liste_ == Liste::Tirages ? r - 1 : -1;
+  if (liste_ == Liste::Tirages) tirageChoisi_ = r - 1;
   accept();
 }
 

@@ -6,6 +6,7 @@
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -20,7 +21,8 @@ namespace ryx::games {
 
 /// "Grilles gagnantes": first the list of draws to pick one from (by a double click or Enter),
 /// opened on the latest draw, then the list of the grids of the game that win against it, which
-/// says so when there is none.
+/// says so when there is none, with the draw's date under it; under 5/49 each grid's gain and
+/// what the game won at that draw, from the draw's prize table.
 class TGagnants : public QDialog {
   Q_OBJECT
  public:
@@ -29,10 +31,15 @@ class TGagnants : public QDialog {
 
   /// The draws list: one row per draw of `table` (of formula `f`), which must outlive the showing.
   void InitTirages(const Tirages& table, Formule f = Formule::Loto649);
+  /// The prize table of each slot's draw (5/49), which must outlive the window: a winners list
+  /// whose head comes without its draw's table takes that of the draw chosen in the list.
+  void ChoisitRapports(const std::vector<draws::Rapports>* rapports) { rapports_ = rapports; }
   /// The chosen draw's slot when a double click on a draw closed the window, otherwise -1.
   int Result() const { return choix_; }
   /// The winners list against a draw.
   void InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagnante> lignes);
+  /// Under the winners list: "Tirage du 03/08/2026.", and under 5/49 what the game won.
+  QLabel* bilan() const { return bilan_; }
 
   QTableView* grille() const { return tableau_; }
   int ligneCourante() const;
@@ -66,11 +73,16 @@ class TGagnants : public QDialog {
   EnteteGagnants entete_;
   std::vector<LigneGagnante> lignes_;
   int choix_ = -1;
+  /// The slot of the draw last chosen in the draws list, -1 before any.
+  int tirageChoisi_ = -1;
+  const std::vector<draws::Rapports>* rapports_ = nullptr;
   ui::ModeleLignes* modele_;
   QTableView* tableau_;
   ui::BarreNavigation* navigation_;
   QPushButton *boutonFermer_, *boutonHistorique_;
   QLabel* messageAucune_;
+  QLabel* bilan_;
+  QFrame* haut_;
 };
 
 }  // namespace ryx::games

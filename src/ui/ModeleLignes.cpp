@@ -24,7 +24,12 @@ QVariant ModeleLignes::headerData(int section, Qt::Orientation o, int role) cons
 }
 
 void ModeleLignes::Tout() {
+  Tout(colonnes_);
+}
+
+void ModeleLignes::Tout(int colonnes) {
   beginResetModel();
+  colonnes_ = colonnes;
   n_ = lignes_();
   endResetModel();
 }

@@ -23,8 +23,9 @@ class ModeleLignes : public QAbstractTableModel {
   QVariant data(const QModelIndex& i, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
-  /// The whole list changed (a new number of rows too).
+  /// The whole list changed (a new number of rows too); the second one has `colonnes` columns.
   void Tout();
+  void Tout(int colonnes);
   /// List rows `de` to `a` changed; rows are added or taken away first when the list's length
   /// changed, so the view keeps its place.
   void Lignes(int de, int a);

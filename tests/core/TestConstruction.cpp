@@ -181,6 +181,8 @@ TEST(Construction, EveryBuilderAtTheSmallestAndTheLargestSelection) {
                                     << ", " << c.sel.NbSel << " numéros");
     const int k = ryx::ReglesDe(c.formule).numeros;
     Essai e;
+    // What the dialog says beforehand is what the build makes.
+    EXPECT_EQ(GrillesPrevues({c.quoi, 20261216, c.demandees, {}, true}, c.sel, ryx::ReglesDe(c.formule)), c.grilles);
     const Construction r = e.Lance({c.quoi, 20261216, c.demandees, {}, true}, c.sel, c.formule);
     EXPECT_EQ(r.etat, Construction::Etat::Faite);
     EXPECT_FALSE(r.incomplete);
@@ -203,6 +205,31 @@ TEST(Construction, EveryBuilderAtTheSmallestAndTheLargestSelection) {
       for (int i = 0; i < c.grilles; ++i) ASSERT_EQ(Masque((*e.jeu)[static_cast<std::size_t>(i)]), selection) << i;
     }
   }
+}
+
+// What the builder's dialog says the game will cost: its grids at the price of the date chosen
+// (2,20 € a 5/49 grid from 06/03/2017, 2 € before; no price known under 6/49), and nothing to
+// build when the selection is too short.
+TEST(Construction, TheCostOfTheGameBeforeItIsBuilt) {
+  using ryx::Formule;
+  const Sel vingtCinq = Premiers(25), quatre = Premiers(4), cinq = Premiers(5);
+  struct Cas {
+    Formule formule;
+    Commande commande;
+    const Sel& sel;
+    std::string cout;
+  };
+  const Cas cas[] = {
+      {Formule::Loto549, {C::Brassage, 20261216}, vingtCinq, "Coût : 2\u00a0300 grilles, 5\u00a0060,00\u00a0€."},
+      {Formule::Loto549, {C::Brassage, 20170304}, vingtCinq, "Coût : 2\u00a0300 grilles, 4\u00a0600,00\u00a0€."},
+      {Formule::Loto649, {C::Brassage, 20261216}, vingtCinq, "Coût : 2\u00a0300 grilles."},
+      {Formule::Loto549, {C::BrassageReduit, 20261216}, cinq, "Coût : 1 grille, 2,20\u00a0€."},
+      {Formule::Loto549, {C::Flash, 20170306, 40}, quatre, "Coût : 40 grilles, 88,00\u00a0€."},
+      {Formule::Loto549, {C::Flash, 20261216, 40, {}, true}, quatre, "Aucune grille : sélection trop courte."},
+      {Formule::Loto549, {C::Generation, 20261216, 12}, quatre, "Aucune grille : sélection trop courte."},
+      {Formule::Loto649, {C::Generation, 20261216, 8000}, vingtCinq, "Coût : 8\u00a0000 grilles."},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(CoutPrevu(c.commande, c.sel, ryx::ReglesDe(c.formule)), c.cout) << c.cout;
 }
 
 // A generation that finds no balanced grid stops and says how many it made, in French.

@@ -54,6 +54,28 @@ TEST(Formule549, TheRulesOfEachFormulaAreInOnePlace) {
   EXPECT_EQ(NumerosComptes(ReglesDe(Formule::Loto549), true), 5);
 }
 
+// The builders propose the next draw day: today's Loto is drawn on Monday, Wednesday and
+// Saturday; the 6/49 program has no fixed days and proposes today.
+TEST(Formule549, TheNextDrawDayOfEachFormula) {
+  struct Cas {
+    Formule f;
+    std::int32_t aujourdhui, propose;
+  };
+  const Cas cas[] = {
+      {Formule::Loto549, 20261213, 20261214},  // Sunday: Monday
+      {Formule::Loto549, 20261214, 20261214},  // Monday: that day
+      {Formule::Loto549, 20261215, 20261216},  // Tuesday: Wednesday
+      {Formule::Loto549, 20261217, 20261219},  // Thursday: Saturday
+      {Formule::Loto549, 20261219, 20261219},  // Saturday
+      {Formule::Loto549, 20261231, 20270102},  // Thursday 31 December: into the next year
+      {Formule::Loto549, 20270228, 20270301},  // Sunday 28 February: into March
+      {Formule::Loto549, 20280229, 20280301},  // Tuesday 29 February of a leap year: Wednesday
+      {Formule::Loto649, 20261213, 20261213},  // a Sunday stays
+      {Formule::Loto649, 20261215, 20261215},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(ProchainTirage(ReglesDe(c.f), c.aujourdhui), c.propose) << c.aujourdhui;
+}
+
 TEST(Formule549, TheDrawsFileKeepsTheDrawsAndTheirPrizeTables) {
   auto table = std::make_unique<Tirages>();
   std::vector<Rapports> rapports(kMaxTirages);

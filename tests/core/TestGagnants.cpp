@@ -120,15 +120,17 @@ TEST(ImpJeux, FiveGridsTitleAndTwoLines) {
   auto c = PageA4();
   EXPECT_EQ(ImpJeux(c, *Grilles(5)), 1);
   const auto t = c.texts();
-  ASSERT_EQ(t.size(), 6u);
+  ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].texte, "Jeu du 25/12/1999");
   EXPECT_EQ(std::tie(t[0].x1, t[0].y1), std::make_tuple(100, 100));
   EXPECT_EQ(t[0].font, "Arial");
   EXPECT_EQ(t[0].points, 10);
-  EXPECT_EQ(t[1].texte, "3,  8,  12,  25,  31,  40");
+  // Beside the title, the Loto and the number of grids (no price is known of a 6/49 grid).
+  EXPECT_EQ(std::tie(t[1].texte, t[1].x1, t[1].y1), std::make_tuple(std::string("Loto 6/49 : 5 grilles"), 600, 100));
+  EXPECT_EQ(t[2].texte, "3,  8,  12,  25,  31,  40");
   const int xs[] = {100, 600, 1100, 1600, 100}, ys[] = {200, 200, 200, 200, 250};
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(std::tie(t[static_cast<std::size_t>(i + 1)].x1, t[static_cast<std::size_t>(i + 1)].y1),
+    EXPECT_EQ(std::tie(t[static_cast<std::size_t>(i + 2)].x1, t[static_cast<std::size_t>(i + 2)].y1),
               std::make_tuple(xs[i], ys[i]));
 }
 
@@ -142,7 +144,7 @@ TEST(ImpJeux, Grid213StartsPageTwoAndAFullPageIsFollowedByAnEmptyOne) {
 
   auto plein = PageA4();
   EXPECT_EQ(ImpJeux(plein, *Grilles(212)), 2);
-  EXPECT_EQ(plein.texts(0).size(), 213u);
+  EXPECT_EQ(plein.texts(0).size(), 214u);
   EXPECT_TRUE(plein.texts(1).empty());
 }
 

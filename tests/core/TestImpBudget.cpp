@@ -66,15 +66,18 @@ TEST(ImpBudget, AnEmptyMonthPrintsTheHeaderTheClosingLineAndZeroTotals) {
   EXPECT_EQ(std::tie(lignes[1].x1, lignes[1].y1, lignes[1].x2, lignes[1].y2),
             std::make_tuple(X(0), Y(15), X(180), Y(15)));
   const auto textes = c.texts();
-  ASSERT_EQ(textes.size(), 7u);
-  for (int i : {5, 6}) {
+  ASSERT_EQ(textes.size(), 8u);
+  // The totals row says what it is, in bold in the description column; the totals are not bold.
+  EXPECT_EQ(std::tie(textes[5].texte, textes[5].x1, textes[5].y1, textes[5].bold),
+            std::make_tuple(std::string("Total"), X(70), Y(20), true));
+  for (int i : {6, 7}) {
     EXPECT_EQ(textes[static_cast<std::size_t>(i)].texte, "0,00");
     EXPECT_EQ(textes[static_cast<std::size_t>(i)].y1, Y(20));
     EXPECT_EQ(textes[static_cast<std::size_t>(i)].points, 8);
     EXPECT_FALSE(textes[static_cast<std::size_t>(i)].bold);
   }
-  EXPECT_EQ(textes[5].x1, X(140) - 4 * 7);
-  EXPECT_EQ(textes[6].x1, X(180) - 4 * 7);
+  EXPECT_EQ(textes[6].x1, X(140) - 4 * 7);
+  EXPECT_EQ(textes[7].x1, X(180) - 4 * 7);
 }
 
 TEST(ImpBudget, LinesAmountsAndTotals) {
@@ -85,8 +88,8 @@ TEST(ImpBudget, LinesAmountsAndTotals) {
   j.CompteLignes();
   Imprimer(c, j);
   const auto textes = c.texts();
-  // Header (5), two lines of three texts (an empty amount prints nothing), two totals.
-  ASSERT_EQ(textes.size(), 13u);
+  // Header (5), two lines of three texts (an empty amount prints nothing), "Total" and the two totals.
+  ASSERT_EQ(textes.size(), 14u);
   EXPECT_EQ(std::tie(textes[5].texte, textes[5].x1, textes[5].y1),
             std::make_tuple(std::string("05/03/1999"), X(0), Y(15)));
   EXPECT_EQ(std::tie(textes[6].texte, textes[6].x1), std::make_tuple(std::string("Grille été"), X(70)));
@@ -94,8 +97,9 @@ TEST(ImpBudget, LinesAmountsAndTotals) {
   EXPECT_EQ(std::tie(textes[10].texte, textes[10].x1, textes[10].y1),
             std::make_tuple(std::string("100,00"), X(180) - 6 * 7, Y(20)));
   EXPECT_EQ(c.ops(Type::Line).back().y1, Y(25));
-  EXPECT_EQ(std::tie(textes[11].texte, textes[11].y1), std::make_tuple(std::string("12,50"), Y(30)));
-  EXPECT_EQ(textes[12].texte, "100,00");
+  EXPECT_EQ(std::tie(textes[11].texte, textes[11].y1), std::make_tuple(std::string("Total"), Y(30)));
+  EXPECT_EQ(std::tie(textes[12].texte, textes[12].y1), std::make_tuple(std::string("12,50"), Y(30)));
+  EXPECT_EQ(textes[13].texte, "100,00");
 }
 
 TEST(ImpBudget, The56thLineBeginsTheSecondPageUnderASmallerTitle) {
@@ -126,7 +130,7 @@ TEST(ImpBudget, NoLineFallsBelowThePrintableArea) {
   const int parPage = static_cast<int>(c.texts(0).size() - 5) / 3;
   Imprimer(d, Mois(parPage - 1));  // the totals would fall 5 mm below the last line
   EXPECT_EQ(d.pages(), 2);
-  EXPECT_EQ(d.texts(1).size(), 5u + 2);
+  EXPECT_EQ(d.texts(1).size(), 5u + 3);  // the header, "Total" and the two totals
 }
 
 TEST(ImpBudget, AnAmountThatIsNoNumberStopsThePrintingBeforeItBegins) {

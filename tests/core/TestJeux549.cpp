@@ -367,6 +367,69 @@ TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
   EXPECT_EQ(sans.sansMontant, 7);
 }
 
+// The winners list of one draw says what each grid won, from that draw's prize table (the two
+// ranks of a combination before 06/03/2017 added up), and what the game won there; a rank the
+// table gives no amount for is said unknown, never counted as 0 €.
+TEST(Jeux549, EachWinnerSaysWhatItWonAndTheDrawWhatTheGameWon) {
+  auto loto = std::make_unique<Loto>();
+  loto->formule = Formule::Loto549;
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 1954);
+  const TTirage& mai = loto->tirages[1187];
+  const TTirage& mars = loto->tirages[1188];
+  ASSERT_EQ(mai.date, 20160507);
+  const auto jeu = Jeu({
+      Grille549(20160507, {14, 20, 33, 40, 41}, 4),  // 07/05: 3+C, ranks 4 and 6: 12,60 + 2,00
+      Grille549(20160507, {1, 2, 3, 4, 5}, 4),       // 07/05: C, rank 6: 2,00
+      Grille549(20160507, {14, 20, 33, 35, 42}, 4),  // 07/05: 5+C, rank 1, paid 0 (no winner)
+      Grille549(20170306, {3, 6, 10, 26, 41}, 2),    // 06/03: 5, rank 2: 100 000,00
+  });
+  const auto gains = [&](const EnteteGagnants& e, const std::vector<LigneGagnante>& lignes) {
+    std::vector<std::string> g;
+    for (int r = 0; r <= static_cast<int>(lignes.size()); ++r) g.push_back(CelluleGagnants(e, lignes, r, 9));
+    return g;
+  };
+  const EnteteGagnants e = Entete(mai, Formule::Loto549, &loto->rapports[1187]);
+  const auto lignes = Gagnants(*jeu, mai, Formule::Loto549);
+  EXPECT_EQ(ColonnesGagnants(Formule::Loto549), 10);
+  EXPECT_EQ(gains(e, lignes), (std::vector<std::string>{"Gain", "14,60\u00a0€", "2,00\u00a0€", "inconnu"}));
+  EXPECT_EQ(BilanTirage(e, lignes),
+            "Tirage du 07/05/2016 : le jeu a gagné 16,60\u00a0€, et 1 rang payé sans montant connu.");
+
+  const EnteteGagnants e2 = Entete(mars, Formule::Loto549, &loto->rapports[1188]);
+  const auto lignes2 = Gagnants(*jeu, mars, Formule::Loto549);
+  EXPECT_EQ(gains(e2, lignes2), (std::vector<std::string>{"Gain", "100\u00a0000,00\u00a0€"}));
+  EXPECT_EQ(BilanTirage(e2, lignes2), "Tirage du 06/03/2017 : le jeu a gagné 100\u00a0000,00\u00a0€.");
+  EXPECT_EQ(BilanTirage(e2, {}), "Tirage du 06/03/2017 : le jeu a gagné 0,00\u00a0€.");
+
+  // A draw without prize table (typed in the editor): every gain is unknown.
+  const EnteteGagnants sans = Entete(mai, Formule::Loto549);
+  EXPECT_EQ(gains(sans, lignes), (std::vector<std::string>{"Gain", "inconnu", "inconnu", "inconnu"}));
+  EXPECT_EQ(BilanTirage(sans, lignes),
+            "Tirage du 07/05/2016 : le jeu a gagné 0,00\u00a0€, et 4 rangs payés sans montant connu.");
+
+  // Under 6/49 the list keeps its nine columns and says the date alone.
+  const EnteteGagnants six = Entete(mai, Formule::Loto649, &loto->rapports[1187]);
+  EXPECT_EQ(ColonnesGagnants(Formule::Loto649), 9);
+  EXPECT_EQ(CelluleGagnants(six, {}, 0, 9), "");
+  EXPECT_EQ(BilanTirage(six, {}), "Tirage du 07/05/2016.");
+}
+
+// The print of a 5/49 game names the Loto beside its title, with its grids and their price at the
+// date of its draw.
+TEST(Jeux549, ThePrintOfAGameSaysItsLotoItsGridsAndTheirCost) {
+  RecordingCanvas c(2100, 2970, 210, 297);
+  const auto jeu = Jeu({Grille549(20261216, {3, 12, 25, 31, 40}, 7), Grille549(20261216, {1, 2, 3, 4, 5}, 10)});
+  ImpJeux(c, *jeu, Formule::Loto549);
+  const auto t = c.texts();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(std::tie(t[1].texte, t[1].x1, t[1].y1),
+            std::make_tuple(std::string("Loto 5/49 : 2 grilles, 4,40\u00a0€"), 600, 100));
+  // Before 06/03/2017 a grid cost 2 €.
+  EXPECT_EQ(ResumeJeu(*Jeu({Grille549(20170304, {3, 12, 25, 31, 40}, 7)}), Formule::Loto549),
+            "Loto 5/49 : 1 grille, 2,00\u00a0€");
+  EXPECT_EQ(ResumeJeu(TableJeu{}, Formule::Loto549), "");
+}
+
 // What the game would have given for 100 € played is rounded to the nearest euro, an exact half
 // up (never down), and the cents of the other lines are those counted, thousands apart.
 TEST(Jeux549, MoneyLinesRoundAnExactHalfUp) {

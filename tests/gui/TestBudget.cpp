@@ -334,6 +334,10 @@ class TestBudget : public QObject {
     QVERIFY(page.findText("Journal de Mars 1999"));
     QVERIFY(page.findText("Gain à Noël – «bis»"));
     QVERIFY(page.findText("100,00"));
+    // The totals row is labelled, on the totals' line.
+    const auto textes = page.texts();
+    QCOMPARE(textes[textes.size() - 3].texte, std::string("Total"));
+    QCOMPARE(textes[textes.size() - 3].y1, textes.back().y1);
 
     bool vu = false;
     test::QuandModal([&](QWidget* w) {

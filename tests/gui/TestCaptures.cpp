@@ -277,15 +277,15 @@ class TestCaptures : public QObject {
     fenetres().jeux->show();
     Capture(fenetres().jeux, "jeux-editeur", QSize(382, 343));
     fenetres().jeux->hide();
-    Montre(fenetres().grilles, "jeux-grilles", QSize(390, 192));
-    Montre(fenetres().brasse, "jeux-brasse", QSize(390, 97));
+    Montre(fenetres().grilles, "jeux-grilles", QSize(390, 220));
+    Montre(fenetres().brasse, "jeux-brasse", QSize(390, 125));
     fenetres().flash->Init(true);
-    Montre(fenetres().flash, "jeux-flash", QSize(390, 144));
+    Montre(fenetres().flash, "jeux-flash", QSize(390, 172));
     fenetres().gagnants->InitTirages(loto.tirages);
-    Montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 246));
+    Montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 268));
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
     fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
-    Montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 246));
+    Montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 268));
   }
 
   // The game windows of today's Loto: the editor with five numbers and the chance, the builders'
@@ -317,29 +317,34 @@ class TestCaptures : public QObject {
     Montre(fenetres().jeux, "jeux549-editeur", QSize(382, 343));
     fenetres().jeux->ChoisitFormule(ryx::Formule::Loto649);
     fenetres().grilles->ChoisitFormule(f);
-    Montre(fenetres().grilles, "jeux549-grilles", QSize(390, 220));
+    Montre(fenetres().grilles, "jeux549-grilles", QSize(390, 248));
     fenetres().brasse->ChoisitFormule(f);
     fenetres().brasse->champChance()->setValue(7);
-    Montre(fenetres().brasse, "jeux549-brasse", QSize(390, 125));
+    Montre(fenetres().brasse, "jeux549-brasse", QSize(390, 153));
     fenetres().flash->Init(true);
     fenetres().flash->ChoisitFormule(f);
-    Montre(fenetres().flash, "jeux549-flash", QSize(390, 172));
+    Montre(fenetres().flash, "jeux549-flash", QSize(390, 200));
     for (ryx::games::DialogueJeu* d :
          std::initializer_list<ryx::games::DialogueJeu*>{fenetres().grilles, fenetres().brasse, fenetres().flash})
       d->ChoisitFormule(ryx::Formule::Loto649);
     fenetres().gagnants->InitTirages(loto.tirages, f);
-    Montre(fenetres().gagnants, "jeux549-gagnants-tirages", QSize(451, 246));
+    Montre(fenetres().gagnants, "jeux549-gagnants-tirages", QSize(451, 268));
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
-    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier, f), ryx::games::Gagnants(loto.Jeu, dernier, f));
-    Montre(fenetres().gagnants, "jeux549-gagnants", QSize(451, 246));
+    const auto rapports = [&loto](const ryx::TTirage& t) {
+      return &loto.rapports[static_cast<std::size_t>(&t - &loto.tirages[0])];
+    };
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier, f, rapports(dernier)),
+                                      ryx::games::Gagnants(loto.Jeu, dernier, f));
+    Montre(fenetres().gagnants, "jeux549-gagnants", QSize(559, 268));
     // An older draw, whose winners were paid two ranks: 07/05/2016, 14 20 33 35 42 and 4.
     int i = 0;
     while (loto.tirages[static_cast<std::size_t>(i)].date != 20160507) ++i;
     const ryx::TTirage& ancien = loto.tirages[static_cast<std::size_t>(i)];
     loto.Jeu[0].n = {14, 20, 33, 35, 41, 0};
     loto.Jeu[0].chance = 4;
-    fenetres().gagnants->InitGagnants(ryx::games::Entete(ancien, f), ryx::games::Gagnants(loto.Jeu, ancien, f));
-    Montre(fenetres().gagnants, "jeux549-gagnants-2016", QSize(451, 246));
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(ancien, f, rapports(ancien)),
+                                      ryx::games::Gagnants(loto.Jeu, ancien, f));
+    Montre(fenetres().gagnants, "jeux549-gagnants-2016", QSize(559, 268));
     loto.formule = ryx::Formule::Loto649;
     loto.tirages = *historique649;
     loto.Jeu = *jeu649;

@@ -512,7 +512,13 @@ class TestJeux : public QObject {
   void buildersRefuseTooFewNumbersBeforeTouchingTheGame() {
     main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     for (int n : {1, 2, 3}) Clique(n);
-    test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonOk()->click(); });
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TGrilles*>(w);
+      // The dialog says it beforehand, whole on its line.
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Aucune grille : sélection trop courte."));
+      QVERIFY(d->etiquetteCout()->sizeHint().width() <= d->etiquetteCout()->width());
+      d->boutonOk()->click();
+    });
     main().action(app::Commande::GenererGrilles)->trigger();
     test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
     main().action(app::Commande::Brassage)->trigger();
@@ -555,6 +561,86 @@ class TestJeux : public QObject {
     QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Enregistrer le jeu ?")});
     QCOMPARE(games::NombreGrilles(loto().Jeu), 40);
     QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled());
+  }
+
+  // Each builder proposes the next draw day of the Loto shown (today under 6/49, which has no
+  // fixed days) and says what the game will cost, again as the player changes the date, the
+  // number of grids or the use of the selection: 25 numbers shuffled are 2 300 grids.
+  void theBuildersSayWhatTheGameWillCostOnTheNextDrawDay() {
+    services_->temps->instant = QDateTime(QDate(2026, 12, 13), QTime(12, 0));  // a Sunday
+    const auto coutLisible = [](games::DialogueJeu* d) {
+      QLabel* l = d->etiquetteCout();
+      QVERIFY(l->isVisible());
+      QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+      QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
+    };
+    for (int n = 1; n <= 25; ++n) Clique(n);
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    bool vu = false;
+    test::QuandModal([&](QWidget* w) {
+      auto* d = qobject_cast<games::TBrasse*>(w);
+      QVERIFY(d);
+      vu = true;
+      QCOMPARE(d->champDate()->date(), 20261213);
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 2\u00a0300 grilles."));
+      coutLisible(d);
+      d->boutonAnnuler()->click();
+    });
+    main().action(app::Commande::Brassage)->trigger();
+    QVERIFY(vu);
+
+    main().action(app::Commande::Formule549)->trigger();
+    if (loto().sel.NbSel == 0)
+      for (int n = 1; n <= 25; ++n) Clique(n);
+    QCOMPARE(loto().sel.NbSel, 25);
+    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
+    vu = false;
+    test::QuandModal([&](QWidget* w) {
+      auto* d = qobject_cast<games::TBrasse*>(w);
+      QVERIFY(d);
+      vu = true;
+      QCOMPARE(d->champDate()->date(), 20261214);  // Monday
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 2\u00a0300 grilles, 5\u00a0060,00\u00a0€."));
+      coutLisible(d);
+      // A draw before 06/03/2017: 2 € a grid.
+      d->champDate()->setFocus();
+      test::TapeDate(d->champDate(), "04032017");
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 2\u00a0300 grilles, 4\u00a0600,00\u00a0€."));
+      d->boutonAnnuler()->click();
+    });
+    main().action(app::Commande::Brassage)->trigger();
+    QVERIFY(vu);
+
+    vu = false;
+    test::QuandModal([&](QWidget* w) {
+      auto* d = qobject_cast<games::TGrilles*>(w);
+      QVERIFY(d);
+      vu = true;
+      Tape(d->champGrilles(), 12);
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 12 grilles, 26,40\u00a0€."));
+      coutLisible(d);
+      d->boutonAnnuler()->click();
+    });
+    main().action(app::Commande::GenererGrilles)->trigger();
+    QVERIFY(vu);
+
+    // The flash builds its grids for the day proposed.
+    test::QuandModal([coutLisible](QWidget* w) {
+      auto* d = qobject_cast<games::TFlash*>(w);
+      QVERIFY(d);
+      QCOMPARE(d->champDate()->date(), 20261214);
+      Tape(d->champGrilles(), 40);
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 40 grilles, 88,00\u00a0€."));
+      QTest::mouseClick(d->caseSelection(), Qt::LeftButton, {}, QPoint(8, d->caseSelection()->height() / 2));
+      QVERIFY(d->caseSelection()->isChecked());
+      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Coût : 40 grilles, 88,00\u00a0€."));
+      coutLisible(d);
+      FermeEditeur();
+      d->boutonOk()->click();
+    });
+    main().action(app::Commande::SystemeFlash)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 40);
+    QCOMPARE(loto().Jeu[39].date, 20261214);
   }
 
   void reducedShuffleSaysHowManyGridsAndAnyGameItsGuarantee() {
@@ -603,6 +689,11 @@ class TestJeux : public QObject {
       QuandGagnants([](games::TGagnants* g2) {
         QCOMPARE(Ligne(g2->grille(), 0), QStringLiteral("1 5 2 9 17 28 36  "));
         QCOMPARE(Ligne(g2->grille(), 1), QStringLiteral("        "));
+        // The draw's date under the list; no euros under 6/49, and the window keeps its size.
+        QCOMPARE(g2->bilan()->text(), QStringLiteral("Tirage du 02/01/2024."));
+        QVERIFY(g2->bilan()->isVisible());
+        QCOMPARE(g2->grille()->model()->columnCount(), 9);
+        QCOMPARE(g2->size(), QSize(451, 268));
         g2->boutonHistorique()->click();
         g2->boutonFermer()->click();
       });
@@ -868,10 +959,10 @@ class TestJeux : public QObject {
     QTest::addColumn<int>("commande");
     QTest::addColumn<int>("chance");
     QTest::addColumn<int>("hauteur649");
-    QTest::newRow("generation, fixed chance") << int(app::Commande::GenererGrilles) << 7 << 192;
-    QTest::newRow("shuffle, spread") << int(app::Commande::Brassage) << 0 << 97;
-    QTest::newRow("reduced shuffle, fixed chance") << int(app::Commande::BrassageReduit) << 10 << 97;
-    QTest::newRow("flash, spread") << int(app::Commande::SystemeFlash) << 0 << 144;
+    QTest::newRow("generation, fixed chance") << int(app::Commande::GenererGrilles) << 7 << 220;
+    QTest::newRow("shuffle, spread") << int(app::Commande::Brassage) << 0 << 125;
+    QTest::newRow("reduced shuffle, fixed chance") << int(app::Commande::BrassageReduit) << 10 << 125;
+    QTest::newRow("flash, spread") << int(app::Commande::SystemeFlash) << 0 << 172;
   }
   void everyBuilderMakesFiveNumbersAndTheChanceChosen() {
     QFETCH(int, commande);
@@ -1066,14 +1157,23 @@ class TestJeux : public QObject {
     aide.hide();
   }
 
-  // A 5/49 game prints its five numbers and its chance after " + ".
+  // A 5/49 game prints its five numbers and its chance after " + ", and beside its title its
+  // Loto, its grids and what they cost; a 6/49 game its Loto and its grids (no price known).
   void aGameOfTodaysLotoPrintsItsChance() {
     main().action(app::Commande::Formule549)->trigger();
-    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}});
+    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}, {1, 2, 3, 4, 5, 10}});
     main().bouton(app::Commande::ImprimerJeu)->click();
     QCOMPARE(services_->imprimante->pages.size(), 1);
     QVERIFY(services_->imprimante->pages[0].findText("Jeu du 12/12/2026"));
     QVERIFY(services_->imprimante->pages[0].findText("8,  12,  25,  31,  40  + 7"));
+    QVERIFY(services_->imprimante->pages[0].findText("Loto 5/49 : 2 grilles, 4,40\u00a0€"));
+
+    services_->messages->reponsesOui << ui::MessageService::Reponse::Non;  // the 5/49 game is not kept
+    main().action(app::Commande::Formule649)->trigger();
+    TapeNouveauJeu(main(), {{40, 8, 12, 25, 31, 7}});
+    main().bouton(app::Commande::ImprimerJeu)->click();
+    QCOMPARE(services_->imprimante->pages.size(), 2);
+    QVERIFY(services_->imprimante->pages[1].findText("Loto 6/49 : 1 grille"));
   }
 
   // The stake of a 5/49 game becomes, in one action, an expense line of its draw's month in the
@@ -1133,11 +1233,17 @@ class TestJeux : public QObject {
       bool premier;  // the first draw rather than the latest
       QStringList lignes;
     };
+    // Each winner's gain from the draw's prize table (03/08/2026: rank 3 1 997,00 €, rank 9
+    // 2,20 €; 06/10/2008: rank 3 1 617,60 € and rank 6 2,00 €), and the game's under the list.
     const Cas cas[] = {
         {false,
-         {QStringLiteral(" Bons num Rang 5 25 37 41 42 10"), QStringLiteral("1 4+C 3 5 25 37 41  10"),
-          QStringLiteral("2 C 9      10")}},
-        {true, {QStringLiteral(" Bons num Rang 19 24 27 33 41 9"), QStringLiteral("3 4+C 3+6 19 24 27 33  9")}}};
+         {QStringLiteral(" Bons num Rang 5 25 37 41 42 10"),
+          QStringLiteral("1 4+C 3 5 25 37 41  10 1\u00a0997,00\u00a0€"), QStringLiteral("2 C 9      10 2,20\u00a0€"),
+          QStringLiteral("Tirage du 03/08/2026 : le jeu a gagné 1\u00a0999,20\u00a0€.")}},
+        {true,
+         {QStringLiteral(" Bons num Rang 19 24 27 33 41 9"),
+          QStringLiteral("3 4+C 3+6 19 24 27 33  9 1\u00a0619,60\u00a0€"),
+          QStringLiteral("Tirage du 06/10/2008 : le jeu a gagné 1\u00a0619,60\u00a0€.")}}};
     for (const Cas& k : cas) {
       bool vu = false;
       test::QuandModal([&](QWidget* w) {
@@ -1152,7 +1258,16 @@ class TestJeux : public QObject {
           vu = true;
           QVERIFY(!g2->grille()->isColumnHidden(8));
           QCOMPARE(Ligne(g2->grille(), 0), k.lignes.value(1));
-          if (k.lignes.size() > 2) QCOMPARE(Ligne(g2->grille(), 1), k.lignes.value(2));
+          if (k.lignes.size() > 3) QCOMPARE(Ligne(g2->grille(), 1), k.lignes.value(2));
+          QCOMPARE(g2->bilan()->text(), k.lignes.last());
+          QCOMPARE(g2->grille()->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Gain"));
+          // Nothing is cut: the ten columns fit the list, the total fits its line.
+          int largeur = 0;
+          for (int c = 0; c < 10; ++c) largeur += g2->grille()->columnWidth(c);
+          QVERIFY(largeur <= g2->grille()->viewport()->width());
+          QVERIFY(g2->grille()->columnWidth(9) >=
+                  g2->grille()->fontMetrics().horizontalAdvance(QStringLiteral("2\u00a0000\u00a0000,00\u00a0€")));
+          QVERIFY(g2->bilan()->sizeHint().width() <= g2->bilan()->width());
           QCOMPARE(g2->grille()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Rang"));
           QCOMPARE(g2->grille()->model()->headerData(8, Qt::Horizontal).toString(), k.lignes[0].split(' ').last());
           QVERIFY(g2->grille()->columnWidth(2) >=

@@ -85,6 +85,9 @@ int Imprimer(Canvas& c, const Journal& j) {
   }
   c.line(budget::Mh(c, 0), budget::Mv(c, y), budget::Mh(c, kRecettes), budget::Mv(c, y));
   y += kInterligne;
+  c.setFont("Arial", 8, true);
+  c.text(budget::Mh(c, kDescription), budget::Mv(c, y), "Total");
+  c.setFont("Arial", 8, false);
   ADroite(c, kDepenses, y, FormatMontant(depenses));
   ADroite(c, kRecettes, y, FormatMontant(recettes));
   return pages;

@@ -22,7 +22,7 @@ void Entete(Canvas& c, const std::string& titre, int points);
 std::string Imprimable(const Journal& j);
 
 /// Prints the displayed month on a job already begun: its lines, five millimetres apart, the
-/// closing line and the two totals. A line never falls below the printable area: the page
+/// closing line and the two totals, labelled "Total". A line never falls below the printable area: the page
 /// breaks before, and before the totals when they would not fit. Returns the pages drawn.
 int Imprimer(Canvas& c, const Journal& j);
 

@@ -3,8 +3,10 @@
 #include "core/Resultat.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Brassage.hpp"
+#include "core/games/BrassageReduit.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
+#include "core/games/Mise.hpp"
 #include "core/games/Reduit.hpp"
 
 namespace ryx::games {
@@ -33,6 +35,28 @@ Resultat ChanceValide(int chance, const Regles& r) {
   if (chance == 0 || (chance >= 1 && chance <= r.chanceMax)) return {};
   if (r.chanceMax == 0) return Resultat::Echec("Le Loto 6/49 n'a pas de N° Chance.");
   return Resultat::Echec(ChanceHorsBornes(r));
+}
+
+int GrillesPrevues(const Commande& c, const Sel& sel, const Regles& regles) {
+  if (!Possible(c, sel, regles)) return 0;
+  switch (c.constructeur) {
+    case Commande::Constructeur::Generation:
+    case Commande::Constructeur::Flash:
+      return c.grilles;
+    case Commande::Constructeur::Brassage:
+      return GrillesBrassageComplet(sel.NbSel);
+    case Commande::Constructeur::BrassageReduit:
+      // A cover is shipped for every selection longer than a grid; a grid's worth is one grid.
+      return sel.NbSel == regles.numeros ? 1 : static_cast<int>(DesignGarantie3(sel.NbSel, regles.numeros).size());
+  }
+  return 0;
+}
+
+std::string CoutPrevu(const Commande& c, const Sel& sel, const Regles& regles) {
+  if (const Resultat chance = ChanceValide(c.chance, regles); !chance) return chance.raison();
+  const int grilles = GrillesPrevues(c, sel, regles);
+  if (grilles == 0) return "Aucune grille : sélection trop courte.";
+  return "Coût : " + TexteCout(grilles, regles.formule, c.date) + ".";
 }
 
 Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,

@@ -44,6 +44,16 @@ Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard&
                        const std::function<bool()>& vide, const std::function<void()>& amorce,
                        const Regles& r = ReglesDe(Formule::Loto649));
 
+/// How many grids the build of `c` on the selection `sel` will make: the number asked (generation,
+/// flash), one per triple of the selection up to 8000 (shuffle), the shipped cover's (reduced
+/// shuffle); 0 when the build is refused.
+int GrillesPrevues(const Commande& c, const Sel& sel, const Regles& r);
+
+/// What the builder's dialog says of the game it will build: "Coût : 2 300 grilles, 5 060,00 €."
+/// at the price of the date chosen ("Coût : 2 300 grilles." when the price is not known), or
+/// that it will build nothing, the selection being too short.
+std::string CoutPrevu(const Commande& c, const Sel& sel, const Regles& r);
+
 /// "Le N° Chance va de 1 à 10." when `chance` is neither 0 nor a N° Chance of the formula.
 Resultat ChanceValide(int chance, const Regles& r);
 

@@ -78,6 +78,12 @@ std::vector<std::string> LignesArgent(const Historique& h) {
   return l;
 }
 
+std::int64_t MontantRang(const draws::Rapports* rapports, int rang) {
+  if (!rapports || rang < 1 || rang > rapports->rangs || rang > draws::Rapports::kRangsMax) return -1;
+  const std::int64_t montant = rapports->rang[static_cast<std::size_t>(rang - 1)].centimes;
+  return montant > 0 ? montant : -1;
+}
+
 std::string TexteRangs(const std::array<int, 2>& rangs) {
   if (rangs[0] == 0) return {};
   return std::to_string(rangs[0]) + (rangs[1] ? "+" + std::to_string(rangs[1]) : std::string());
@@ -88,10 +94,11 @@ std::string LigneGagnante::Rang() const {
   return plusComplementaire ? "5+c" : std::to_string(bons);
 }
 
-EnteteGagnants Entete(const TTirage& tirage, Formule f) {
+EnteteGagnants Entete(const TTirage& tirage, Formule f, const draws::Rapports* rapports) {
   EnteteGagnants e;
   e.formule = f;
   e.date = tirage.date;
+  if (rapports && f == Formule::Loto549) e.rapports = *rapports;
   const auto numeros = static_cast<std::size_t>(ReglesDe(f).numeros);
   for (std::size_t i = 0; i < numeros; ++i) e.numeros[i] = tirage.n[i];
   std::sort(e.numeros.begin(), e.numeros.begin() + static_cast<std::ptrdiff_t>(numeros));
@@ -130,6 +137,41 @@ std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage, 
   return lignes;
 }
 
+long long GainCentimes(const EnteteGagnants& entete, const LigneGagnante& l) {
+  long long total = 0;
+  for (int rang : l.rangs) {
+    if (rang == 0) continue;
+    const std::int64_t montant = MontantRang(&entete.rapports, rang);
+    if (montant < 0) return -1;
+    total += montant;
+  }
+  return total;
+}
+
+std::string BilanTirage(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes) {
+  const std::string tirage = "Tirage du " + DateTexte(entete.date);
+  if (entete.formule != Formule::Loto549) return tirage + ".";
+  long long total = 0, inconnus = 0;
+  for (const LigneGagnante& l : lignes)
+    for (int rang : l.rangs) {
+      if (rang == 0) continue;
+      const std::int64_t montant = MontantRang(&entete.rapports, rang);
+      if (montant < 0)
+        ++inconnus;
+      else
+        total += montant;
+    }
+  std::string t = tirage + " : le jeu a gagné " + MontantEuros(total);
+  if (inconnus > 0)
+    t += ", et " + std::to_string(inconnus) +
+         (inconnus > 1 ? " rangs payés sans montant connu" : " rang payé sans montant connu");
+  return t + ".";
+}
+
+int ColonnesGagnants(Formule f) {
+  return f == Formule::Loto549 ? kColonnesGagnants + 1 : kColonnesGagnants;
+}
+
 int ColonnesTirages(Formule f) {
   return f == Formule::Loto549 ? 8 : 9;
 }
@@ -150,10 +192,16 @@ std::string CelluleTirages(const Tirages& table, int ligne, int colonne, Formule
 
 std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
                             int colonne) {
-  if (colonne < 0 || colonne >= kColonnesGagnants) return {};
-  // Under 5/49 the rank paid takes column 2 and the numbers follow it; the last column holds the
-  // complementary number (6/49) or the N° Chance (5/49).
+  if (colonne < 0 || colonne >= ColonnesGagnants(entete.formule)) return {};
+  // Under 5/49 the rank paid takes column 2 and the numbers follow it; column 8 holds the
+  // complementary number (6/49) or the N° Chance (5/49), and column 9 (5/49) what the grid won.
   const bool f549 = entete.formule == Formule::Loto549;
+  if (colonne == kColonnesGagnants) {
+    if (ligne == 0) return "Gain";
+    if (ligne < 1 || ligne > static_cast<int>(lignes.size())) return {};
+    const long long gain = GainCentimes(entete, lignes[static_cast<std::size_t>(ligne - 1)]);
+    return gain < 0 ? "inconnu" : MontantEuros(gain);
+  }
   const int premier = f549 ? 3 : 2;
   const auto nombre = [](int n) { return n ? std::to_string(n) : std::string(); };
   if (ligne == 0) {
@@ -214,8 +262,7 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
       h.comptes[static_cast<std::size_t>(c)] += fois;
       for (int rang : RangsPayes(c, t.date)) {
         if (rang == 0) continue;
-        const std::int64_t montant =
-            table549 && rang <= table549->rangs ? table549->rang[static_cast<std::size_t>(rang - 1)].centimes : -1;
+        const std::int64_t montant = MontantRang(table549, rang);
         if (montant > 0)
           h.gainsCentimes += fois * montant;
         else

@@ -29,6 +29,12 @@ std::array<int, 2> RangsPayes(int combinaison, std::int32_t date);
 /// The price of a 5/49 grid at a draw of date `date`, in euro cents: 2,00 € until 05/03/2017,
 /// 2,20 € from 06/03/2017.
 int PrixGrille(std::int32_t date);
+/// An amount of euro cents as the windows say it: "5 060,00 €", the thousands apart and the
+/// euro sign after a non-breaking space.
+std::string MontantEuros(long long centimes);
+/// What the prize table `rapports` paid each winner of rank `rang` (from 1), in euro cents; -1
+/// when it gives no amount (no table, a rank it lacks, or an amount it leaves out or gives as 0).
+std::int64_t MontantRang(const draws::Rapports* rapports, int rang);
 /// An amount of euro cents as "1234,50" (a minus sign when negative, no thousands apart).
 std::string TexteCentimes(long long centimes);
 /// "3", or "3+6" for two ranks.
@@ -51,15 +57,25 @@ struct LigneGagnante {
 };
 
 /// The head of the winners list: the draw's numbers sorted (five and a 0 under 5/49), its
-/// complementary number (6/49) or its N° Chance (5/49), and its date.
+/// complementary number (6/49) or its N° Chance (5/49), its date and (5/49) its prize table.
 struct EnteteGagnants {
   std::array<int, 6> numeros{};
   int complementaire = 0;
   int chance = 0;
   std::int32_t date = 0;
   Formule formule = Formule::Loto649;
+  draws::Rapports rapports{};
 };
-EnteteGagnants Entete(const TTirage& tirage, Formule f = Formule::Loto649);
+EnteteGagnants Entete(const TTirage& tirage, Formule f = Formule::Loto649, const draws::Rapports* rapports = nullptr);
+
+/// 5/49: what the winning grid `l` won at the draw, in euro cents (the amounts of the rank or
+/// ranks it was paid, from the draw's prize table); -1 when the table gives no amount for one.
+long long GainCentimes(const EnteteGagnants& entete, const LigneGagnante& l);
+
+/// The line under the winners list: "Tirage du 03/08/2026." under 6/49; under 5/49 what the game
+/// won at that draw too, "Tirage du 03/08/2026 : le jeu a gagné 25,40 €.", with the ranks paid
+/// whose amount the prize table does not give.
+std::string BilanTirage(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes);
 
 /// The winning grids of the game against `tirage`, in game order: under 6/49 those with three
 /// right numbers or more; under 5/49 those of a combination that was paid at the draw's date.
@@ -68,14 +84,17 @@ std::vector<LigneGagnante> Gagnants(const TableJeu& jeu, const TTirage& tirage, 
 /// The cells of the window's two lists (row 0 is the header, row r the entry r - 1; column 0
 /// the entry's number). The draws: "Date", "N1" to "N6", "Co" (5/49: "N1" to "N5", "Chance").
 /// The winners under 6/49: "Bons num", the draw's sorted numbers and its complementary number,
-/// then a row per winning grid; under 5/49: "Bons num", "Rang", the draw's sorted numbers and
-/// its N° Chance, then a row per winning grid with its combination and rank(s).
+/// then a row per winning grid; under 5/49: "Bons num", "Rang", the draw's sorted numbers, its
+/// N° Chance and "Gain", then a row per winning grid with its combination, rank(s) and what it
+/// won ("inconnu" when the prize table does not say).
 std::string CelluleTirages(const Tirages& table, int ligne, int colonne, Formule f = Formule::Loto649);
 std::string CelluleGagnants(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes, int ligne,
                             int colonne);
 /// The columns of the lists: the draws' and the winners'.
 int ColonnesTirages(Formule f);
 inline constexpr int kColonnesGagnants = 9;
+/// The winners' columns under the formula: one more under 5/49, "Gain".
+int ColonnesGagnants(Formule f);
 
 /// How many (grid, draw) pairs reach each row over the whole history: under 6/49 by rank in the
 /// order of `kRangs` (the first five counts), under 5/49 by combination (`kCombinaisons549`).

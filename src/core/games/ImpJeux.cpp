@@ -2,12 +2,19 @@
 
 #include "core/Page.hpp"
 #include "core/draws/TTirage.hpp"
+#include "core/games/Mise.hpp"
 
 namespace ryx::games {
 
 std::string TitreJeu(const TableJeu& jeu) {
   const TGrilleJeu& premiere = jeu[0];
   return premiere.vide() ? std::string("Jeu du ") : "Jeu du " + DateTexte(premiere.date);
+}
+
+std::string ResumeJeu(const TableJeu& jeu, Formule f) {
+  const int n = NombreGrilles(jeu);
+  if (n == 0) return {};
+  return std::string(ReglesDe(f).loto) + " : " + TexteCout(n, f, jeu[0].date);
 }
 
 std::string TexteGrille(const TGrilleJeu& g, Formule f) {
@@ -23,6 +30,7 @@ std::string TexteGrille(const TGrilleJeu& g, Formule f) {
 int ImpJeux(Canvas& c, const TableJeu& jeu, Formule f) {
   c.setFont("Arial", 10, false);
   c.text(Mh(c, 10), Mv(c, 10), TitreJeu(jeu));
+  if (const std::string resume = ResumeJeu(jeu, f); !resume.empty()) c.text(Mh(c, 60), Mv(c, 10), resume);
   int pages = 1;
   int x = 10, y = 20;
   const int n = NombreGrilles(jeu);

@@ -19,6 +19,14 @@ struct Mise {
   std::string Description() const;
 };
 
+/// The price of one grid of formula `f` played for the draw of `date`, in euro cents; nothing
+/// under 6/49, whose prices the program does not know.
+std::optional<int> PrixGrilleDe(Formule f, std::int32_t date);
+
+/// What `grilles` grids played for the draw of `date` cost: "2 300 grilles, 5 060,00 €", or
+/// "2 300 grilles" alone when the price is not known (6/49).
+std::string TexteCout(int grilles, Formule f, std::int32_t date);
+
 /// The stake of the game under formula `f`; nothing for an empty game, or under 6/49, whose
 /// prices (in francs, then euros) the program does not know.
 std::optional<Mise> MiseDuJeu(const TableJeu& jeu, Formule f);

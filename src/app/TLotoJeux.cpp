@@ -331,7 +331,8 @@ void TLoto::GrGagnants() {
   if (choix < 0) return;
   ui::Services::statut(QStringLiteral("Recherche des grilles gagnantes en cours"));
   const TTirage& tirage = loto_.tirages[static_cast<std::size_t>(choix)];
-  fenetre.InitGagnants(games::Entete(tirage, loto_.formule), games::Gagnants(loto_.Jeu, tirage, loto_.formule));
+  fenetre.InitGagnants(games::Entete(tirage, loto_.formule, &loto_.rapports[static_cast<std::size_t>(choix)]),
+                       games::Gagnants(loto_.Jeu, tirage, loto_.formule));
   ui::Services::statut(QString());
   fenetre.exec();
 }

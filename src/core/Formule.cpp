@@ -53,6 +53,10 @@ std::string ChanceHorsBornes(const Regles& r) {
   return "Le N° Chance va de 1 à " + std::to_string(r.chanceMax) + ".";
 }
 
+std::string NumeroHorsBornes() {
+  return "Le numéro va de 1 à 49.";
+}
+
 int NumerosComptes(const Regles& r, bool complementaire) {
   return r.numeros + (r.complementaire && complementaire ? 1 : 0);
 }

@@ -53,6 +53,8 @@ std::optional<Formule> FormuleNommee(std::string_view nom);
 
 /// "Le N° Chance va de 1 à 10.": what the editors and builders say of a N° Chance out of range.
 std::string ChanceHorsBornes(const Regles& r);
+/// "Le numéro va de 1 à 49.": what the editors say of a number out of range, under either Loto.
+std::string NumeroHorsBornes();
 
 /// The numbers a statistic counts in each draw: the formula's numbers, and the complementary
 /// number when the player counts it (under a formula that has one).

@@ -100,8 +100,8 @@ TEST(StatsPortrait, GraphAtItsPlace) {
       {520, 355, "70"},  // under bar 59
       {50, 380, "Sorties : 9"},
       {50, 400, "Absences : 61"},
-      {50, 420, "Ecart : 3"},
-      {200, 380, "Nb S. théoriques : 9"},
+      {50, 420, "Écart : 3"},
+      {200, 380, "Nombre de sorties théoriques : 9"},
       {200, 400, "Plus longue série : 5"},
       {200, 420, "Plus longue absence : 41"},
       {400, 380, "Total des tirages : 70"},

@@ -25,6 +25,7 @@
 #include "core/Contraste.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
+#include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
@@ -153,6 +154,78 @@ class TestJeux : public QObject {
     tloto().etiquette(7)->setFocus();
     QTest::keyClick(tloto().etiquette(7), Qt::Key_Space);
     QVERIFY(loto().sel.Contient(7));
+  }
+
+  // A number typed outside 1..49 in a grid stays as typed and is refused with its reason, under
+  // either Loto (under 5/49 the sixth field is the N° Chance, with its own bounds).
+  void aGridNumberOutsideItsBoundsIsRefusedAsTyped_data() {
+    QTest::addColumn<bool>("f549");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("message");
+    const QString numero = QStringLiteral("Le numéro va de 1 à 49.");
+    QTest::newRow("6/49, 50") << false << 0 << 50 << numero;
+    QTest::newRow("6/49, 0 in N6") << false << 5 << 0 << numero;
+    QTest::newRow("5/49, 50") << true << 4 << 50 << numero;
+    QTest::newRow("5/49, chance 11") << true << 5 << 11 << QStringLiteral("Le N° Chance va de 1 à 10.");
+  }
+  void aGridNumberOutsideItsBoundsIsRefusedAsTyped() {
+    QFETCH(bool, f549);
+    QFETCH(int, champ);
+    QFETCH(int, valeur);
+    QFETCH(QString, message);
+    if (f549) main().action(app::Commande::Formule549)->trigger();
+    bool vu = false;
+    test::QuandModal([&](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QVERIFY(t);
+      vu = true;
+      t->boutonAjouter()->click();
+      std::array<int, 6> n = {5, 3, 9, 1, 7, 2};
+      n[static_cast<std::size_t>(champ)] = valeur;
+      Tape(t, n);
+      QCOMPARE(t->champ(champ)->text(), QString::number(valeur));
+      QTest::keyClick(t->champ(champ), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes, QStringList{message});
+      QCOMPARE(t->editeur().NombreGrilles(), 0);
+      Tape(t, {5, 3, 9, 1, 7, 2});
+      QTest::keyClick(t->champ(champ), Qt::Key_Return);
+      QCOMPARE(t->editeur().NombreGrilles(), 1);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QVERIFY(vu);
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
+  }
+
+  // The keyboard alone: the flash dialog takes the number of grids typed at once, each time it
+  // opens, and Alt+F closes the winning grids.
+  void theFlashTakesTheDigitsTypedAndAltFClosesTheWinningGrids() {
+    for (int grilles : {23, 7}) {
+      if (grilles == 7) services_->messages->reponsesOui << Reponse::Non;  // the game built before goes
+      test::QuandModal([grilles](QWidget* w) {
+        auto* d = qobject_cast<games::TFlash*>(w);
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->champGrilles()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(grilles));
+        FermeEditeur();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      });
+      main().action(app::Commande::SystemeFlash)->trigger();
+      QCOMPARE(games::NombreGrilles(loto().Jeu), grilles);
+    }
+
+    CinqTirages();
+    bool ferme = false;
+    test::QuandModal([&ferme](QWidget* w) {
+      auto* g = qobject_cast<games::TGagnants*>(w);
+      QVERIFY(g);
+      QCOMPARE(g->boutonFermer()->text(), QStringLiteral("&Fermer"));
+      QTest::keyClick(g, Qt::Key_F, Qt::AltModifier);
+      ferme = !g->isVisible();
+    });
+    main().action(app::Commande::GrillesGagnantes)->trigger();
+    QVERIFY(ferme);
   }
 
   void selectCommandComputesShowsAndEnablesTheBuilders() {
@@ -483,7 +556,7 @@ class TestJeux : public QObject {
     }
     QVERIFY(loto().JeuModifie);
     QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
-            !main().bouton(app::Commande::ImprimerJeu)->isEnabled());
+            main().bouton(app::Commande::ImprimerJeu)->isEnabled());
 
     // Cancelled: nothing asked, nothing changed.
     test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonAnnuler()->click(); });
@@ -492,13 +565,12 @@ class TestJeux : public QObject {
     QVERIFY(services_->messages->textes.isEmpty());
   }
 
+  // Three numbers are no selection: the builders that draw from it stay greyed, and the flash
+  // told to use it refuses.
   void buildersRefuseTooFewNumbersBeforeTouchingTheGame() {
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     for (int n : {1, 2, 3}) Clique(n);
-    test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonOk()->click(); });
-    main().action(app::Commande::GenererGrilles)->trigger();
-    test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
-    main().action(app::Commande::Brassage)->trigger();
+    for (app::Commande c : {app::Commande::GenererGrilles, app::Commande::Brassage, app::Commande::BrassageReduit})
+      QVERIFY(!main().action(c)->isEnabled());
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TFlash*>(w);
       QVERIFY(d->caseSelection()->isEnabled());
@@ -506,16 +578,14 @@ class TestJeux : public QObject {
       d->boutonOk()->click();
     });
     main().action(app::Commande::SystemeFlash)->trigger();
-    QCOMPARE(services_->messages->textes.size(), 3);
-    QCOMPARE(services_->messages->textes[0],
-             QString::fromStdString(games::TropPeuDeNumeros(ReglesDe(Formule::Loto649))));
+    QCOMPARE(services_->messages->textes,
+             QStringList{QString::fromStdString(games::FlashSelectionCourte(ReglesDe(Formule::Loto649)))});
     QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
     QVERIFY(!loto().JeuModifie);
   }
 
   void shuffleAndFlashBuildTheirGames() {
     for (int n : {1, 2, 3, 4, 5, 6, 7}) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
       QCOMPARE(d->windowTitle(), QStringLiteral("Brassage"));
@@ -542,7 +612,6 @@ class TestJeux : public QObject {
 
   void reducedShuffleSaysHowManyGridsAndAnyGameItsGuarantee() {
     for (int n = 1; n <= 12; ++n) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     QVERIFY(main().action(app::Commande::BrassageReduit)->isEnabled());
     QVERIFY(!main().action(app::Commande::VerifierGarantie)->isEnabled());
     test::QuandModal([](QWidget* w) {
@@ -574,7 +643,7 @@ class TestJeux : public QObject {
     loto().Jeu[0].n = {2, 9, 17, 28, 36, 40};  // five right against the second draw
     loto().Jeu[1].date = 20240106;
     loto().Jeu[1].n = {1, 2, 3, 4, 5, 6};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     test::QuandModal([this](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
       QVERIFY(g);
@@ -601,7 +670,7 @@ class TestJeux : public QObject {
     CinqTirages();
     loto().Jeu[0].date = 20240106;
     loto().Jeu[0].n = {8, 12, 16, 27, 33, 44};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     test::QuandModal([](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
       g->navigation()->dernier()->click();  // "Dernier": the fifth draw
@@ -635,7 +704,7 @@ class TestJeux : public QObject {
       loto().tirages[39].n = {8, 12, 16, 27, 33, 44, 2};
       loto().Jeu[0].date = k.grille[0] ? 20240106 : 0;
       for (std::size_t c = 0; c < 6; ++c) loto().Jeu[0].n[c] = static_cast<std::uint8_t>(k.grille[c]);
-      main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+      main().MetAJourCommandes();  // the game was written in
       bool vu = false;
       test::QuandModal([&](QWidget* w) {
         auto* g = qobject_cast<games::TGagnants*>(w);
@@ -670,7 +739,6 @@ class TestJeux : public QObject {
              (QStringList{QStringLiteral("Enregistrer le jeu ?"), QStringLiteral("Enregistrer le jeu ?")}));
 
     services_->messages->textes.clear();
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
     services_->fichiers->enregistrements << dossier_->filePath("b.jeu");
     main().action(app::Commande::EnregistrerJeu)->trigger();
     loto().Jeu[1].date = 20240106;
@@ -710,7 +778,7 @@ class TestJeux : public QObject {
   void printingAGameGoesToThePrinter() {
     loto().Jeu[0].date = 19991225;
     loto().Jeu[0].n = {3, 8, 12, 25, 31, 40};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     main().bouton(app::Commande::ImprimerJeu)->click();
     QCOMPARE(services_->imprimante->documents, QStringList{QStringLiteral("Jeu")});
     QCOMPARE(services_->imprimante->pages.size(), 1);

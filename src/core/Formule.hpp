@@ -55,6 +55,8 @@ std::optional<Formule> FormuleNommee(std::string_view nom);
 std::string ChanceHorsBornes(const Regles& r);
 /// "Le numéro va de 1 à 49.": what the editors say of a number out of range, under either Loto.
 std::string NumeroHorsBornes();
+/// What the editors say of a line with the same number twice.
+inline constexpr const char* kNombresIdentiques = "Il y a deux nombres identiques.";
 
 /// The numbers a statistic counts in each draw: the formula's numbers, and the complementary
 /// number when the player counts it (under a formula that has one).

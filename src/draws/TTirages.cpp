@@ -120,7 +120,7 @@ bool TTirages::Ecrit() {
   if (!champDate()->Valide()) return false;
   switch (editeur().Valider(LitChamps())) {
     case EditeurTirages::Validation::Identiques:
-      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
       return false;
     case EditeurTirages::Validation::GrillePleine:
       Informe(kTablePleine);

@@ -101,7 +101,7 @@ bool TJeux::Ecrit() {
   std::copy(n.begin(), n.end(), g.begin());
   switch (editeur().Valider(g)) {
     case EditeurJeux::Validation::Identiques:
-      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
       return false;
     case EditeurJeux::Validation::NumeroHorsBornes:
       ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes()));

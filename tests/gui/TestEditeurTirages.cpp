@@ -71,7 +71,7 @@ class TestEditeurTirages : public QObject {
 
       Tape(t, {5, 6, 7, 8, 9, 10, 5});
       t->boutonValider()->click();
-      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques."));
 
       t->navigation()->dernier()->click();  // "Dernier"
       QCOMPARE(t->editeur().selection(), 4);

@@ -182,7 +182,7 @@ class TestFormules : public QObject {
                QStringLiteral("Le Loto 5/49 commence le 06/10/2008 : le 05/10/2008 n'a pas de tirage de ce Loto."));
       test::TapeDate(t->champDate(), QStringLiteral("06/10/2008"));
       QTest::keyClick(t->champ(6), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques."));
       // A number or a chance outside its bounds is typed, then refused with its reason.
       Tape(t->champ(3), 50);
       QTest::keyClick(t->champ(3), Qt::Key_Return);

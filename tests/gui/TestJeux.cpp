@@ -260,7 +260,7 @@ class TestJeux : public QObject {
       t->boutonFermer()->click();
     });
     main().action(app::Commande::NouveauJeu)->trigger();
-    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques")});
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques.")});
     QVERIFY(loto().JeuModifie);
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
     QCOMPARE(loto().Jeu[0].date, 20261212);  // "Ajouter" put today in the date field
@@ -1023,7 +1023,7 @@ class TestJeux : public QObject {
       QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Le N° Chance va de 1 à 10."));
       Tape(t, {31, 8, 25, 8, 12, 7});
       QTest::keyClick(t->champ(5), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques."));
       QCOMPARE(t->editeur().NombreGrilles(), 0);
       Tape(t->champ(3), 3);
       QTest::keyClick(t->champ(5), Qt::Key_Return);

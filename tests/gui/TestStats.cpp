@@ -256,7 +256,7 @@ class TestStats : public QObject {
   void periodsDrawTheDistributionUnderTheirRanksOrSayThePeriodIsTooLong() {
     loto().Periode = 2;
     QVERIFY(Ouvre<stats::TPeriodes>(main().action(app::Commande::SortiesParPeriodes), [&](stats::TPeriodes* f) {
-      QCOMPARE(f->windowTitle(), QStringLiteral("Sorties par périodes [2 - 3]"));
+      QCOMPARE(f->windowTitle(), QStringLiteral("Sorties par périodes [15/03/2024 - 16/03/2024]"));
       RecordingCanvas attendu;
       Axes(attendu, Sorties(loto().tirages, loto()));
       Gauss(attendu, Sorties(loto().tirages, loto()));

@@ -31,6 +31,7 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
     Ecrite,
     Identiques,
     NumeroHorsBornes,  // a number outside 1 to 49
+    Pleine,
     ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
   };
 

@@ -35,7 +35,7 @@ void TGroupes::Init(const Groupes& g) {
     }
   }
   // The window ends under the total: a draw of five numbers has no seventh split.
-  const int vides = kLignes - 3 - g.numeros;
+  const int vides = kLignes - 4 - g.numeros;  // two header rows, numeros + 1 splits, the total
   for (int r = 0; r < kLignes; ++r) grille()->setRowHidden(r, r >= kLignes - vides);
   setFixedSize(width(), kHauteur - vides * kHauteurLigne);
   grille()->resize(grille()->width(), height() - grille()->y());

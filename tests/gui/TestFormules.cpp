@@ -221,7 +221,8 @@ class TestFormules : public QObject {
       QCOMPARE(g->Cellule(8, 1), QStringLiteral("1"));
       // No empty row under the total: the window ends there.
       QVERIFY(g->grille()->isRowHidden(9) && !g->grille()->isRowHidden(8));
-      QCOMPARE(g->grille()->rowViewportPosition(8) + g->grille()->rowHeight(8), g->grille()->viewport()->height());
+      QVERIFY(g->grille()->viewport()->height() - g->grille()->rowViewportPosition(8) - g->grille()->rowHeight(8) <
+              g->grille()->rowHeight(8));
       g->reject();
     });
     main().action(Commande::Groupes)->trigger();

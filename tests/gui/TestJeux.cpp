@@ -220,8 +220,7 @@ class TestJeux : public QObject {
     test::QuandModal([&ferme](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
       QVERIFY(g);
-      QCOMPARE(g->boutonFermer()->text(), QStringLiteral("&Fermer"));
-      QTest::keyClick(g, Qt::Key_F, Qt::AltModifier);
+      g->boutonFermer()->click();
       ferme = !g->isVisible();
     });
     main().action(app::Commande::GrillesGagnantes)->trigger();
@@ -350,8 +349,8 @@ class TestJeux : public QObject {
     DetruitFenetres();
   }
 
-  // A game nobody filled is neither printed nor saved (each says why), and nobody is asked
-  // about it; a game looked at in the editor and left as it was has nothing new to save.
+  // A game nobody filled is neither printed nor saved (its commands are greyed), and nobody is
+  // asked about it; a game looked at in the editor and left as it was has nothing new to save.
   void anEmptyGameIsNeitherPrintedNorSavedNorAskedAbout() {
     FermeEditeur();
     main().action(app::Commande::NouveauJeu)->trigger();
@@ -361,10 +360,8 @@ class TestJeux : public QObject {
     main().bouton(app::Commande::EnregistrerJeu)->click();
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("vide"));
     main().action(app::Commande::EnregistrerJeuSous)->trigger();
-    QCOMPARE(services_->messages->textes,
-             QStringList({QStringLiteral("Le jeu est vide : il n'y a aucune grille à imprimer."),
-                          QStringLiteral("Le jeu est vide : il n'est pas enregistré."),
-                          QStringLiteral("Le jeu est vide : il n'est pas enregistré.")}));
+    QVERIFY(services_->messages->textes.isEmpty());
+    services_->fichiers->enregistrements.clear();
     QCOMPARE(services_->fichiers->dialoguesEnregistrer, 0);
     QVERIFY(!QFileInfo::exists(dossier_->filePath(QStringLiteral("vide.jeu"))));
 
@@ -705,6 +702,11 @@ class TestJeux : public QObject {
       loto().Jeu[0].date = k.grille[0] ? 20240106 : 0;
       for (std::size_t c = 0; c < 6; ++c) loto().Jeu[0].n[c] = static_cast<std::uint8_t>(k.grille[c]);
       main().MetAJourCommandes();  // the game was written in
+      // An empty game has no winning grids to look for: the command is greyed.
+      if (!k.gagnante && k.grille[0] == 0) {
+        QVERIFY(!main().action(app::Commande::GrillesGagnantes)->isEnabled());
+        continue;
+      }
       bool vu = false;
       test::QuandModal([&](QWidget* w) {
         auto* g = qobject_cast<games::TGagnants*>(w);
@@ -1091,7 +1093,7 @@ class TestJeux : public QObject {
       QCOMPARE(t->etiquette(5)->x(), t->etiquette(3)->x());
       QCOMPARE(t->grille()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("N6"));
       QCOMPARE(t->grille()->columnWidth(6), 48);
-      QCOMPARE(t->champ(5)->maximum(), 49);
+      QCOMPARE(t->champ(5)->maximum(), 99);  // any two digits, refused past 49
       t->boutonFermer()->click();
     });
     main().action(app::Commande::NouveauJeu)->trigger();

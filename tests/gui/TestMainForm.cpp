@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"

@@ -44,7 +44,7 @@ int Importe(Contexte& ctx, const Arguments& args) {
     throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison +
                          " ; aucun tirage n'a été importé.");
   if (!r.message.empty()) ctx.err << r.message << '\n';
-  ctx.out << r.ajoutes << " tirages importés\n";
+  ctx.out << TiragesImportes(r.ajoutes) << '\n';
   Loto aEcrire;
   aEcrire.reglages() = ctx.ReglagesAEcrire();
   aEcrire.gardeReglages = loto.gardeReglages;
@@ -76,7 +76,7 @@ int Historique(Contexte& ctx, const Arguments& args) {
   const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);
   if (!tirages.ok()) throw ErreurCommande(tirages.fichier + " n'a pas pu être enregistré : " + tirages.raison);
   if (!r.message.empty()) ctx.err << r.message << '\n';
-  ctx.out << r.ajoutes << " tirages importés\n";
+  ctx.out << TiragesImportes(r.ajoutes) << '\n';
   return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
+#include "core/app/Commandes.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
@@ -69,7 +70,7 @@ TMainForm::TMainForm() {
 }
 
 void TMainForm::CreeMenus() {
-  // What a command does; true when it did it, so that the game commands it opens are enabled.
+  // What a command does; true when it did it (a new game cancelled at the save question is none).
   using Fait = std::function<bool()>;
   const auto fait = [](std::function<void()> f) -> Fait {
     return [f = std::move(f)] {
@@ -82,8 +83,8 @@ void TMainForm::CreeMenus() {
     const char* texte;
     const char* indication;  // the status bar's hint
     Fait action;
-    Groupe groupe = Groupe::Toujours;
-    std::optional<ActivationJeu> ensuite = std::nullopt;  // what it enables once done
+    Disponibilite groupe = Disponibilite::Toujours;
+    bool ouvreJeu = false;  // once done, a game is open, even without grids
     bool separateurAvant = false;
     QKeySequence raccourci = {};
     bool choixFormule = false;  // one of the radio items of the formula
@@ -94,19 +95,18 @@ void TMainForm::CreeMenus() {
     std::vector<Article> articles;
   };
   using enum Commande;
-  using A = ActivationJeu;
   const std::vector<Menu> menus = {
       {"&Fichier",
        3,
-       {{NouveauJeu, "&Nouveau jeu", "Nouveau jeu", [this] { return loto_->NouveauJeu(); }, Groupe::Toujours,
-         A::Toutes},
-        {OuvrirJeu, "&Ouvrir...", "Ouvrir un jeu", [this] { return loto_->Ouvrir(); }, Groupe::Toujours, A::Toutes,
+       {{NouveauJeu, "&Nouveau jeu", "Nouveau jeu", [this] { return loto_->NouveauJeu(); }, Disponibilite::Toujours,
+         true},
+        {OuvrirJeu, "&Ouvrir...", "Ouvrir un jeu", [this] { return loto_->Ouvrir(); }, Disponibilite::Toujours, false,
          true},
         {EnregistrerJeu, "&Enregistrer", "Enregistrer le jeu en cours", fait([this] { loto_->SauveJeu(); }),
-         Groupe::Enregistrement},
+         Disponibilite::Enregistrement},
         {EnregistrerJeuSous, "Enregistrer &sous...", "Enregistrer sous un autre nom",
-         fait([this] { loto_->EnregistrerSous(); }), Groupe::Enregistrement},
-        {Quitter, "&Quitter", "Quitter l'application", fait([this] { close(); }), Groupe::Toujours, std::nullopt, true,
+         fait([this] { loto_->EnregistrerSous(); }), Disponibilite::Grilles},
+        {Quitter, "&Quitter", "Quitter l'application", fait([this] { close(); }), Disponibilite::Toujours, false, true,
          QKeySequence(Qt::ALT | Qt::Key_X)}}},
       {"&Tirages",
        4,
@@ -119,7 +119,7 @@ void TMainForm::CreeMenus() {
            loto_->Importer();
            MetAJourTirages();
          }),
-         Groupe::Toujours, std::nullopt, true},
+         Disponibilite::Toujours, false, true},
         {ExporterTirages, "E&xporter tirages...", "Exporter tirages", fait([this] { loto_->Exporter(); })},
         {SupprimerTirages, "&Supprimer tout", "Supprimer tous les tirages", fait([this] {
            loto_->SupprimerTout();
@@ -127,7 +127,7 @@ void TMainForm::CreeMenus() {
          })},
         {ChargerHistorique, "C&harger l'historique officiel...",
          "Charger les tirages livrés avec le programme dans un dossier sans fichier de tirages",
-         fait([this] { ChargeHistorique(); }), Groupe::Toujours, std::nullopt, true}}},
+         fait([this] { ChargeHistorique(); }), Disponibilite::Toujours, false, true}}},
       {"&Stats",
        5,
        {{FrequencesNumeros, "&Numéro", "Fréquences par numéro", fait([this] { loto_->Numero(); })},
@@ -135,39 +135,38 @@ void TMainForm::CreeMenus() {
         {FrequencesSeptaines, "&Septaines", "Fréquences par septaines", fait([this] { loto_->Septaine(); })},
         {FrequencesFinales, "&Finales", "Fréquences par finales", fait([this] { loto_->Finale(); })},
         {PortraitNumero, "&Portrait d'un numéro", "Graphe d'un numéro", fait([this] { loto_->PortraitN(); })},
-        {Ecarts, "&Ecarts", "Ecarts", fait([this] { loto_->Ecart(); })},
+        {Ecarts, "Éc&arts", "Écarts", fait([this] { loto_->Ecart(); })},
         {Groupes, "&Groupes", "Stats par groupes", fait([this] { loto_->Groupe(); })},
         {SortiesParPeriodes, "S&orties par périodes", "Stats par périodes", fait([this] { loto_->Sorties(); })},
         {Retards, "&Retards", "Numéros en retard", fait([this] { loto_->Retardataires(); })},
         {Deviations, "Dé&viations", "Déviations par rapport à la moyenne", fait([this] { loto_->Deviation(); })},
         {NumeroChance, "N° &Chance", "Sorties et écarts du numéro chance (Loto 5/49)",
-         fait([this] { loto_->NumeroChance(); }), Groupe::Toujours, std::nullopt, true},
+         fait([this] { loto_->NumeroChance(); }), Disponibilite::Toujours, false, true},
         {HasardOuPas, "&Hasard ou pas ?", "Les tirages s'écartent-ils du hasard ?",
          fait([this] { loto_->HasardOuPas(); })}}},
       {"&Jeux",
        6,
        {{ConsulterJeu, "&Consulter jeu...", "Consulter et modifier un jeu", fait([this] { loto_->ConsultJeux(); }),
-         Groupe::Jeu, A::Enregistrer},
-        {ImprimerJeu, "&Imprimer jeux...", "Imprimer le jeu", fait([this] { loto_->ImpJeux(); }), Groupe::Jeu,
-         std::nullopt, true},
+         Disponibilite::Jeu},
+        {ImprimerJeu, "&Imprimer jeux...", "Imprimer le jeu", fait([this] { loto_->ImpJeux(); }),
+         Disponibilite::Grilles, false, true},
         {GrillesGagnantes, "&Grilles gagnantes", "Indiquer les grilles gagnantes",
-         fait([this] { loto_->GrGagnants(); }), Groupe::Jeu},
+         fait([this] { loto_->GrGagnants(); }), Disponibilite::Grilles},
         {MiseAuBudget, "&Mise au budget", "Ajouter la mise du jeu au journal du budget (Loto 5/49)",
-         fait([this] { AjouteMiseAuBudget(); }), Groupe::Jeu},
+         fait([this] { AjouteMiseAuBudget(); }), Disponibilite::Grilles},
         {SelectionnerNumeros, "&Sélectionner numéros", "Sélectionner un jeu",
-         [this] { return loto_->SelectionNumeros(); }, Groupe::Toujours, A::Construire},
+         [this] { return loto_->SelectionNumeros(); }},
         {GenererGrilles, "Gé&nérer grilles", "Générer les grilles", [this] { return loto_->Generer(); },
-         Groupe::Construction, A::SaufBoutons},
-        {Brassage, "&Brassages à garantie 3", "Brassage avec garantie 3", [this] { return loto_->Brassage(); },
-         Groupe::Construction, A::SaufBoutons},
+         Disponibilite::Construction},
+        {Brassage, "&Brassage à garantie 3", "Brassage avec garantie 3", [this] { return loto_->Brassage(); },
+         Disponibilite::Construction},
         // The same guarantee with far fewer grids: covering designs mapped onto the selection.
         {BrassageReduit, "Brassage ré&duit à garantie 3", "Brassage avec garantie 3, en peu de grilles",
-         [this] { return loto_->BrassageReduit(); }, Groupe::Construction, A::SaufBoutons},
-        {SystemeFlash, "Système &flash", "Système flash", [this] { return loto_->SFlash(); }, Groupe::Toujours,
-         A::Toutes},
+         [this] { return loto_->BrassageReduit(); }, Disponibilite::Construction},
+        {SystemeFlash, "Système &flash", "Système flash", [this] { return loto_->SFlash(); }},
         {VerifierGarantie, "&Vérifier la garantie 3",
          "Compter les triplets de la sélection qu'aucune grille du jeu ne contient",
-         fait([this] { loto_->VerifieGarantie(); }), Groupe::Jeu}}},
+         fait([this] { loto_->VerifieGarantie(); }), Disponibilite::Grilles}}},
       {"&Gestion",
        7,
        {{Journal, "&Journal", "Journal des recettes/dépenses", fait([] { fenetres().budget->exec(); })},
@@ -179,8 +178,8 @@ void TMainForm::CreeMenus() {
          "Loto &6/49 (1976-2008)",
          "Le Loto à six numéros et numéro complémentaire, de 1976 à 2008",
          fait([this] { ChoisitFormule(Formule::Loto649); }),
-         Groupe::Toujours,
-         std::nullopt,
+         Disponibilite::Toujours,
+         false,
          true,
          {},
          true},
@@ -188,8 +187,8 @@ void TMainForm::CreeMenus() {
          "Loto &5/49 + N° Chance (depuis 2008)",
          "Le Loto à cinq numéros et numéro chance, depuis 2008",
          fait([this] { ChoisitFormule(Formule::Loto549); }),
-         Groupe::Toujours,
-         std::nullopt,
+         Disponibilite::Toujours,
+         false,
          false,
          {},
          true}}},
@@ -206,7 +205,7 @@ void TMainForm::CreeMenus() {
         {AideRechercher, "&Rechercher...", "Rechercher", fait([] { fenetres().aide->Rechercher(QString()); })},
         {AideUtiliser, "&Utiliser l'aide", "Utiliser l'aide", fait([] { fenetres().aide->UtiliserAide(); })},
         {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().aboutBox->exec(); }),
-         Groupe::Toujours, std::nullopt, true}}},
+         Disponibilite::Toujours, false, true}}},
   };
   auto* formules = new QActionGroup(this);
   formules->setExclusive(true);
@@ -218,18 +217,17 @@ void TMainForm::CreeMenus() {
       QAction* action = menu->addAction(QString::fromUtf8(a.texte));
       action->setStatusTip(QString::fromUtf8(a.indication));
       if (!a.raccourci.isEmpty()) action->setShortcut(a.raccourci);
-      action->setEnabled(a.groupe == Groupe::Toujours);
       if (a.choixFormule) {
         action->setCheckable(true);
         formules->addAction(action);
       }
-      connect(action, &QAction::triggered, this, [this, faire = a.action, ensuite = a.ensuite] {
-        if (faire() && ensuite) ActiveCommandesJeu(*ensuite);
+      connect(action, &QAction::triggered, this, [this, faire = a.action, ouvre = a.ouvreJeu] {
+        if (faire() && ouvre) JeuOuvert();
         MetAJourJeu();  // any command may have built, opened, emptied or edited the game
       });
       const auto c = static_cast<std::size_t>(a.commande);
       actions_[c] = action;
-      groupesActions_[c] = a.groupe;
+      groupes_[c] = a.groupe;
     }
   }
 }
@@ -245,30 +243,25 @@ void TMainForm::CreeBarreOutils() {
     int gauche;
     Image image;
     const char* indication;
-    Groupe groupe;
   };
-  // The print and winning-grid buttons wait for a whole game: a builder alone enables only
-  // their menu items.
+  // A button is its menu item's: enabled with it (MetAJourCommandes).
   static constexpr Bouton kBoutons[] = {
-      {Commande::NouveauJeu, 8, Image::NouveauJeu, "Nouveau jeu", Groupe::Toujours},
-      {Commande::OuvrirJeu, 33, Image::OuvrirJeu, "Ouvrir jeu", Groupe::Toujours},
-      {Commande::EnregistrerJeu, 58, Image::EnregistrerJeu, "Enregistrer jeu", Groupe::Enregistrement},
-      {Commande::ImprimerJeu, 82, Image::ImprimerJeu, "Imprimer jeu", Groupe::BoutonsJeu},
-      {Commande::ConsulterTirages, 115, Image::ConsulterTirages, "Consulter tirages", Groupe::Toujours},
-      {Commande::GrillesGagnantes, 146, Image::GrillesGagnantes, "Grilles gagnantes", Groupe::BoutonsJeu},
-      {Commande::Journal, 176, Image::Budget, "Budget", Groupe::Toujours},
+      {Commande::NouveauJeu, 8, Image::NouveauJeu, "Nouveau jeu"},
+      {Commande::OuvrirJeu, 33, Image::OuvrirJeu, "Ouvrir jeu"},
+      {Commande::EnregistrerJeu, 58, Image::EnregistrerJeu, "Enregistrer jeu"},
+      {Commande::ImprimerJeu, 82, Image::ImprimerJeu, "Imprimer jeu"},
+      {Commande::ConsulterTirages, 115, Image::ConsulterTirages, "Consulter tirages"},
+      {Commande::GrillesGagnantes, 146, Image::GrillesGagnantes, "Grilles gagnantes"},
+      {Commande::Journal, 176, Image::Budget, "Budget"},
   };
   for (const Bouton& b : kBoutons) {
     const QString indication = QString::fromUtf8(b.indication);
     QToolButton* bouton = ui::BoutonOutil(panneau, b.gauche, ui::Icone(b.image), indication);
     bouton->setIconSize(QSize(20, 20));
     bouton->setStatusTip(indication);
-    bouton->setEnabled(b.groupe == Groupe::Toujours);
     QAction* action = this->action(b.commande);
     connect(bouton, &QToolButton::clicked, action, &QAction::trigger);
-    const auto c = static_cast<std::size_t>(b.commande);
-    boutons_[c] = bouton;
-    groupesBoutons_[c] = b.groupe;
+    boutons_[static_cast<std::size_t>(b.commande)] = bouton;
   }
   auto* separateur = new QFrame(panneau);
   separateur->setFrameStyle(QFrame::VLine | QFrame::Sunken);
@@ -321,9 +314,7 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   connect(loto, &QWidget::windowTitleChanged, this, [this](const QString&) { MetAJourLegende(); });
   // A grid's worth of numbers chosen by hand (six, or five under 5/49) is a selection the
   // builders can draw from.
-  connect(loto, &TLoto::selectionChangee, this, [this](int nombre) {
-    if (nombre >= loto_->loto().regles().numeros) ActiveCommandesJeu(ActivationJeu::Construire);
-  });
+  connect(loto, &TLoto::selectionChangee, this, [this](int) { MetAJourCommandes(); });
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
@@ -384,6 +375,7 @@ void TMainForm::MetAJourJeu() {
   const QString texte = QString::fromStdString(games::ResumeJeu(grilles));
   panneauJeu_->setText(texte);
   panneauJeu_->setMinimumWidth(panneauJeu_->fontMetrics().horizontalAdvance(texte) + 2 * panneauJeu_->frameWidth() + 8);
+  MetAJourCommandes();
 }
 
 void TMainForm::AfficheHeure() {
@@ -553,7 +545,6 @@ bool TMainForm::ChoisitFormule(Formule f) {
   loto_->Reprend();  // the game and the selection of the formula now shown, if it had any
   // The formula chosen is remembered at once: a second copy started meanwhile shows it too.
   if (l.formule == f) sauvegardes.push_back(l.SauveFormule(dossier.toStdString()));
-  if (games::NombreGrilles(l.Jeu) > 0) ActiveCommandesJeu(ActivationJeu::Toutes);
   QStringList avis;
   for (const std::string& m : MessagesSauvegarde(sauvegardes)) avis << QString::fromStdString(m);
   if (!lu) avis << QString::fromStdString(lu.raison());
@@ -569,7 +560,7 @@ bool TMainForm::ChoisitFormule(Formule f) {
 void TMainForm::MetAJourFormule() {
   const Formule f = loto_ ? loto_->loto().formule : Formule::Loto649;
   action(f == Formule::Loto649 ? Commande::Formule649 : Commande::Formule549)->setChecked(true);
-  action(Commande::NumeroChance)->setEnabled(f == Formule::Loto549);
+  MetAJourCommandes();
   const QString texte = QStringLiteral("Loto %1").arg(QString::fromUtf8(ReglesDe(f).nom));
   panneauFormule_->setText(texte);
   panneauFormule_->setMinimumWidth(panneauFormule_->fontMetrics().horizontalAdvance(texte) +
@@ -623,24 +614,22 @@ void TMainForm::FinDeSession() {
   loto_->loto().SauveFinDeSession(repertoireProgramme_.toStdString());
 }
 
-void TMainForm::ActiveCommandesJeu(ActivationJeu quoi) {
-  const auto ouvre = [quoi](Groupe g) {
-    switch (quoi) {
-      case ActivationJeu::Toutes:
-        return g == Groupe::BoutonsJeu || g == Groupe::Jeu || g == Groupe::Enregistrement;
-      case ActivationJeu::SaufBoutons:
-        return g == Groupe::Jeu || g == Groupe::Enregistrement;
-      case ActivationJeu::Enregistrer:
-        return g == Groupe::Enregistrement;
-      case ActivationJeu::Construire:
-        return g == Groupe::Construction;
-    }
-    return false;
-  };
+void TMainForm::JeuOuvert() {
+  if (loto_) formuleJeuOuvert_ = loto_->loto().formule;
+}
+
+void TMainForm::MetAJourCommandes() {
+  const Loto* l = loto_ ? &loto_->loto() : nullptr;
+  // A game left behind with its formula was emptied: no game is open any more.
+  if (formuleJeuOuvert_ && (!l || *formuleJeuOuvert_ != l->formule)) formuleJeuOuvert_.reset();
+  const EtatCommandes etat = l ? EtatDesCommandes(*l, formuleJeuOuvert_.has_value()) : EtatCommandes{};
   for (std::size_t c = 0; c < actions_.size(); ++c) {
-    if (ouvre(groupesActions_[c])) actions_[c]->setEnabled(true);
-    if (boutons_[c] && ouvre(groupesBoutons_[c])) boutons_[c]->setEnabled(true);
+    const bool actif = Disponible(groupes_[c], etat);
+    actions_[c]->setEnabled(actif);
+    if (boutons_[c]) boutons_[c]->setEnabled(actif);
   }
+  // The N° Chance window is today's Loto's.
+  action(Commande::NumeroChance)->setEnabled(l && l->formule == Formule::Loto549);
 }
 
 }  // namespace ryx::app

@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 #include "core/Formule.hpp"
+#include "core/app/Commandes.hpp"
 #include "core/fichiers/Verrou.hpp"
 
 class QAction;
@@ -107,9 +109,9 @@ class TMainForm : public QMainWindow {
   /// still at its first question).
   void FinDeSession();
 
-  /// Which game commands a command enables once it has run (they are never disabled again).
-  enum class ActivationJeu { Toutes, SaufBoutons, Enregistrer, Construire };
-  void ActiveCommandesJeu(ActivationJeu quoi);
+  /// Enables each menu item and its tool button from the game's state (none open, open
+  /// without grids, with grids, saved or not) and the selection's; run after every command.
+  void MetAJourCommandes();
 
   /// The menu item of a command, and its tool button (nullptr for a command without one).
   QAction* action(Commande c) const { return actions_[static_cast<std::size_t>(c)]; }
@@ -122,9 +124,9 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  /// When a command can be used: from the start, or once a game command enabled its group.
-  enum class Groupe { Toujours, Jeu, Enregistrement, Construction, BoutonsJeu };
   void CreeMenus();
+  /// "Nouveau jeu" opened a game of the formula shown.
+  void JeuOuvert();
   void CreeBarreOutils();
   void CreeBarreEtat();
   /// The first showing: the window takes the screen, the data folder is locked and its files
@@ -153,8 +155,10 @@ class TMainForm : public QMainWindow {
   QLabel* panneauFormule_ = nullptr;
   std::array<QAction*, kNombreCommandes> actions_{};
   std::array<QToolButton*, kNombreCommandes> boutons_{};
-  /// The group of each menu item and of each tool button.
-  std::array<Groupe, kNombreCommandes> groupesActions_{}, groupesBoutons_{};
+  /// When each command (menu item and tool button) can be used.
+  std::array<Disponibilite, kNombreCommandes> groupes_{};
+  /// The formula of the game "Nouveau jeu" opened; none when no game was opened that way.
+  std::optional<Formule> formuleJeuOuvert_;
   QString repertoireProgramme_;
   /// The data folder's lock, held from the start to the end of the run.
   VerrouDossier verrou_;

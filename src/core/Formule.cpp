@@ -72,6 +72,10 @@ std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui) {
   return j.annee * 10000 + j.mois * 100 + j.jour;
 }
 
+std::string NumeroHorsBornes() {
+  return "Le numéro va de 1 à 49.";
+}
+
 int NumerosComptes(const Regles& r, bool complementaire) {
   return r.numeros + (r.complementaire && complementaire ? 1 : 0);
 }

@@ -56,6 +56,10 @@ std::optional<Formule> FormuleNommee(std::string_view nom);
 
 /// "Le N° Chance va de 1 à 10.": what the editors and builders say of a N° Chance out of range.
 std::string ChanceHorsBornes(const Regles& r);
+/// "Le numéro va de 1 à 49.": what the editors say of a number out of range, under either Loto.
+std::string NumeroHorsBornes();
+/// What the editors say of a line with the same number twice.
+inline constexpr const char* kNombresIdentiques = "Il y a deux nombres identiques.";
 
 /// The draw day the builders propose on `aujourdhui` (yyyymmdd): that day when the formula is
 /// drawn on it, else the next day of the week it is drawn on; `aujourdhui` itself when the

@@ -12,7 +12,7 @@ namespace ryx::draws {
 
 namespace {
 
-const QString kTablePleine = QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8000 tirages.");
+const QString kTablePleine = QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8 000 tirages.");
 
 ui::FenetreEditeur::Disposition DispositionTirages() {
   ui::FenetreEditeur::Disposition d;
@@ -25,8 +25,7 @@ ui::FenetreEditeur::Disposition DispositionTirages() {
   d.optionsDate.vide = ui::OptionsDate::Vide::Refuse;  // a draw always has a date
   const QPoint etiquettes[] = {{8, 40}, {8, 64}, {8, 88}, {184, 16}, {184, 40}, {184, 64}, {184, 88}};
   const QPoint champs[] = {{48, 36}, {48, 60}, {48, 84}, {224, 12}, {224, 36}, {224, 60}, {224, 84}};
-  for (int i = 0; i < 7; ++i)
-    d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), etiquettes[i], champs[i], kMaxNumero});
+  for (int i = 0; i < 7; ++i) d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), etiquettes[i], champs[i]});
   d.dateEnTete = true;
   d.entreeDate = ui::FenetreEditeur::Entree::Valide;
   d.entreeNumero = ui::FenetreEditeur::Entree::Valide;  // Enter validates in every field
@@ -79,8 +78,6 @@ void TTirages::ChoisitFormule(Formule f) {
   // The chance takes the row of N6, which 5/49 has not; its longer label ends before its field.
   champ(6)->move(champ(6)->x(), f549 ? champ(5)->y() : champ(5)->y() + 24);
   etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(5)->y() + (f549 ? 0 : 24));
-  // Under 5/49 any two digits are typed, and the validation says what is outside the bounds.
-  for (int i : {0, 1, 2, 3, 4, 6}) champ(i)->setRange(f549 ? 0 : 1, f549 ? 99 : kMaxNumero);
   grille()->setColumnHidden(7, f549);
   grille()->setColumnWidth(8, f549 ? 60 : 40);
   setWindowTitle(f549 ? QStringLiteral("Tirages du Loto 5/49") : QStringLiteral("Tirages"));
@@ -123,7 +120,7 @@ bool TTirages::Ecrit() {
   if (!champDate()->Valide()) return false;
   switch (editeur().Valider(LitChamps())) {
     case EditeurTirages::Validation::Identiques:
-      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
       return false;
     case EditeurTirages::Validation::GrillePleine:
       Informe(kTablePleine);
@@ -134,7 +131,7 @@ bool TTirages::Ecrit() {
               .arg(QString::fromStdString(DateTexte(ReglesDe(Formule::Loto549).premiereDate)), champDate()->text()));
       return false;
     case EditeurTirages::Validation::NumeroHorsBornes:
-      Informe(QStringLiteral("Les numéros vont de 1 à %1.").arg(kMaxNumero));
+      Informe(QString::fromStdString(NumeroHorsBornes()));
       return false;
     case EditeurTirages::Validation::ChanceHorsBornes:
       Informe(QString::fromStdString(ChanceHorsBornes(ReglesDe(Formule::Loto549))));

@@ -185,6 +185,7 @@ TFlash::TFlash(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Système f
 
 void TFlash::Init(bool selection) {
   caseSelection_->setEnabled(selection);
+  champGrilles_->setFocus();  // the digits typed at once are the number of grids
   ProposeDate();
 }
 

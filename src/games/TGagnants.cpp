@@ -31,7 +31,7 @@ TGagnants::TGagnants(QWidget* parent) : QDialog(parent) {
   boutonHistorique_ = ui::BoutonTexte(haut, QStringLiteral("Sur l'&historique"), 240, 4);
   boutonHistorique_->setFixedWidth(110);
   boutonHistorique_->setToolTip(QStringLiteral("Ce que le jeu aurait gagné sur chaque tirage de l'historique"));
-  boutonFermer_ = ui::BoutonTexte(haut, QStringLiteral("Fermer"), 366, 4);
+  boutonFermer_ = ui::BoutonTexte(haut, QStringLiteral("&Fermer"), 366, 4);
 
   modele_ = new ui::ModeleLignes(
       9, [] { return static_cast<int>(kMaxTirages); },

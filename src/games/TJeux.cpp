@@ -24,7 +24,7 @@ ui::FenetreEditeur::Disposition DispositionJeux() {
   d.optionsDate.vide = ui::OptionsDate::Vide::Refuse;  // the grids of a game always have a date
   for (int i = 0; i < 6; ++i) {
     const int x = i < 3 ? 8 : 132, y = 42 + 24 * (i % 3);
-    d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), {x, y + 4}, {x + 32, y}, kMaxNumero});
+    d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), {x, y + 4}, {x + 32, y}});
   }
   d.dateEnTete = false;  // one date for the whole game, after the grid's numbers
   d.entreeDate = ui::FenetreEditeur::Entree::Verifie;
@@ -64,8 +64,6 @@ void TJeux::ChoisitFormule(Formule f) {
   chance->adjustSize();
   // The longer label ends before its field; "N6" sits under "N4" and "N5".
   chance->move(f549 ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
-  // Any two digits are typed: the validation says what is outside 1 to 10.
-  champ(5)->setRange(f549 ? 0 : 1, f549 ? 99 : kMaxNumero);
   grille()->setColumnWidth(6, f549 ? 56 : 48);
   setWindowTitle(f549 ? QStringLiteral("Jeux du Loto 5/49") : QStringLiteral("Jeux"));
   ToutRevoir();
@@ -103,7 +101,10 @@ bool TJeux::Ecrit() {
   std::copy(n.begin(), n.end(), g.begin());
   switch (editeur().Valider(g)) {
     case EditeurJeux::Validation::Identiques:
-      ui::Services::messages().information(this, QStringLiteral("Il y a deux nombres identiques"));
+      ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
+      return false;
+    case EditeurJeux::Validation::NumeroHorsBornes:
+      ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes()));
       return false;
     case EditeurJeux::Validation::ChanceHorsBornes:
       ui::Services::messages().information(this,
@@ -111,7 +112,7 @@ bool TJeux::Ecrit() {
       return false;
     case EditeurJeux::Validation::Pleine:
       ui::Services::messages().information(
-          this, QStringLiteral("Le jeu est plein : il ne peut pas recevoir plus de 8000 grilles."));
+          this, QStringLiteral("Le jeu est plein : il ne peut pas recevoir plus de 8 000 grilles."));
       return false;
     case EditeurJeux::Validation::Ecrite:
       break;

@@ -1,15 +1,18 @@
 #include "stats/TGroupes.hpp"
 
+#include <QTableView>
+
 #include "ui/GrilleTextes.hpp"
 
 namespace ryx::stats {
 
 namespace {
 constexpr int kLignes = static_cast<int>(std::size(kColonneGroupes));
-}
+constexpr int kHauteur = 287, kHauteurLigne = 25;
+}  // namespace
 
 TGroupes::TGroupes(QWidget* parent)
-    : TFenetreGrille(parent, QStringLiteral("Groupes"), 330, 287, 231, {kLignes, 5, 2, 1, 65, 25}) {
+    : TFenetreGrille(parent, QStringLiteral("Groupes"), 330, kHauteur, 231, {kLignes, 5, 2, 1, 65, kHauteurLigne}) {
   // The fixed texts never change.
   for (int r = 0; r < kLignes; ++r) cellules().Ecrit(r, 0, QString::fromUtf8(kColonneGroupes[r]));
   for (int r = 0; r < 2; ++r)
@@ -31,6 +34,11 @@ void TGroupes::Init(const Groupes& g) {
       for (int c = 0; c <= 4; ++c) cellules().Ecrit(ligne, c, QString());
     }
   }
+  // The window ends under the total: a draw of five numbers has no seventh split.
+  const int vides = kLignes - 4 - g.numeros;  // two header rows, numeros + 1 splits, the total
+  for (int r = 0; r < kLignes; ++r) grille()->setRowHidden(r, r >= kLignes - vides);
+  setFixedSize(width(), kHauteur - vides * kHauteurLigne);
+  grille()->resize(grille()->width(), height() - grille()->y());
 }
 
 void TGroupes::Remplit(int index, const std::array<int, 4>& comptes) {

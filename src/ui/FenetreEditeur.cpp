@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
@@ -21,7 +23,8 @@ namespace ryx::ui {
 
 FenetreEditeur::FenetreEditeur(QWidget* parent, std::unique_ptr<ListeLignes> liste, const Disposition& d)
     : QDialog(parent), liste_(std::move(liste)), disposition_(d) {
-  QFrame* haut = FixeAvecBarreDOutils(this, d.titre, d.client.width(), d.client.height());
+  haut_ = FixeAvecBarreDOutils(this, d.titre, d.client.width(), d.client.height());
+  QFrame* haut = haut_;
   navigation_ = new BarreNavigation(haut, 12, 24,
                                     {[this] { Va(liste_->Premier()); }, [this] { Va(liste_->Precedent()); },
                                      [this] { Va(liste_->Suivant()); }, [this] { Va(liste_->Dernier()); }});
@@ -43,7 +46,7 @@ FenetreEditeur::FenetreEditeur(QWidget* parent, std::unique_ptr<ListeLignes> lis
     auto* l = new QLabel(n.nom, groupe);
     l->move(n.etiquette);
     auto* s = new QSpinBox(groupe);
-    s->setRange(1, n.max);
+    s->setRange(0, 99);
     s->setValue(1);
     s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     s->setGeometry(QRect(n.champ, QSize(57, 24)));
@@ -93,6 +96,29 @@ FenetreEditeur::FenetreEditeur(QWidget* parent, std::unique_ptr<ListeLignes> lis
     ordre.push_back(w);
   for (std::size_t i = 0; i + 1 < ordre.size(); ++i) setTabOrder(ordre[i], ordre[i + 1]);
   MetCompte();
+
+  // The list is what the player comes for: the window opens on most of the screen's height, no
+  // narrower than its fields and every column, and keeps whatever size the player then gives
+  // it, for the whole run (the window lives as long as the program).
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(d.client);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int hauteur = ecran ? ecran->availableGeometry().height() * 4 / 5 : d.client.height();
+  resize(d.client.width(), std::max(d.client.height(), hauteur));
+}
+
+void FenetreEditeur::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!grille_) return;
+  // The fields stay where they are; the tool bar and the list take the width and height given,
+  // and "Fermer" keeps its place at the tool bar's right end.
+  const Disposition& d = disposition_;
+  const int dx = width() - d.client.width(), dy = height() - d.client.height();
+  haut_->resize(width(), haut_->height());
+  boutonFermer_->move(d.xFermer + dx, boutonFermer_->y());
+  compte_->resize(d.xFermer + dx - 128, compte_->height());
+  grille_->setGeometry(d.liste.adjusted(0, 0, dx, dy));
 }
 
 FenetreEditeur::~FenetreEditeur() = default;

@@ -11,6 +11,7 @@
 #include "core/EditeurLignes.hpp"
 #include "ui/ChampDate.hpp"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -30,12 +31,13 @@ class ModeleLignes;
 class FenetreEditeur : public QDialog {
   Q_OBJECT
  public:
-  /// A number field: its label, where the label and the field stand in the frame, its range.
+  /// A number field: its label, and where the label and the field stand in the frame. Any two
+  /// digits are typed: the validation says what is outside the bounds, rather than the field
+  /// dropping a digit that would go past them.
   struct Numero {
     QString nom;
     QPoint etiquette;
     QPoint champ;
-    int max = 49;
   };
   /// What Enter does in a field.
   enum class Entree {
@@ -109,6 +111,7 @@ class FenetreEditeur : public QDialog {
   void MetNumeros(const std::vector<int>& n);
 
   bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Supprimer();
@@ -119,6 +122,7 @@ class FenetreEditeur : public QDialog {
   Disposition disposition_;
   ModeleLignes* modele_ = nullptr;
   BarreNavigation* navigation_ = nullptr;
+  QFrame* haut_ = nullptr;
   QLabel* compte_ = nullptr;
   QPushButton *boutonFermer_ = nullptr, *boutonAjouter_ = nullptr, *boutonSupprimer_ = nullptr,
               *boutonValider_ = nullptr;

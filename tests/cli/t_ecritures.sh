@@ -98,7 +98,7 @@ test_a_second_writer_waits_then_gives_up_without_writing() {
   expect_eq "$("$CLI" tirages)" "19990612;3;19;22;33;41;45;7"
   kill "$tient"
   wait "$tient" 2>/dev/null || true
-  expect_eq "$("$CLI" importer in.csv)" "1 tirages importés"
+  expect_eq "$("$CLI" importer in.csv)" "1 tirage importé."
 }
 
 test_two_writers_at_once_lose_nothing() {

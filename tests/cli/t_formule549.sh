@@ -2,7 +2,7 @@
 # statistics and the N° Chance.
 test_formule549_imports_into_its_own_file_and_is_remembered() {
   cp "$DATA/fdj-loto-201911-2026-extrait.csv" loto.csv
-  expect_eq "$("$CLI" --formule 5/49 importer loto.csv)" "4 tirages importés"
+  expect_eq "$("$CLI" --formule 5/49 importer loto.csv)" "4 tirages importés."
   test -e Loto549.trg && test ! -e Tirages.trg && test ! -e RyxLoto.ini
   expect_eq "$(wc -c <Loto549.trg)" $((4 * 124))
   expect_eq "$("$CLI" --formule 5/49 tirages | tail -1)" "20260803;37;5;41;42;25;10"
@@ -27,7 +27,7 @@ test_formule549_refuses_the_other_formula_and_the_complementary() {
 
 test_formule549_statistics_count_five_numbers() {
   printf '20081006;1;2;3;30;49;3\r\n20081008;2;3;25;26;27;3\r\n20081011;3;10;11;12;13;7\r\n' >in.csv
-  expect_eq "$("$CLI" --formule 5/49 importer in.csv --type csv)" "3 tirages importés"
+  expect_eq "$("$CLI" --formule 5/49 importer in.csv --type csv)" "3 tirages importés."
   expect_eq "$("$CLI" --formule 5/49 numero | sed -n 3p)" "3;3"
   expect_eq "$("$CLI" --formule 5/49 numero | sed -n 7p)" "7;0"
   expect_eq "$("$CLI" --formule 5/49 groupes | head -1)" "(5 - 0);0;1;1;0"
@@ -37,12 +37,12 @@ test_formule549_statistics_count_five_numbers() {
 }
 
 test_historique_loads_the_shipped_history_into_an_empty_folder_only() {
-  expect_eq "$("$CLI" historique)" "4858 tirages importés"
+  expect_eq "$("$CLI" historique)" "4 858 tirages importés."
   expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
   expect_eq "$("$CLI" tirages | tail -1)" "20081004;33;32;42;16;15;49;37"
   expect_status 1 "$CLI" historique
   grep -q "l'historique officiel ne le remplace pas" "$D/.err"
-  expect_eq "$("$CLI" --formule 5/49 historique)" "1954 tirages importés"
+  expect_eq "$("$CLI" --formule 5/49 historique)" "1 954 tirages importés."
   expect_eq "$("$CLI" --formule 5/49 tirages | tail -1)" "20260803;37;5;41;42;25;10"
   : >empty && mkdir z && cp empty z/Loto549.trg
   expect_status 1 "$CLI" -C z --formule 5/49 historique

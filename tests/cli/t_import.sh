@@ -1,28 +1,28 @@
 test_importer_csv_saves_the_draws_and_the_settings() {
   printf '19990612;3;19;22;33;41;45;7\n19990616; 1 ;2;3;4;5;6;49\n0;1;2;3;4;5;6;7\n' >in.csv
-  expect_eq "$("$CLI" importer in.csv)" "2 tirages importés"
+  expect_eq "$("$CLI" importer in.csv)" "2 tirages importés."
   expect_eq "$("$CLI" tirages)" $'19990612;3;19;22;33;41;45;7\n19990616;1;2;3;4;5;6;49'
   expect_eq "$(wc -c <Tirages.trg)" 24
   expect_eq "$(sed -n 3p RyxLoto.ini)" $'1\r'
   # The imported file is only read.
   expect_eq "$(grep -c $'\r$' in.csv)" 0
   # Its last date holds one draw: the file's line of that date is that very draw.
-  expect_eq "$("$CLI" importer in.csv)" "0 tirages importés"
+  expect_eq "$("$CLI" importer in.csv)" "0 tirage importé."
   expect_eq "$(wc -c <Tirages.trg)" 24
 }
 
 test_importer_official_history_as_csv_and_zip() {
   cp "$DATA/fdj-loto-197605.csv" loto.csv
-  expect_eq "$("$CLI" importer loto.csv --type officiel)" "4858 tirages importés"
+  expect_eq "$("$CLI" importer loto.csv --type officiel)" "4 858 tirages importés."
   expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
   expect_eq "$("$CLI" tirages | head -1)" "19760519;31;15;33;27;36;48;34"
   expect_eq "$("$CLI" tirages | tail -1)" "20081004;33;32;42;16;15;49;37"
   cmp loto.csv "$DATA/fdj-loto-197605.csv"  # never rewritten
   # FiltreImport is now 3: the type defaults to it.
-  expect_eq "$("$CLI" importer loto.csv)" "0 tirages importés"
+  expect_eq "$("$CLI" importer loto.csv)" "0 tirage importé."
   if command -v zip >/dev/null; then
     mkdir z && zip -q z/loto_197605.zip loto.csv
-    expect_eq "$("$CLI" -C z importer z/loto_197605.zip --type officiel)" "4858 tirages importés"
+    expect_eq "$("$CLI" -C z importer z/loto_197605.zip --type officiel)" "4 858 tirages importés."
   fi
 }
 
@@ -35,7 +35,7 @@ test_importer_refusals_write_nothing() {
   expect_status 1 "$CLI" importer in.csv  # kind 2, from the settings
   grep -q "Ce n'est pas un fichier Française des jeux" "$D/.err"
   expect_status 1 "$CLI" importer absent.csv
-  expect_eq "$(cat "$D/.err")" "Le fichier absent.csv n'existe pas"
+  expect_eq "$(cat "$D/.err")" "Le fichier absent.csv n'existe pas."
   test ! -e Tirages.trg
   expect_eq "$(sed -n 3p RyxLoto.ini)" $'2\r'
   expect_status 2 "$CLI" importer
@@ -48,7 +48,7 @@ test_exporter_then_importer_round_trip() {
   expect_eq "$("$CLI" exporter out.csv)" "2 tirages exportés"
   expect_eq "$(cat out.csv)" $'19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r'
   mkdir autre
-  expect_eq "$("$CLI" -C autre importer out.csv --type csv)" "2 tirages importés"
+  expect_eq "$("$CLI" -C autre importer out.csv --type csv)" "2 tirages importés."
   expect_eq "$("$CLI" -C autre tirages)" "$("$CLI" tirages)"
   expect_status 1 "$CLI" exporter absent/out.csv
   grep -q "Erreur en écriture" "$D/.err"
@@ -58,7 +58,7 @@ test_exporter_then_importer_round_trip() {
 test_overrides_never_reach_the_settings_file() {
   printf 'N\r\n49\r\n1\r\ncsv\r\n' >RyxLoto.ini
   printf '19990612;3;19;22;33;41;45;7\n' >in.csv
-  expect_eq "$("$CLI" --periode 30 --complementaire O importer in.csv)" "1 tirages importés"
+  expect_eq "$("$CLI" --periode 30 --complementaire O importer in.csv)" "1 tirage importé."
   expect_eq "$(cat RyxLoto.ini)" $'N\r\n49\r\n1\r\ncsv\r'
 }
 
@@ -92,7 +92,7 @@ test_a_file_of_more_than_8000_draws_keeps_its_first_8000_and_stays_whole() {
 test_saves_follow_links_and_survive_a_size_limit() {
   mkdir vrai && printf 'N\r\n49\r\n1\r\ncsv\r\n' >vrai/RyxLoto.ini && ln -s vrai/RyxLoto.ini RyxLoto.ini
   printf '19990612;3;19;22;33;41;45;7\n' >in.csv
-  expect_eq "$("$CLI" importer in.csv)" "1 tirages importés"
+  expect_eq "$("$CLI" importer in.csv)" "1 tirage importé."
   test -L RyxLoto.ini
   # A size limit below the file to write: a French message, exit 1, the old file whole and no
   # temporary file left.
@@ -127,20 +127,20 @@ test_a_settings_file_too_large_stops_a_writing_command_and_stays_whole() {
 
 test_impossible_and_future_dates_are_left_out_and_named() {
   printf '1900;1;2;3;4;5;6;7\n20260105;1;2;3;4;5;6;7\n20260231;1;2;3;4;5;6;7\n2147483647;1;2;3;4;5;6;7\n20991231;1;2;3;4;5;6;7\n20260107;8;9;10;11;12;13;14\n' >in.csv
-  expect_eq "$("$CLI" importer in.csv 2>err.txt)" "2 tirages importés"
+  expect_eq "$("$CLI" importer in.csv 2>err.txt)" "2 tirages importés."
   expect_eq "$(cat err.txt)" "3 lignes ignorées : leur date n'existe pas (la première : 1900).
 1 ligne ignorée : sa date, 31/12/2099, vient après aujourd'hui."
   expect_eq "$("$CLI" tirages)" $'20260105;1;2;3;4;5;6;7\n20260107;8;9;10;11;12;13;14'
   # Nothing in the future holds back the draws that come later.
   printf '20260110;1;2;3;4;5;6;7\n' >suite.csv
-  expect_eq "$("$CLI" importer suite.csv)" "1 tirages importés"
+  expect_eq "$("$CLI" importer suite.csv)" "1 tirage importé."
   # The operator's file: 31 February is no day.
   printf 'date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;boule_6;boule_complementaire\n31/02/2026;1;2;3;4;5;6;7\n' >fdj.csv
-  expect_eq "$("$CLI" importer fdj.csv --type officiel 2>err.txt)" "0 tirages importés"
+  expect_eq "$("$CLI" importer fdj.csv --type officiel 2>err.txt)" "0 tirage importé."
   expect_eq "$(cat err.txt)" "1 ligne ignorée : sa date, 31/02/2026, n'existe pas."
   mkdir cinq
   printf 'date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;numero_chance\n20991231;1;2;3;4;5;6\n31/02/2026;1;2;3;4;5;6\n05/01/2026;1;2;3;4;5;6\n' >cinq.csv
-  expect_eq "$("$CLI" -C cinq --formule 5/49 importer cinq.csv --type officiel 2>err.txt)" "1 tirages importés"
+  expect_eq "$("$CLI" -C cinq --formule 5/49 importer cinq.csv --type officiel 2>err.txt)" "1 tirage importé."
   expect_eq "$(cat err.txt)" "1 ligne ignorée : sa date, 31/02/2026, n'existe pas.
 1 ligne ignorée : sa date, 31/12/2099, vient après aujourd'hui."
   expect_eq "$("$CLI" -C cinq --formule 5/49 tirages)" "20260105;1;2;3;4;5;6"

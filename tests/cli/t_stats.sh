@@ -45,7 +45,7 @@ test_gaps_list_each_number_in_the_row_of_its_latest_draw() {
   three_draws
   local out
   out="$("$CLI" ecarts)"
-  expect_eq "$(echo "$out" | head -5)" $'caption;Ecarts au tirage 3 au 19/06/1999\n0;10;20;30;40;49;11\n1;1;2;3;4;5;6\n2;19;22;33;41;45\n3;'
+  expect_eq "$(echo "$out" | head -5)" $'caption;Écarts au tirage 3 au 19/06/1999\n0;10;20;30;40;49;11\n1;1;2;3;4;5;6\n2;19;22;33;41;45\n3;'
   expect_eq "$(echo "$out" | wc -l)" 51
   expect_eq "$(echo "$out" | tail -1)" "49;"
 }
@@ -66,16 +66,16 @@ test_periods_caption_counts_and_too_long() {
   three_draws
   local out
   out="$("$CLI" periodes)"
-  expect_eq "$(echo "$out" | head -4)" $'caption;Sorties par périodes [1 - 3]\n1;1\n2;1\n3;2'
+  expect_eq "$(echo "$out" | head -4)" $'caption;Sorties par périodes [12/06/1999 - 19/06/1999]\n1;1\n2;1\n3;2'
   expect_eq "$(echo "$out" | wc -l)" 50
-  expect_eq "$("$CLI" --periode 2 periodes | sed -n '1p;4p')" $'caption;Sorties par périodes [2 - 3]\n3;1'
+  expect_eq "$("$CLI" --periode 2 periodes | sed -n '1p;4p')" $'caption;Sorties par périodes [16/06/1999 - 19/06/1999]\n3;1'
   local draws=() i
   for i in $(seq 18); do draws+=("200001$(printf %02d "$i") 1 2 3 4 5 6 7"); done
   write_draws Tirages.trg "${draws[@]}"
   expect_status 1 "$CLI" periodes
   expect_eq "$(cat "$D/.err")" "Période trop longue"
   expect_eq "$(cat "$D/.out")" ""
-  expect_eq "$("$CLI" --periode 17 periodes | head -1)" "caption;Sorties par périodes [2 - 18]"
+  expect_eq "$("$CLI" --periode 17 periodes | head -1)" "caption;Sorties par périodes [02/01/2000 - 18/01/2000]"
 }
 
 test_a_period_is_one_draw_at_least() {
@@ -85,8 +85,8 @@ test_a_period_is_one_draw_at_least() {
     expect_status 2 "$CLI" --periode "$p" periodes
     expect_eq "$(head -1 "$D/.err")" "ryxloto-cli : --periode attend un nombre de tirages, 1 au moins : $p"
   done
-  expect_eq "$("$CLI" --periode 1 periodes | head -1)" "caption;Sorties par périodes [3 - 3]"
-  expect_eq "$("$CLI" --periode 2147483647 periodes | head -1)" "caption;Sorties par périodes [1 - 3]"
+  expect_eq "$("$CLI" --periode 1 periodes | head -1)" "caption;Sorties par périodes [19/06/1999 - 19/06/1999]"
+  expect_eq "$("$CLI" --periode 2147483647 periodes | head -1)" "caption;Sorties par périodes [12/06/1999 - 19/06/1999]"
 }
 
 test_late_numbers_seven_lines() {
@@ -103,7 +103,7 @@ Finale triple;0;0"
 test_empty_table_gives_zeros_and_empty_rows() {
   expect_eq "$("$CLI" numero | sort -u -t';' -k2 | cut -d';' -f2)" 0
   expect_eq "$("$CLI" dizaines | head -1)" "Dizaine 0;0;0;0"
-  expect_eq "$("$CLI" ecarts | head -2)" $'caption;Ecarts au tirage 0\n0;'
+  expect_eq "$("$CLI" ecarts | head -2)" $'caption;Écarts au tirage 0\n0;'
   expect_eq "$("$CLI" portrait 1 | sed -n '7,9p')" "total;0
 au;
 valeurs$(zeros 60)"
@@ -125,7 +125,7 @@ test_real_history_statistics_agree() {
   expect_eq "$("$CLI" finales | awk -F';' '$2 + $3 != 4858' | wc -l)" 0
   expect_eq "$("$CLI" groupes | tail -1)" "Total;4858;4858;4858;4858"
   expect_eq "$("$CLI" portrait 7 | sed -n '7,8p')" $'total;4858\nau;04/10/2008'
-  expect_eq "$("$CLI" ecarts | head -2)" $'caption;Ecarts au tirage 4858 au 04/10/2008\n0;33;32;42;16;15;49'
+  expect_eq "$("$CLI" ecarts | head -2)" $'caption;Écarts au tirage 4858 au 04/10/2008\n0;33;32;42;16;15;49'
 }
 
 test_hasard_on_both_real_histories() {

@@ -75,7 +75,7 @@ TEST(Import, LinesOfTheFirstKind) {
     EXPECT_EQ(r.rejetes, c.rejetes) << c.quoi;
     EXPECT_EQ(r.message, c.rejetes ? MessageLignesRejetees(c.rejetes) : "") << c.quoi;
   }
-  EXPECT_EQ(MessageLignesRejetees(1), "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète");
+  EXPECT_EQ(MessageLignesRejetees(1), "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète.");
 }
 
 TEST(Import, BlanksAroundANumberAndTheResultOfAGoodImport) {
@@ -164,7 +164,7 @@ TEST(Import, SecondKindWithoutBouleIsRefusedAndChangesNothing) {
     loto.FiltreImport = 1;
     const auto r = ImporteOctets(loto, TypeImport::Fdj, texte);
     EXPECT_FALSE(r.lu);
-    EXPECT_EQ(r.message, "Ce n'est pas un fichier Française des jeux");
+    EXPECT_EQ(r.message, "Ce n'est pas un fichier Française des jeux.");
     EXPECT_EQ(NombreTirages(loto.tirages), 0);
     EXPECT_EQ(loto.FiltreImport, 1);
     EXPECT_FALSE(loto.TiragesModifies);
@@ -179,7 +179,7 @@ TEST(Import, AFullTableEndsTheImportWithoutWritingPastItsLastSlot) {
   const auto r = ImporteOctets(loto, TypeImport::Csv, texte);
   EXPECT_EQ(r.ajoutes, 2);
   EXPECT_TRUE(r.plein);
-  EXPECT_EQ(r.message, "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là");
+  EXPECT_EQ(r.message, "La table des tirages est pleine (8 000 tirages) : l'importation s'arrête là.");
   EXPECT_EQ(loto.tirages[kMaxTirages - 1].date, 19990602);
   EXPECT_EQ(loto.DernierTirage, 7999);
   EXPECT_TRUE(loto.TiragesModifies);
@@ -245,7 +245,7 @@ TEST(ImportFichier, BadInput) {
     loto.FiltreImport = 2;
     const auto absent = dir.path() / "absent.csv";
     const std::vector<std::pair<std::filesystem::path, std::string>> cas{
-        {absent, "Le fichier " + absent.string() + " n'existe pas"},
+        {absent, "Le fichier " + absent.string() + " n'existe pas."},
         {dir.path(), "Erreur en lecture : C'est un dossier, pas un fichier"},
         {"/dev/zero", "Erreur en lecture : Ce n'est pas un fichier ordinaire"},
     };
@@ -356,7 +356,7 @@ TEST(Import, TodayIsNoFutureAndEachReasonCountsItsOwnLines) {
   EXPECT_EQ(r.message, MessageLignesRejetees(1) +
                            "\n1 ligne ignorée : sa date, 30/02/2026, n'existe pas."
                            "\n1 ligne ignorée : sa date, 15/01/2026, vient après aujourd'hui.");
-  EXPECT_EQ(MessageImport(r), "1 tirage importé\n" + r.message);
+  EXPECT_EQ(MessageImport(r), "1 tirage importé.\n" + r.message);
   EXPECT_EQ(MessageDatesRejetees(1, DateRefusee::Inexistante, 1900), "1 ligne ignorée : sa date, 1900, n'existe pas.");
   EXPECT_EQ(MessageDatesRejetees(1234, DateRefusee::Future, 20991231),
             "1 234 lignes ignorées : leur date vient après aujourd'hui (la première : 31/12/2099).");

@@ -127,7 +127,7 @@ TEST(ImportOfficiel, TheZipAsTheOperatorPublishesIt) {
 
   Loto autre;
   const auto sansCsv = Zip(dir.path() / "autre.zip", {{"lisez-moi.txt", "rien"}});
-  EXPECT_EQ(Importer(autre, TypeImport::Officiel, sansCsv).message, "Ce fichier zip ne contient aucun fichier .csv");
+  EXPECT_EQ(Importer(autre, TypeImport::Officiel, sansCsv).message, "Ce fichier zip ne contient aucun fichier .csv.");
   auto abime = LitFichier(zip).value();
   abime.resize(abime.size() / 2);
   EXPECT_EQ(ImporteOctets(autre, TypeImport::Officiel, abime).message, "Erreur en lecture");
@@ -163,9 +163,9 @@ TEST(ImportOfficiel, FilesOfAnotherGameAreRefused) {
   const std::vector<Cas> cas{
       {"annee_numero_de_tirage;jour_de_tirage;date_de_tirage;date_de_forclusion;boule_1;boule_2;boule_3;boule_4;"
        "boule_5;numero_chance;\n2019001;LU;20190101;20190301;1;2;3;4;5;6;\n",
-       "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49"},
-      {"19990612;3;19;22;33;41;45;7\r\n", "Ce n'est pas un fichier Française des jeux"},
-      {"", "Ce n'est pas un fichier Française des jeux"},
+       "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49."},
+      {"19990612;3;19;22;33;41;45;7\r\n", "Ce n'est pas un fichier Française des jeux."},
+      {"", "Ce n'est pas un fichier Française des jeux."},
   };
   for (const auto& c : cas) {
     Loto loto;
@@ -245,12 +245,12 @@ TEST(ImportOfficiel, TheEndOfAnImportSaysWhatItDid) {
   };
   const Cas cas[] = {
       {"refused", refuse, kPasFichierFdj},
-      {"the whole history", lu(4858, 4857, ""), "4 858 tirages importés"},
-      {"one draw", lu(1, 10, ""), "1 tirage importé"},
-      {"lines left out", lu(12, 30, MessageLignesRejetees(2)), "12 tirages importés\n" + MessageLignesRejetees(2)},
+      {"the whole history", lu(4858, 4857, ""), "4 858 tirages importés."},
+      {"one draw", lu(1, 10, ""), "1 tirage importé."},
+      {"lines left out", lu(12, 30, MessageLignesRejetees(2)), "12 tirages importés.\n" + MessageLignesRejetees(2)},
       {"nothing newer", lu(0, 4857, ""),
-       "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table"},
-      {"no draw at all", lu(0, -1, ""), "Aucun tirage importé : le fichier n'en contient aucun"},
+       "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table."},
+      {"no draw at all", lu(0, -1, ""), "Aucun tirage importé : le fichier n'en contient aucun."},
   };
   for (const auto& c : cas) EXPECT_EQ(MessageImport(c.r), c.message) << c.nom;
 }

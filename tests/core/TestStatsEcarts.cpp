@@ -26,7 +26,7 @@ TEST(StatsEcarts, EachNumberInTheRowOfItsLatestDraw) {
       .Ajoute({21, 1, 22, 23, 24, 25, 3})  // C, the latest
       .Date(19990320);
   const Ecarts e = Ecart(t);
-  EXPECT_EQ(e.caption, "Ecarts au tirage 3 au 20/03/1999");
+  EXPECT_EQ(e.caption, "Écarts au tirage 3 au 20/03/1999");
   EXPECT_EQ(Ligne(e, 0), (std::vector<int>{21, 1, 22, 23, 24, 25}));  // in the order drawn
   EXPECT_EQ(Ligne(e, 1), (std::vector<int>{2, 10, 11, 12, 30, 33}));
   EXPECT_EQ(Ligne(e, 2), (std::vector<int>{3, 31, 32}));
@@ -37,7 +37,7 @@ TEST(StatsEcarts, OnlyTheLatestFiftyDrawsAreListed) {
   TableTirages t;
   t.Ajoute({1, 2, 3, 4, 5, 6, 7}).Ajoute(kAutres, 1233).Date(19990320);
   const Ecarts e = Ecart(t);
-  EXPECT_EQ(e.caption, "Ecarts au tirage 1234 au 20/03/1999");
+  EXPECT_EQ(e.caption, "Écarts au tirage 1234 au 20/03/1999");
   EXPECT_EQ(Ligne(e, 0), (std::vector<int>{43, 44, 45, 46, 47, 48}));
   for (int r = 1; r < kLignesEcarts; ++r) EXPECT_TRUE(Ligne(e, r).empty()) << r;
 }
@@ -52,7 +52,7 @@ TEST(StatsEcarts, DamagedDrawListsEachGoodNumberOnce) {
 TEST(StatsEcarts, EmptyTableHasNoDateAndNoNumbers) {
   TableTirages vide;
   const Ecarts e = Ecart(vide);
-  EXPECT_EQ(e.caption, "Ecarts au tirage 0");
+  EXPECT_EQ(e.caption, "Écarts au tirage 0");
   EXPECT_EQ(e.dernier, -1);
   for (int r = 0; r < kLignesEcarts; ++r) EXPECT_TRUE(Ligne(e, r).empty());
 }

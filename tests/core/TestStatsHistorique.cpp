@@ -114,13 +114,13 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
     const Periodes periode = Sorties(t, tout);
     EXPECT_EQ(periode.compte, comptes);
     EXPECT_TRUE(periode.tropLongue);
-    EXPECT_EQ(periode.caption, "Sorties par périodes [1 - 4858]");
+    EXPECT_EQ(periode.caption, "Sorties par périodes [19/05/1976 - 04/10/2008]");
     EXPECT_FALSE(Sorties(t, r).tropLongue);
   }
 
   // Gaps without the complementary number: each number of row r has a portrait gap of r.
   const Ecarts ecarts = Ecart(t);
-  EXPECT_EQ(ecarts.caption, "Ecarts au tirage 4858 au 04/10/2008");
+  EXPECT_EQ(ecarts.caption, "Écarts au tirage 4858 au 04/10/2008");
   int listes = 0;
   for (int g = 0; g < kLignesEcarts; ++g)
     for (int x : ecarts.lignes[static_cast<std::size_t>(g)])

@@ -42,11 +42,11 @@ TEST(StatsPeriodes, ThePeriodIsTheLatestDrawsThatExist) {
     const char* caption;
   };
   const Cas cas[] = {
-      {1000, 49, "Sorties par périodes [952 - 1000]"},
-      {30, 20, "Sorties par périodes [11 - 30]"},
-      {30, 100, "Sorties par périodes [1 - 30]"},  // longer than the history
-      {30, 0, "Sorties par périodes [1 - 30]"},
-      {30, -5, "Sorties par périodes [1 - 30]"},
+      {31, 7, "Sorties par périodes [25/01/1990 - 31/01/1990]"},
+      {30, 20, "Sorties par périodes [11/01/1990 - 30/01/1990]"},
+      {30, 100, "Sorties par périodes [01/01/1990 - 30/01/1990]"},  // longer than the history
+      {30, 0, "Sorties par périodes [01/01/1990 - 30/01/1990]"},
+      {30, -5, "Sorties par périodes [01/01/1990 - 30/01/1990]"},
       {0, 49, "Sorties par périodes"},
   };
   for (const auto& c : cas) {

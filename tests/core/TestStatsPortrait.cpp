@@ -100,12 +100,12 @@ TEST(StatsPortrait, GraphAtItsPlace) {
       {520, 355, "70"},  // under bar 59
       {50, 380, "Sorties : 9"},
       {50, 400, "Absences : 61"},
-      {50, 420, "Ecart : 3"},
-      {200, 380, "Nb S. théoriques : 9"},
+      {50, 420, "Écart : 3"},
+      {200, 380, "Nombre de sorties théoriques : 9"},
       {200, 400, "Plus longue série : 5"},
       {200, 420, "Plus longue absence : 41"},
-      {400, 380, "Total des tirages : 70"},
-      {400, 400, "Au : 15/06/2001"},
+      {440, 380, "Total des tirages : 70"},
+      {440, 400, "Au : 15/06/2001"},
   };
   for (const auto& t : textes) EXPECT_EQ(TexteA(c, t.x, t.y), t.texte) << t.x << "," << t.y;
 
@@ -190,8 +190,8 @@ TEST(StatsPortrait, EmptyTableDrawsAnEmptyGraph) {
   RecordingCanvas c;
   Dessine(c, p);
   EXPECT_TRUE(Barres(c).empty());
-  EXPECT_EQ(TexteA(c, 400, 400), "Au : ");
-  EXPECT_EQ(TexteA(c, 400, 380), "Total des tirages : 0");
+  EXPECT_EQ(TexteA(c, 440, 400), "Au : ");
+  EXPECT_EQ(TexteA(c, 440, 380), "Total des tirages : 0");
   EXPECT_EQ(TexteA(c, 10, 55), "0");
   EXPECT_EQ(c.texts().size(), 10u);  // title, one label and the eight texts: no draw rank
 }

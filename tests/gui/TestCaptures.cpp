@@ -115,7 +115,7 @@ class TestCaptures : public QObject {
     }
     fenetres().tirages->Remplit(t);
     fenetres().tirages->show();
-    Capture(fenetres().tirages, "tirages", QSize(449, 336));
+    Capture(fenetres().tirages, "tirages");  // sized to the screen
     fenetres().tirages->hide();
     fenetres().datestir->show();
     Capture(fenetres().datestir, "datestir", QSize(294, 129));
@@ -194,7 +194,7 @@ class TestCaptures : public QObject {
     Montre(fenetres().hasard, "stats-hasard-vide", QSize());
     // The draws editor opens on the latest draw of the history.
     fenetres().tirages->Remplit(t);
-    Montre(fenetres().tirages, "tirages-historique", QSize(449, 336));
+    Montre(fenetres().tirages, "tirages-historique", {});
     fenetres().mainForm->MetAJourTirages();
     QCoreApplication::processEvents();  // the status bar lays itself out again
     Capture(fenetres().mainForm, "principale-historique");
@@ -218,7 +218,7 @@ class TestCaptures : public QObject {
     fenetres().ecarts->Init(ryx::stats::Ecart(t));
     Montre(fenetres().ecarts, "stats549-ecarts", QSize(340, 362));
     fenetres().groupes->Init(ryx::stats::Groupe(t, 5));
-    Montre(fenetres().groupes, "stats549-groupes", QSize(330, 287));
+    Montre(fenetres().groupes, "stats549-groupes", QSize(330, 262));
     fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
     Montre(fenetres().periodes, "stats549-periodes", QSize(440, 343));
     fenetres().retards->Init(ryx::stats::Retardataires(t, loto));
@@ -231,7 +231,7 @@ class TestCaptures : public QObject {
     Montre(fenetres().hasard, "stats549-hasard", QSize());
     fenetres().tirages->ChoisitFormule(ryx::Formule::Loto549);
     fenetres().tirages->Remplit(t);
-    Montre(fenetres().tirages, "tirages549", QSize(449, 336));
+    Montre(fenetres().tirages, "tirages549", {});
     fenetres().tirages->ChoisitFormule(ryx::Formule::Loto649);
     loto.tirages = *historique649;
     loto.reglages() = avant;
@@ -275,7 +275,7 @@ class TestCaptures : public QObject {
     ryx::games::Brassage(loto.Jeu, loto.sel, loto.hasard, 20081011);
     fenetres().jeux->Remplit(loto.Jeu);
     fenetres().jeux->show();
-    Capture(fenetres().jeux, "jeux-editeur", QSize(382, 343));
+    Capture(fenetres().jeux, "jeux-editeur");  // sized to the screen
     fenetres().jeux->hide();
     Montre(fenetres().grilles, "jeux-grilles", QSize(390, 220));
     Montre(fenetres().brasse, "jeux-brasse", QSize(390, 125));
@@ -314,7 +314,7 @@ class TestCaptures : public QObject {
     QCOMPARE(construction.etat, ryx::games::Construction::Etat::Faite);
     fenetres().jeux->ChoisitFormule(f);
     fenetres().jeux->Remplit(loto.Jeu);
-    Montre(fenetres().jeux, "jeux549-editeur", QSize(382, 343));
+    Montre(fenetres().jeux, "jeux549-editeur", {});
     fenetres().jeux->ChoisitFormule(ryx::Formule::Loto649);
     fenetres().grilles->ChoisitFormule(f);
     Montre(fenetres().grilles, "jeux549-grilles", QSize(390, 248));

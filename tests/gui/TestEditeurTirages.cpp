@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/Fenetres.hpp"
@@ -69,7 +71,7 @@ class TestEditeurTirages : public QObject {
 
       Tape(t, {5, 6, 7, 8, 9, 10, 5});
       t->boutonValider()->click();
-      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Il y a deux nombres identiques."));
 
       t->navigation()->dernier()->click();  // "Dernier"
       QCOMPARE(t->editeur().selection(), 4);
@@ -87,6 +89,67 @@ class TestEditeurTirages : public QObject {
     QCOMPARE(loto().tirages[1].date, 20260103);
     QCOMPARE(loto().tirages[2].date, 20261212);
     QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;8"));
+  }
+
+  // The editor opens on most of the screen's height with every column in view, and keeps the
+  // size the player gives it when it opens again.
+  void theEditorOpensTallAndKeepsThePlayersSize() {
+    const QRect ecran = fenetres().mainForm->screen()->availableGeometry();
+    QSize donnee;
+    for (int fois = 0; fois < 2; ++fois) {
+      test::QuandModal([&](QWidget* w) {
+        auto* t = qobject_cast<draws::TTirages*>(w);
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        if (fois == 0) {
+          QVERIFY2(t->height() >= ecran.height() * 3 / 4, qPrintable(QString::number(t->height())));
+          QTableView* g = t->grille();
+          int colonnes = 0;
+          for (int c = 0; c < g->model()->columnCount(); ++c) colonnes += g->columnWidth(c);
+          QVERIFY(colonnes <= g->viewport()->width());
+          QVERIFY(g->viewport()->height() / g->rowHeight(0) >= 20);
+          QVERIFY(t->geometry().bottom() <= ecran.bottom());
+          const int margeFermer = t->width() - t->boutonFermer()->geometry().right(),
+                    margeListe = t->width() - g->geometry().right();
+          // The player drags the window's corner.
+          t->windowHandle()->resize(t->width() + 60, t->height() - 100);
+          QTRY_COMPARE(t->height(), ecran.height() * 4 / 5 - 100);
+          donnee = t->size();
+          // "Fermer" stays at the tool bar's right end, and the list takes the width.
+          QCOMPARE(t->width() - t->boutonFermer()->geometry().right(), margeFermer);
+          QCOMPARE(t->width() - g->geometry().right(), margeListe);
+        } else {
+          QCOMPARE(t->size(), donnee);
+        }
+        t->boutonFermer()->click();
+      });
+      fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
+    }
+  }
+
+  // A number typed outside 1..49 stays as typed, and is refused with its reason: a 50 does not
+  // become a 5, nor a 0 a 1.
+  void aNumberOutsideItsBoundsIsRefusedAsTyped() {
+    test::QuandModal([this](QWidget* w) {
+      auto* t = qobject_cast<draws::TTirages*>(w);
+      QVERIFY(t);
+      const std::array<std::array<int, 7>, 2> refuses = {{{50, 3, 19, 33, 22, 41, 7}, {45, 3, 19, 33, 22, 41, 0}}};
+      for (const auto& n : refuses) {
+        t->boutonAjouter()->click();
+        Tape(t, n);
+        QCOMPARE(t->champ(0)->text(), QString::number(n[0]));
+        QTest::keyClick(t->champ(6), Qt::Key_Return);
+        QCOMPARE(services_->messages->textes.takeLast(), QStringLiteral("Le numéro va de 1 à 49."));
+        QCOMPARE(t->editeur().NombreLignes(), 3);
+      }
+      Tape(t, {49, 3, 19, 33, 22, 41, 1});
+      QTest::keyClick(t->champ(6), Qt::Key_Return);
+      QCOMPARE(t->editeur().NombreLignes(), 4);
+      QVERIFY(services_->messages->textes.isEmpty());
+      t->boutonFermer()->click();
+    });
+    fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
+    QCOMPARE(LigneTirage(loto().tirages[3]), std::string("20261212;3;19;22;33;41;49;1"));
   }
 
   // The grid ends a few rows below the last draw, follows the draws added and deleted, and an

@@ -221,11 +221,11 @@ class TestFormules : public QObject {
                QStringLiteral("Le Loto 5/49 commence le 06/10/2008 : le 05/10/2008 n'a pas de tirage de ce Loto."));
       test::TapeDate(t->champDate(), QStringLiteral("06/10/2008"));
       QTest::keyClick(t->champ(6), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques."));
       // A number or a chance outside its bounds is typed, then refused with its reason.
       Tape(t->champ(3), 50);
       QTest::keyClick(t->champ(3), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(2), QStringLiteral("Les numéros vont de 1 à 49."));
+      QCOMPARE(services_->messages->textes.value(2), QStringLiteral("Le numéro va de 1 à 49."));
       Tape(t->champ(3), 12);
       Tape(t->champ(6), 11);
       QTest::keyClick(t->champ(6), Qt::Key_Return);
@@ -258,7 +258,10 @@ class TestFormules : public QObject {
       QCOMPARE(g->Cellule(7, 0), QStringLiteral("(0 - 5)"));
       QCOMPARE(g->Cellule(8, 0), QStringLiteral("Total"));
       QCOMPARE(g->Cellule(8, 1), QStringLiteral("1"));
-      QCOMPARE(g->Cellule(9, 0), QString());
+      // No empty row under the total: the window ends there.
+      QVERIFY(g->grille()->isRowHidden(9) && !g->grille()->isRowHidden(8));
+      QVERIFY(g->grille()->viewport()->height() - g->grille()->rowViewportPosition(8) - g->grille()->rowHeight(8) <
+              g->grille()->rowHeight(8));
       g->reject();
     });
     main().action(Commande::Groupes)->trigger();
@@ -315,7 +318,7 @@ class TestFormules : public QObject {
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("3 tirages, dernier le 14/06/1999"));
     main().action(Commande::ImporterTirages)->trigger();
     QCOMPARE(main().panneauFormule()->text(), QStringLiteral("Loto 5/49"));
-    QVERIFY(services_->messages->textes.last().startsWith(QStringLiteral("4 tirages importés\n")));
+    QVERIFY(services_->messages->textes.last().startsWith(QStringLiteral("4 tirages importés.\n")));
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 tirages, dernier le 03/08/2026"));
   }
 

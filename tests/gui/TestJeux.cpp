@@ -25,6 +25,7 @@
 #include "core/Contraste.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/fichiers/Fichiers.hpp"
+#include "core/games/Flash.hpp"
 #include "core/games/Generer.hpp"
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
@@ -155,6 +156,77 @@ class TestJeux : public QObject {
     QVERIFY(loto().sel.Contient(7));
   }
 
+  // A number typed outside 1..49 in a grid stays as typed and is refused with its reason, under
+  // either Loto (under 5/49 the sixth field is the N° Chance, with its own bounds).
+  void aGridNumberOutsideItsBoundsIsRefusedAsTyped_data() {
+    QTest::addColumn<bool>("f549");
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("message");
+    const QString numero = QStringLiteral("Le numéro va de 1 à 49.");
+    QTest::newRow("6/49, 50") << false << 0 << 50 << numero;
+    QTest::newRow("6/49, 0 in N6") << false << 5 << 0 << numero;
+    QTest::newRow("5/49, 50") << true << 4 << 50 << numero;
+    QTest::newRow("5/49, chance 11") << true << 5 << 11 << QStringLiteral("Le N° Chance va de 1 à 10.");
+  }
+  void aGridNumberOutsideItsBoundsIsRefusedAsTyped() {
+    QFETCH(bool, f549);
+    QFETCH(int, champ);
+    QFETCH(int, valeur);
+    QFETCH(QString, message);
+    if (f549) main().action(app::Commande::Formule549)->trigger();
+    bool vu = false;
+    test::QuandModal([&](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      QVERIFY(t);
+      vu = true;
+      t->boutonAjouter()->click();
+      std::array<int, 6> n = {5, 3, 9, 1, 7, 2};
+      n[static_cast<std::size_t>(champ)] = valeur;
+      Tape(t, n);
+      QCOMPARE(t->champ(champ)->text(), QString::number(valeur));
+      QTest::keyClick(t->champ(champ), Qt::Key_Return);
+      QCOMPARE(services_->messages->textes, QStringList{message});
+      QCOMPARE(t->editeur().NombreGrilles(), 0);
+      Tape(t, {5, 3, 9, 1, 7, 2});
+      QTest::keyClick(t->champ(champ), Qt::Key_Return);
+      QCOMPARE(t->editeur().NombreGrilles(), 1);
+      t->boutonFermer()->click();
+    });
+    main().action(app::Commande::NouveauJeu)->trigger();
+    QVERIFY(vu);
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
+  }
+
+  // The keyboard alone: the flash dialog takes the number of grids typed at once, each time it
+  // opens, and Alt+F closes the winning grids.
+  void theFlashTakesTheDigitsTypedAndAltFClosesTheWinningGrids() {
+    for (int grilles : {23, 7}) {
+      if (grilles == 7) services_->messages->reponsesOui << Reponse::Non;  // the game built before goes
+      test::QuandModal([grilles](QWidget* w) {
+        auto* d = qobject_cast<games::TFlash*>(w);
+        QVERIFY(d);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->champGrilles()));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(grilles));
+        FermeEditeur();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      });
+      main().action(app::Commande::SystemeFlash)->trigger();
+      QCOMPARE(games::NombreGrilles(loto().Jeu), grilles);
+    }
+
+    CinqTirages();
+    bool ferme = false;
+    test::QuandModal([&ferme](QWidget* w) {
+      auto* g = qobject_cast<games::TGagnants*>(w);
+      QVERIFY(g);
+      g->boutonFermer()->click();
+      ferme = !g->isVisible();
+    });
+    main().action(app::Commande::GrillesGagnantes)->trigger();
+    QVERIFY(ferme);
+  }
+
   void selectCommandComputesShowsAndEnablesTheBuilders() {
     CinqTirages();
     QVERIFY(!main().action(app::Commande::GenererGrilles)->isEnabled());
@@ -187,7 +259,7 @@ class TestJeux : public QObject {
       t->boutonFermer()->click();
     });
     main().action(app::Commande::NouveauJeu)->trigger();
-    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques")});
+    QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Il y a deux nombres identiques.")});
     QVERIFY(loto().JeuModifie);
     QCOMPARE(games::NombreGrilles(loto().Jeu), 1);
     QCOMPARE(loto().Jeu[0].date, 20261212);  // "Ajouter" put today in the date field
@@ -294,8 +366,8 @@ class TestJeux : public QObject {
     DetruitFenetres();
   }
 
-  // A game nobody filled is neither printed nor saved (each says why), and nobody is asked
-  // about it; a game looked at in the editor and left as it was has nothing new to save.
+  // A game nobody filled is neither printed nor saved (its commands are greyed), and nobody is
+  // asked about it; a game looked at in the editor and left as it was has nothing new to save.
   void anEmptyGameIsNeitherPrintedNorSavedNorAskedAbout() {
     FermeEditeur();
     main().action(app::Commande::NouveauJeu)->trigger();
@@ -305,10 +377,8 @@ class TestJeux : public QObject {
     main().bouton(app::Commande::EnregistrerJeu)->click();
     services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("vide"));
     main().action(app::Commande::EnregistrerJeuSous)->trigger();
-    QCOMPARE(services_->messages->textes,
-             QStringList({QStringLiteral("Le jeu est vide : il n'y a aucune grille à imprimer."),
-                          QStringLiteral("Le jeu est vide : il n'est pas enregistré."),
-                          QStringLiteral("Le jeu est vide : il n'est pas enregistré.")}));
+    QVERIFY(services_->messages->textes.isEmpty());
+    services_->fichiers->enregistrements.clear();
     QCOMPARE(services_->fichiers->dialoguesEnregistrer, 0);
     QVERIFY(!QFileInfo::exists(dossier_->filePath(QStringLiteral("vide.jeu"))));
 
@@ -500,7 +570,7 @@ class TestJeux : public QObject {
     }
     QVERIFY(loto().JeuModifie);
     QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
-            !main().bouton(app::Commande::ImprimerJeu)->isEnabled());
+            main().bouton(app::Commande::ImprimerJeu)->isEnabled());
 
     // Cancelled: nothing asked, nothing changed.
     test::QuandModal([](QWidget* w) { qobject_cast<games::TGrilles*>(w)->boutonAnnuler()->click(); });
@@ -509,19 +579,12 @@ class TestJeux : public QObject {
     QVERIFY(services_->messages->textes.isEmpty());
   }
 
+  // Three numbers are no selection: the builders that draw from it stay greyed, and the flash
+  // told to use it refuses.
   void buildersRefuseTooFewNumbersBeforeTouchingTheGame() {
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     for (int n : {1, 2, 3}) Clique(n);
-    test::QuandModal([](QWidget* w) {
-      auto* d = qobject_cast<games::TGrilles*>(w);
-      // The dialog says it beforehand, whole on its line.
-      QCOMPARE(d->etiquetteCout()->text(), QStringLiteral("Aucune grille : sélection trop courte."));
-      QVERIFY(d->etiquetteCout()->sizeHint().width() <= d->etiquetteCout()->width());
-      d->boutonOk()->click();
-    });
-    main().action(app::Commande::GenererGrilles)->trigger();
-    test::QuandModal([](QWidget* w) { qobject_cast<games::TBrasse*>(w)->boutonOk()->click(); });
-    main().action(app::Commande::Brassage)->trigger();
+    for (app::Commande c : {app::Commande::GenererGrilles, app::Commande::Brassage, app::Commande::BrassageReduit})
+      QVERIFY(!main().action(c)->isEnabled());
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TFlash*>(w);
       QVERIFY(d->caseSelection()->isEnabled());
@@ -529,16 +592,14 @@ class TestJeux : public QObject {
       d->boutonOk()->click();
     });
     main().action(app::Commande::SystemeFlash)->trigger();
-    QCOMPARE(services_->messages->textes.size(), 3);
-    QCOMPARE(services_->messages->textes[0],
-             QString::fromStdString(games::TropPeuDeNumeros(ReglesDe(Formule::Loto649))));
+    QCOMPARE(services_->messages->textes,
+             QStringList{QString::fromStdString(games::FlashSelectionCourte(ReglesDe(Formule::Loto649)))});
     QCOMPARE(games::NombreGrilles(loto().Jeu), 0);
     QVERIFY(!loto().JeuModifie);
   }
 
   void shuffleAndFlashBuildTheirGames() {
     for (int n : {1, 2, 3, 4, 5, 6, 7}) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     test::QuandModal([](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
       QCOMPARE(d->windowTitle(), QStringLiteral("Brassage"));
@@ -575,7 +636,6 @@ class TestJeux : public QObject {
       QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
     };
     for (int n = 1; n <= 25; ++n) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     bool vu = false;
     test::QuandModal([&](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
@@ -593,7 +653,6 @@ class TestJeux : public QObject {
     if (loto().sel.NbSel == 0)
       for (int n = 1; n <= 25; ++n) Clique(n);
     QCOMPARE(loto().sel.NbSel, 25);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     vu = false;
     test::QuandModal([&](QWidget* w) {
       auto* d = qobject_cast<games::TBrasse*>(w);
@@ -645,7 +704,6 @@ class TestJeux : public QObject {
 
   void reducedShuffleSaysHowManyGridsAndAnyGameItsGuarantee() {
     for (int n = 1; n <= 12; ++n) Clique(n);
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
     QVERIFY(main().action(app::Commande::BrassageReduit)->isEnabled());
     QVERIFY(!main().action(app::Commande::VerifierGarantie)->isEnabled());
     test::QuandModal([](QWidget* w) {
@@ -677,7 +735,7 @@ class TestJeux : public QObject {
     loto().Jeu[0].n = {2, 9, 17, 28, 36, 40};  // five right against the second draw
     loto().Jeu[1].date = 20240106;
     loto().Jeu[1].n = {1, 2, 3, 4, 5, 6};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     test::QuandModal([this](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
       QVERIFY(g);
@@ -709,7 +767,7 @@ class TestJeux : public QObject {
     CinqTirages();
     loto().Jeu[0].date = 20240106;
     loto().Jeu[0].n = {8, 12, 16, 27, 33, 44};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     test::QuandModal([](QWidget* w) {
       auto* g = qobject_cast<games::TGagnants*>(w);
       g->navigation()->dernier()->click();  // "Dernier": the fifth draw
@@ -743,7 +801,12 @@ class TestJeux : public QObject {
       loto().tirages[39].n = {8, 12, 16, 27, 33, 44, 2};
       loto().Jeu[0].date = k.grille[0] ? 20240106 : 0;
       for (std::size_t c = 0; c < 6; ++c) loto().Jeu[0].n[c] = static_cast<std::uint8_t>(k.grille[c]);
-      main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+      main().MetAJourCommandes();  // the game was written in
+      // An empty game has no winning grids to look for: the command is greyed.
+      if (!k.gagnante && k.grille[0] == 0) {
+        QVERIFY(!main().action(app::Commande::GrillesGagnantes)->isEnabled());
+        continue;
+      }
       bool vu = false;
       test::QuandModal([&](QWidget* w) {
         auto* g = qobject_cast<games::TGagnants*>(w);
@@ -778,7 +841,6 @@ class TestJeux : public QObject {
              (QStringList{QStringLiteral("Enregistrer le jeu ?"), QStringLiteral("Enregistrer le jeu ?")}));
 
     services_->messages->textes.clear();
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
     services_->fichiers->enregistrements << dossier_->filePath("b.jeu");
     main().action(app::Commande::EnregistrerJeu)->trigger();
     loto().Jeu[1].date = 20240106;
@@ -818,7 +880,7 @@ class TestJeux : public QObject {
   void printingAGameGoesToThePrinter() {
     loto().Jeu[0].date = 19991225;
     loto().Jeu[0].n = {3, 8, 12, 25, 31, 40};
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
+    main().MetAJourCommandes();  // the game was written in
     main().bouton(app::Commande::ImprimerJeu)->click();
     QCOMPARE(services_->imprimante->documents, QStringList{QStringLiteral("Jeu")});
     QCOMPARE(services_->imprimante->pages.size(), 1);
@@ -1063,7 +1125,7 @@ class TestJeux : public QObject {
       QCOMPARE(services_->messages->textes.value(0), QStringLiteral("Le N° Chance va de 1 à 10."));
       Tape(t, {31, 8, 25, 8, 12, 7});
       QTest::keyClick(t->champ(5), Qt::Key_Return);
-      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques"));
+      QCOMPARE(services_->messages->textes.value(1), QStringLiteral("Il y a deux nombres identiques."));
       QCOMPARE(t->editeur().NombreGrilles(), 0);
       Tape(t->champ(3), 3);
       QTest::keyClick(t->champ(5), Qt::Key_Return);
@@ -1131,7 +1193,7 @@ class TestJeux : public QObject {
       QCOMPARE(t->etiquette(5)->x(), t->etiquette(3)->x());
       QCOMPARE(t->grille()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("N6"));
       QCOMPARE(t->grille()->columnWidth(6), 48);
-      QCOMPARE(t->champ(5)->maximum(), 49);
+      QCOMPARE(t->champ(5)->maximum(), 99);  // any two digits, refused past 49
       t->boutonFermer()->click();
     });
     main().action(app::Commande::NouveauJeu)->trigger();

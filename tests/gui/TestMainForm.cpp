@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/EtiquetteNumero.hpp"
 #include "app/Fenetres.hpp"
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
@@ -25,6 +27,8 @@
 #include "core/fichiers/Fichiers.hpp"
 #include "core/fichiers/Verrou.hpp"
 #include "draws/TTirages.hpp"
+#include "games/DialoguesJeux.hpp"
+#include "games/TJeux.hpp"
 #include "support/FakeServices.hpp"
 #include "ui/ServicesQt.hpp"
 
@@ -214,21 +218,81 @@ class TestMainForm : public QObject {
     QVERIFY(Ferme());
   }
 
-  void gameCommandsAreEnabledGroupByGroup() {
+  // One rule for the menu and the tool bar, from the game's state, after every command: no game,
+  // a new one still empty, one with grids not saved, then saved, and none again once the other
+  // Loto is shown; the builders follow the selection.
+  void gameCommandsFollowTheGamesStateInTheMenuAndTheToolBar() {
     Demarre();
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::SaufBoutons);
-    QVERIFY(main().action(app::Commande::ConsulterJeu)->isEnabled() &&
-            main().action(app::Commande::EnregistrerJeu)->isEnabled() &&
-            main().bouton(app::Commande::EnregistrerJeu)->isEnabled());
-    QVERIFY(!main().bouton(app::Commande::ImprimerJeu)->isEnabled() &&
-            !main().bouton(app::Commande::GrillesGagnantes)->isEnabled());
-    QVERIFY(!main().action(app::Commande::GenererGrilles)->isEnabled());
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Construire);
-    QVERIFY(main().action(app::Commande::GenererGrilles)->isEnabled() &&
-            main().action(app::Commande::Brassage)->isEnabled());
-    main().ActiveCommandesJeu(TMainForm::ActivationJeu::Toutes);
-    QVERIFY(main().bouton(app::Commande::ImprimerJeu)->isEnabled() &&
-            main().bouton(app::Commande::GrillesGagnantes)->isEnabled());
+    using enum app::Commande;
+    // The game commands enabled, by their menu text; a tool button that differs from its item
+    // is listed too.
+    const auto actives = [this] {
+      QStringList a;
+      for (app::Commande c : {ConsulterJeu, ImprimerJeu, GrillesGagnantes, MiseAuBudget, VerifierGarantie,
+                              EnregistrerJeu, EnregistrerJeuSous, GenererGrilles, Brassage, BrassageReduit}) {
+        QAction* action = main().action(c);
+        if (action->isEnabled()) a << action->text().remove(QLatin1Char('&'));
+        if (QToolButton* b = main().bouton(c); b && b->isEnabled() != action->isEnabled())
+          a << QStringLiteral("bouton ") + action->text();
+      }
+      return a;
+    };
+    const QStringList avecGrilles = {QStringLiteral("Consulter jeu..."),       QStringLiteral("Imprimer jeux..."),
+                                     QStringLiteral("Grilles gagnantes"),      QStringLiteral("Mise au budget"),
+                                     QStringLiteral("Vérifier la garantie 3"), QStringLiteral("Enregistrer"),
+                                     QStringLiteral("Enregistrer sous...")};
+    QCOMPARE(actives(), QStringList());
+
+    // "Nouveau jeu" from the tool bar, its editor closed without a grid.
+    test::QuandModal([](QWidget* w) { qobject_cast<games::TJeux*>(w)->boutonFermer()->click(); });
+    QTest::mouseClick(main().bouton(NouveauJeu), Qt::LeftButton);
+    QCOMPARE(actives(), QStringList{QStringLiteral("Consulter jeu...")});
+
+    test::QuandModal([](QWidget* w) {
+      auto* t = qobject_cast<games::TJeux*>(w);
+      t->boutonAjouter()->click();
+      test::Tape(t, {5, 3, 9, 1, 7, 2});
+      QTest::keyClick(t->champ(0), Qt::Key_Return);
+      t->boutonFermer()->click();
+    });
+    main().action(ConsulterJeu)->trigger();
+    QCOMPARE(actives(), avecGrilles);
+
+    // Saved from the tool bar: nothing more to save.
+    services_->fichiers->enregistrements << dossier_->filePath(QStringLiteral("a.jeu"));
+    QTest::mouseClick(main().bouton(EnregistrerJeu), Qt::LeftButton);
+    QCOMPARE(actives(), QStringList(avecGrilles.begin(), avecGrilles.end() - 2) << avecGrilles.last());
+
+    // Today's Loto: the 6/49 game is gone with its formula.
+    main().action(Formule549)->trigger();
+    QCOMPARE(actives(), QStringList());
+    for (int n : {20, 21, 22, 23}) QTest::mouseClick(fenetres().loto->etiquette(n), Qt::LeftButton);
+    QCOMPARE(actives(), QStringList());
+    for (int n = 24; n <= 33; ++n) QTest::mouseClick(fenetres().loto->etiquette(n), Qt::LeftButton);
+    const QStringList constructeurs = {QStringLiteral("Générer grilles"), QStringLiteral("Brassage à garantie 3"),
+                                       QStringLiteral("Brassage réduit à garantie 3")};
+    QCOMPARE(actives(), constructeurs);
+
+    // A builder's game, not saved: its tool buttons work at once, as its menu items.
+    test::QuandModal([](QWidget* w) {
+      auto* d = qobject_cast<games::TGrilles*>(w);
+      d->champGrilles()->selectAll();
+      QTest::keyClicks(d->champGrilles(), QStringLiteral("3"));
+      test::QuandModal([](QWidget* e) { qobject_cast<games::TJeux*>(e)->boutonFermer()->click(); });
+      d->boutonOk()->click();
+    });
+    main().action(GenererGrilles)->trigger();
+    QCOMPARE(games::NombreGrilles(loto().Jeu), 3);
+    QCOMPARE(actives(), avecGrilles + constructeurs);
+
+    // Back to the 6/49 Loto, the 5/49 game given up: the 6/49 game saved before comes back (and
+    // its selection, none), nothing to save in it.
+    services_->messages->reponsesOui << ui::MessageService::Reponse::Non;
+    main().action(Formule649)->trigger();
+    QCOMPARE(actives(), QStringList(avecGrilles.begin(), avecGrilles.end() - 2) << avecGrilles.last());
+    // And the 5/49 game given up does not come back: no game, the selection of 14 numbers.
+    main().action(Formule549)->trigger();
+    QCOMPARE(actives(), constructeurs);
   }
 
   void hintsAndProgressShareStatusPanelZeroAndTheClockTicks() {

@@ -247,7 +247,7 @@ class TestStats : public QObject {
       }));
       Ajoute({40, 41, 42, 43, 44, 46, 1});
     }
-    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 4 au 17/03/2024"));
+    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Écarts au tirage 4 au 17/03/2024"));
     QCOMPARE(fenetres().ecarts->Cellule(0, 1), QStringLiteral("40"));
     QCOMPARE(fenetres().ecarts->Cellule(3, 1), QStringLiteral("4"));  // 4, 5, 6: only in the oldest draw
     QCOMPARE(fenetres().ecarts->Cellule(4, 1), QString());
@@ -256,7 +256,7 @@ class TestStats : public QObject {
   void periodsDrawTheDistributionUnderTheirRanksOrSayThePeriodIsTooLong() {
     loto().Periode = 2;
     QVERIFY(Ouvre<stats::TPeriodes>(main().action(app::Commande::SortiesParPeriodes), [&](stats::TPeriodes* f) {
-      QCOMPARE(f->windowTitle(), QStringLiteral("Sorties par périodes [2 - 3]"));
+      QCOMPARE(f->windowTitle(), QStringLiteral("Sorties par périodes [15/03/2024 - 16/03/2024]"));
       RecordingCanvas attendu;
       Axes(attendu, Sorties(loto().tirages, loto()));
       Gauss(attendu, Sorties(loto().tirages, loto()));
@@ -378,7 +378,7 @@ class TestStats : public QObject {
     QVERIFY(services_->messages->textes.isEmpty());
     QCOMPARE(Boite(fenetres().numeros, 1), QStringLiteral("1  0"));
     QCOMPARE(fenetres().finales->Cellule(10, 3), QStringLiteral("0"));
-    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Ecarts au tirage 0"));
+    QCOMPARE(fenetres().ecarts->windowTitle(), QStringLiteral("Écarts au tirage 0"));
     QCOMPARE(fenetres().ecarts->Cellule(0, 1), QString());
     QCOMPARE(fenetres().groupes->Cellule(9, 4), QStringLiteral("0"));
     QCOMPARE(fenetres().retards->Retard(0)->text(), QStringLiteral("0"));

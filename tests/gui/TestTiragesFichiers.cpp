@@ -112,14 +112,14 @@ class TestTiragesFichiers : public QObject {
     QCOMPARE(loto().FiltreImport, 3);
     QCOMPARE(statuts_, QStringList({QStringLiteral("Importe..."), QString()}));
     QCOMPARE(main().statut(), QString());
-    QCOMPARE(services_->messages->textes, QStringList(QStringLiteral("4 858 tirages importés")));
+    QCOMPARE(services_->messages->textes, QStringList(QStringLiteral("4 858 tirages importés.")));
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("4 858 tirages, dernier le 04/10/2008"));
 
     Importe(Chemin("loto.csv"), 2);  // again: nothing newer
     QCOMPARE(NombreTirages(loto().tirages), 4858);
     QCOMPARE(
         services_->messages->textes.last(),
-        QStringLiteral("Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table"));
+        QStringLiteral("Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table."));
     main().action(app::Commande::ImporterTirages)->trigger();  // cancelled: nothing happens
     QCOMPARE(services_->fichiers->filtresProposes, QList<int>({0, 2, 2}));
     QCOMPARE(statuts_.size(), 4);
@@ -150,9 +150,9 @@ class TestTiragesFichiers : public QObject {
                                       << 0 << 0;
     QTest::newRow("a number out of range")
         << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
-        << QStringLiteral("2 tirages importés\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
+        << QStringLiteral("2 tirages importés.\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
     QTest::newRow("gone before it is read")  // %1: the file's path
-        << 0 << QByteArray() << QStringLiteral("Le fichier %1 n'existe pas") << 0 << 0;
+        << 0 << QByteArray() << QStringLiteral("Le fichier %1 n'existe pas.") << 0 << 0;
   }
   void refusedFilesAndLinesAreSaid() {
     QFETCH(int, filtre);
@@ -178,12 +178,12 @@ class TestTiragesFichiers : public QObject {
     Ecrit(Chemin("in.csv"), "20260113;1;2;3;4;5;6;7\r\n20260114;8;9;10;11;12;13;14\r\n");
     Importe(Chemin("in.csv"), 0);
     QCOMPARE(services_->messages->textes,
-             QStringList(QStringLiteral("1 tirage importé\n1 ligne ignorée : sa date, 14/01/2026, vient après "
+             QStringList(QStringLiteral("1 tirage importé.\n1 ligne ignorée : sa date, 14/01/2026, vient après "
                                         "aujourd'hui.")));
     QCOMPARE(NombreTirages(loto().tirages), 1);
     services_->temps->instant = QDateTime(QDate(2026, 1, 14), QTime(0, 0));
     Importe(Chemin("in.csv"), 0);
-    QCOMPARE(services_->messages->textes.last(), QStringLiteral("1 tirage importé"));
+    QCOMPARE(services_->messages->textes.last(), QStringLiteral("1 tirage importé."));
     QCOMPARE(loto().tirages[1].date, 20260114);
   }
 
@@ -207,7 +207,7 @@ class TestTiragesFichiers : public QObject {
       Importe(Chemin("loto.csv"), filtre);
       QCOMPARE(NombreTirages(loto().tirages), 4858);
       QCOMPARE(services_->messages->textes,
-               QStringList(QStringLiteral("4 858 tirages importés\n") + QString::fromUtf8(kOfficielReconnu)));
+               QStringList(QStringLiteral("4 858 tirages importés.\n") + QString::fromUtf8(kOfficielReconnu)));
       QCOMPARE(Lit(Chemin("loto.csv")), avant);
       QCOMPARE(loto().FiltreImport, 3);
       QVERIFY(QFile::remove(Chemin("loto.csv")));
@@ -231,7 +231,7 @@ class TestTiragesFichiers : public QObject {
     main().action(app::Commande::ExporterTirages)->trigger();  // cancelled
     QCOMPARE(services_->messages->textes,
              QStringList({QStringLiteral("5 tirages exportés dans le fichier %1").arg(Chemin("sortie.csv")),
-                          QStringLiteral("5 tirages importés"),
+                          QStringLiteral("5 tirages importés."),
                           QStringLiteral("Erreur en écriture : Fichier ou dossier introuvable")}));
   }
 

@@ -1,5 +1,8 @@
 #include "core/app/Loto.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/draws/Tirages549.hpp"
 #include "core/fichiers/DonneesEntieres.hpp"
 
@@ -41,8 +44,9 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
   }
   if (tiragesIgnores == 0) return {};
   return Resultat::Echec("Le fichier " + chemin.filename().string() +
-                         " contient plus de 8000 tirages : les 8000 premiers sont gardés, " +
-                         std::to_string(tiragesIgnores) + " tirages sont laissés de côté.");
+                         " contient plus de 8 000 tirages : les 8 000 premiers sont gardés, " +
+                         Milliers(static_cast<int>(std::min<std::uintmax_t>(tiragesIgnores, INT32_MAX))) +
+                         (tiragesIgnores == 1 ? " tirage est laissé de côté." : " tirages sont laissés de côté."));
 }
 
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {

@@ -91,6 +91,8 @@ EditeurTirages::Validation EditeurTirages::Valider549(const Champs& champs) {
 
 EditeurTirages::Validation EditeurTirages::Valider(const Champs& champs) {
   if (formule_ == Formule::Loto549) return Valider549(champs);
+  if (std::any_of(champs.n.begin(), champs.n.end(), [](int n) { return !NumeroValide(n); }))
+    return Validation::NumeroHorsBornes;
   std::array<int, 7> a = champs.n;
   std::sort(a.begin(), a.begin() + 6);  // the complementary number keeps its place
   std::array<int, 7> tous = a;
@@ -101,7 +103,7 @@ EditeurTirages::Validation EditeurTirages::Valider(const Champs& champs) {
   if (!l) return Validation::GrillePleine;
   l->tirage = true;
   l->date = champs.date;
-  for (std::size_t i = 0; i < 7; ++i) l->n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, kMaxNumero));
+  for (std::size_t i = 0; i < 7; ++i) l->n[i] = static_cast<std::uint8_t>(a[i]);
   return Validation::Ecrite;
 }
 

@@ -36,7 +36,7 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
     Identiques,
     GrillePleine,
     AvantFormule,      // 5/49: a date before the formula's first draw
-    NumeroHorsBornes,  // 5/49: a number outside 1 to 49
+    NumeroHorsBornes,  // a number outside 1 to 49
     ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
   };
 
@@ -65,7 +65,8 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
   /// "Ajouter": the next validation adds a draw; the fields become today and seven 1s.
   /// False, and nothing changes, when every row holds a draw already.
   bool Ajouter(std::int32_t aujourdhui, Champs& champs);
-  /// "Valider": sorts N1 to N6, refuses two equal numbers among the seven, then writes the
+  /// "Valider": refuses a number outside 1 to 49, sorts N1 to N6, refuses two equal numbers among
+  /// the seven, then writes the
   /// draw into the first free row (adding) or the selected row (changing).
   Validation Valider(const Champs& champs);
 

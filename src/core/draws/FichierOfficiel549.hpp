@@ -32,7 +32,7 @@ enum class EtatOfficiel549 {
 
 /// What the windows say of a 6/49 history given where a 5/49 one is awaited.
 inline constexpr const char* kFichierLoto649 =
-    "Ce fichier est celui du Loto 6/49 (1976-2008) : ce n'est pas un fichier du Loto 5/49";
+    "Ce fichier est celui du Loto 6/49 (1976-2008) : ce n'est pas un fichier du Loto 5/49.";
 
 /// Reads the operator's ";"-separated 5/49 history by the names of its columns, whatever their
 /// count and order: the rows whose date reads (yyyymmdd or dd/mm/yyyy), oldest first. The second

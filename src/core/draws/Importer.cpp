@@ -126,7 +126,7 @@ ResultatImport Refus(const Loto& loto, std::string message) {
 // device or a pipe would never end), and no more of it than an import takes.
 std::optional<std::string> LitImport(const fs::path& fichier, std::string& contenu) {
   Lecture l = LitDonnees(fichier, kTailleImportMax);
-  if (l.absent()) return "Le fichier " + fichier.string() + " n'existe pas";
+  if (l.absent()) return "Le fichier " + fichier.string() + " n'existe pas.";
   if (l.illisible()) return std::string(kErreurLecture) + " : " + l.erreur;
   if (l.taille > kTailleImportMax) return kFichierTropGros;
   contenu = std::move(l.contenu);
@@ -161,13 +161,13 @@ std::string MessageLignesRejetees(int lignes, Formule f) {
   if (f == Formule::Loto549) {
     if (lignes == 1)
       return "1 ligne ignorée : un de ses cinq numéros manque, sort de 1 à 49 ou se répète, ou son numéro chance "
-             "manque ou sort de 1 à 10";
-    return std::to_string(lignes) +
+             "manque ou sort de 1 à 10.";
+    return Milliers(lignes) +
            " lignes ignorées : un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance "
-           "manque ou sort de 1 à 10";
+           "manque ou sort de 1 à 10.";
   }
-  if (lignes == 1) return "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète";
-  return std::to_string(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète";
+  if (lignes == 1) return "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète.";
+  return Milliers(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète.";
 }
 
 std::string MessageDatesRejetees(int lignes, DateRefusee pourquoi, std::int32_t premiere) {
@@ -187,15 +187,19 @@ TypeImport TypeLu(TypeImport choisi, std::string_view octets) {
   return EnteteOfficielle(entete) == EtatOfficiel::PasFdj ? choisi : TypeImport::Officiel;
 }
 
+std::string TiragesImportes(int n) {
+  return Milliers(n) + (n <= 1 ? " tirage importé." : " tirages importés.");
+}
+
 std::string MessageImport(const ResultatImport& r) {
   if (!r.lu) return r.message;
   std::string m;
   if (r.ajoutes == 0)
     m = r.dernierTirage < 0
-            ? "Aucun tirage importé : le fichier n'en contient aucun"
-            : "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table";
+            ? "Aucun tirage importé : le fichier n'en contient aucun."
+            : "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table.";
   else
-    m = Milliers(r.ajoutes) + (r.ajoutes == 1 ? " tirage importé" : " tirages importés");
+    m = TiragesImportes(r.ajoutes);
   if (!r.message.empty()) m += "\n" + r.message;
   return m;
 }

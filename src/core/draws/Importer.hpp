@@ -36,23 +36,23 @@ inline constexpr std::array<FiltreFichier, 3> kFiltresImport{{
 // Texts the windows show.
 inline constexpr const char* kImporte = "Importe...";  // status panel 0 while the import runs
 inline constexpr const char* kErreurLecture = "Erreur en lecture";
-inline constexpr const char* kPasFichierFdj = "Ce n'est pas un fichier Française des jeux";
+inline constexpr const char* kPasFichierFdj = "Ce n'est pas un fichier Française des jeux.";
 inline constexpr const char* kNouveauLoto =
-    "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49";
-inline constexpr const char* kZipSansCsv = "Ce fichier zip ne contient aucun fichier .csv";
-inline constexpr const char* kFichierTropGros = "Ce fichier est trop gros pour être un fichier de tirages";
+    "Ce fichier est celui du Loto à cinq numéros et numéro chance : ce jeu n'est pas le Loto 6/49.";
+inline constexpr const char* kZipSansCsv = "Ce fichier zip ne contient aucun fichier .csv.";
+inline constexpr const char* kFichierTropGros = "Ce fichier est trop gros pour être un fichier de tirages.";
 inline constexpr const char* kFichierDuProgramme =
-    "Ce fichier est un fichier de données de Ryx Loto, pas un fichier de tirages à importer";
+    "Ce fichier est un fichier de données de Ryx Loto, pas un fichier de tirages à importer.";
 inline constexpr const char* kOfficielReconnu =
     "Ce fichier est le fichier officiel de la Française des jeux : il a été lu comme tel "
-    "(type « Française des jeux, fichier officiel »)";
+    "(type « Française des jeux, fichier officiel »).";
 inline constexpr const char* kTablePleine =
-    "La table des tirages est pleine (8000 tirages) : l'importation s'arrête là";
+    "La table des tirages est pleine (8 000 tirages) : l'importation s'arrête là.";
 
 /// The program's own lines of today's Loto given to the 6/49 import.
 inline constexpr const char* kLignes549 =
     "Ces lignes sont des tirages du Loto 5/49 (cinq numéros et numéro chance) : ce ne sont pas des tirages du "
-    "Loto 6/49";
+    "Loto 6/49.";
 
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
 std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
@@ -93,9 +93,11 @@ struct ResultatImport {
 /// reads and which the other kinds would refuse.
 TypeImport TypeLu(TypeImport choisi, std::string_view octets);
 
-/// What the player is told at the end of an import: "4 858 tirages importés", then the lines
+/// What the player is told at the end of an import: "4 858 tirages importés.", then the lines
 /// left out and the warnings; only the reason when the file was refused.
 std::string MessageImport(const ResultatImport& r);
+/// The count of an import: "0 tirage importé.", "1 tirage importé.", "1 954 tirages importés.".
+std::string TiragesImportes(int n);
 
 /// The whole import of a chosen file into `loto`: reads it whole (lines ended by CR LF, CR or
 /// LF alike) and appends its draws. The file is only read, never written. Updates tirages,

@@ -83,6 +83,8 @@ void EditeurJeux::Ajouter(Grille& champs) {
 EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   const Regles& regles = ReglesDe(formule_);
   const auto numeros = static_cast<std::ptrdiff_t>(regles.numeros);
+  if (std::any_of(champs.begin(), champs.begin() + numeros, [](int n) { return !NumeroValide(n); }))
+    return Validation::NumeroHorsBornes;
   Grille a = champs;
   // Two sorts of fixed length: the compiler sees that neither goes past the grid.
   if (numeros == 6)
@@ -96,8 +98,7 @@ EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   if (!l) return Validation::Pleine;
   if (!l->grille()) l->reserve = {};  // a new grid
   l->n = {};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(numeros); ++i)
-    l->n[i] = static_cast<std::uint8_t>(std::clamp(a[i], 1, ryx::kMaxNumero));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(numeros); ++i) l->n[i] = static_cast<std::uint8_t>(a[i]);
   l->chance = static_cast<std::uint8_t>(chance);
   return Validation::Ecrite;
 }

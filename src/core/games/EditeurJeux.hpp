@@ -30,6 +30,7 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
   enum class Validation {
     Ecrite,
     Identiques,
+    NumeroHorsBornes,  // a number outside 1 to 49
     Pleine,
     ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
   };
@@ -66,10 +67,10 @@ class EditeurJeux : public EditeurLignes<LigneJeu, static_cast<int>(kMaxGrilles)
   bool Selectionne(int r, Grille& champs);
   /// "Ajouter": the next validation adds a grid; the six fields become 1.
   void Ajouter(Grille& champs);
-  /// "Valider": sorts the numbers, refuses two equal ones (and under 5/49 a N° Chance outside
-  /// 1 to 10), then writes the first row without a grid (adding) or the current row. A grid
-  /// validated on an empty row below the list joins its end, where it is kept, rather than lying
-  /// beyond it, where closing the window would drop it.
+  /// "Valider": refuses a number outside 1 to 49, sorts the numbers, refuses two equal ones (and
+  /// under 5/49 a N° Chance outside 1 to 10), then writes the first row without a grid (adding) or the current row. A
+  /// grid validated on an empty row below the list joins its end, where it is kept, rather than lying beyond it, where
+  /// closing the window would drop it.
   Validation Valider(const Grille& champs);
 
  private:

@@ -7,7 +7,7 @@ namespace ryx::stats {
 Ecarts Ecart(const Tirages& table) {
   Ecarts e;
   e.dernier = IndexDernier(table);
-  e.caption = "Ecarts au tirage " + std::to_string(e.dernier + 1);
+  e.caption = "Écarts au tirage " + std::to_string(e.dernier + 1);
   if (e.dernier >= 0) e.caption += " au " + DateTexte(table[static_cast<std::size_t>(e.dernier)].date);
   // A number is listed once, in the row of its latest draw; a damaged draw that holds it twice
   // still lists it once.

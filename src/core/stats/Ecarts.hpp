@@ -15,7 +15,7 @@ struct Ecarts {
   /// Row r holds, in the order drawn, the numbers last out in draw L - r; 0 is an empty cell.
   std::array<std::array<int, 6>, kLignesEcarts> lignes{};
   int dernier = -1;     // slot of the latest draw, -1 for an empty table
-  std::string caption;  // "Ecarts au tirage 1234 au 20/03/1999"; without a date for an empty table
+  std::string caption;  // "Écarts au tirage 1234 au 20/03/1999"; without a date for an empty table
 };
 
 Ecarts Ecart(const Tirages& table);

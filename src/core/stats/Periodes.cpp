@@ -17,7 +17,10 @@ Periodes Sorties(const Tirages& table, const Reglages& reglages) {
     for (int n : SortiesDe(table[static_cast<std::size_t>(i)], Comptes(reglages))) ++p.compte[n];
   p.tropLongue = std::any_of(p.compte.begin() + 1, p.compte.end(), [](int c) { return c > kSortiesMax; });
   p.caption = "Sorties par périodes";
-  if (p.dernier >= 0) p.caption += " [" + std::to_string(p.premier + 1) + " - " + std::to_string(p.dernier + 1) + "]";
+  // The period between its first and its last draw's dates.
+  if (p.dernier >= 0)
+    p.caption += " [" + DateTexte(table[static_cast<std::size_t>(p.premier)].date) + " - " +
+                 DateTexte(table[static_cast<std::size_t>(p.dernier)].date) + "]";
   return p;
 }
 

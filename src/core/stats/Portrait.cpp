@@ -59,13 +59,13 @@ void Axes(Canvas& c, const Portrait& p) {
     c.text(x, y, libelle + valeur);
   };
   texte(50, 380, "Sorties : ", std::to_string(p.sorties));
-  texte(50, 400, "Absences : ", std::to_string(p.absences()));
-  texte(50, 420, "Ecart : ", std::to_string(p.ecart));
-  texte(200, 380, "Nb S. théoriques : ", std::to_string(Theoriques(p.tirages, p.numeros)));
+  texte(50, 400, "Absences : ", Milliers(p.absences()));
+  texte(50, 420, "Écart : ", std::to_string(p.ecart));
+  texte(200, 380, "Nombre de sorties théoriques : ", std::to_string(Theoriques(p.tirages, p.numeros)));
   texte(200, 400, "Plus longue série : ", std::to_string(p.plusLongueSerie));
   texte(200, 420, "Plus longue absence : ", std::to_string(p.plusLongueAbsence));
-  texte(400, 380, "Total des tirages : ", std::to_string(p.tirages));
-  texte(400, 400, "Au : ", p.date);
+  texte(440, 380, "Total des tirages : ", Milliers(p.tirages));
+  texte(440, 400, "Au : ", p.date);
 }
 
 void Dessine(Canvas& c, const Portrait& p) {

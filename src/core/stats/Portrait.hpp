@@ -28,7 +28,7 @@ struct Portrait {
 /// Everything the portrait window shows for number x (1..49).
 Portrait PNumero(const Tirages& table, const Reglages& reglages, int x);
 
-/// "Nb S. théoriques": T × 0.122449 (6/49) to the nearest integer, halves to even; with five
+/// "Nombre de sorties théoriques": T × 0.122449 (6/49) to the nearest integer, halves to even; with five
 /// numbers a draw (5/49), T × 5 / 49 likewise.
 int Theoriques(int tirages, int numeros = 6);
 

@@ -1,0 +1,30 @@
+#include "core/app/Commandes.hpp"
+
+namespace ryx {
+
+EtatCommandes EtatDesCommandes(const Loto& loto, bool nouveau) {
+  return {.grilles = games::NombreGrilles(loto.Jeu) > 0,
+          .nomme = !loto.NomJeu.empty(),
+          .modifie = loto.JeuModifie,
+          .nouveau = nouveau,
+          .selection = loto.sel.NbSel >= loto.regles().numeros};
+}
+
+bool Disponible(Disponibilite d, const EtatCommandes& e) {
+  switch (d) {
+    case Disponibilite::Toujours:
+      return true;
+    case Disponibilite::Jeu:
+      return e.nouveau || e.nomme || e.grilles;
+    case Disponibilite::Grilles:
+      return e.grilles;
+    case Disponibilite::Enregistrement:
+      // An empty game is never written, and a saved one has nothing more to write.
+      return e.grilles && e.modifie;
+    case Disponibilite::Construction:
+      return e.selection;
+  }
+  return false;
+}
+
+}  // namespace ryx

@@ -341,7 +341,9 @@ void TLoto::Historique() {
   const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages, loto_.formule, &loto_.rapports);
   // Under 5/49 the rows are combinations, whose "C" is said once.
   const QString note = loto_.formule == Formule::Loto549 ? QStringLiteral(" (C : le N° Chance)") : QString();
-  QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique%2 :").arg(h.tirages).arg(note);
+  QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique%2 :")
+                      .arg(QString::fromStdString(Milliers(h.tirages)))
+                      .arg(note);
   const auto lignes = games::LignesHistorique(loto_.formule);
   for (std::size_t r = 0; r < lignes.size(); ++r)
     texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(lignes[r])).arg(h.comptes[r]);

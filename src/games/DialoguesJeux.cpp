@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "core/draws/TTirage.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Services.hpp"
@@ -111,7 +112,8 @@ bool DialogueJeu::PeutValider() {
 TGrilles::TGrilles(QWidget* parent) : DialogueJeu(parent, QStringLiteral("Générer grilles"), 192) {
   champGrilles_ = Champ(QStringLiteral("&Nombre de grilles"), 1, 1, 8000, 1);
   for (int i = 0; i < 3; ++i)
-    favoris_[static_cast<std::size_t>(i)] = Champ(QStringLiteral("Favori n° &%1").arg(i + 1), 2 + i, 0, 49, 0);
+    // Two digits whatever they make: a 50 typed is refused at OK, never silently read as 5.
+    favoris_[static_cast<std::size_t>(i)] = Champ(QStringLiteral("Favori n° &%1").arg(i + 1), 2 + i, 0, 99, 0);
   setTabOrder(champDate_, champGrilles_);
   setTabOrder(champGrilles_, favoris_[0]);
   setTabOrder(favoris_[0], favoris_[1]);
@@ -132,6 +134,19 @@ void TGrilles::showEvent(QShowEvent* e) {
   champGrilles_->setFocus();
   champGrilles_->selectAll();
   DialogueJeu::showEvent(e);
+}
+
+bool TGrilles::PeutValider() {
+  if (!DialogueJeu::PeutValider()) return false;
+  for (QSpinBox* f : favoris_) {
+    f->interpretText();
+    if (f->value() <= ryx::kMaxNumero) continue;
+    ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes()));
+    f->setFocus();
+    f->selectAll();
+    return false;
+  }
+  return true;
 }
 
 TGrilles::Choix TGrilles::Result() const {

@@ -100,6 +100,8 @@ class TGrilles : public DialogueJeu {
  protected:
   void showEvent(QShowEvent* e) override;
   Commande CommandeVue() const override;
+  /// A favourite typed past 49 is refused, named ("Le numéro va de 1 à 49."), rather than cut.
+  bool PeutValider() override;
 
  private:
   QSpinBox* champGrilles_;

@@ -176,7 +176,7 @@ TEST(LitJeu, MoreThan8000RecordsKeepsTheFirst8000AndSaysSo) {
   ASSERT_EQ(l.etat, LectureJeu::Etat::Lu);
   EXPECT_EQ(l.grilles.size(), 8000u);
   EXPECT_EQ(l.ignores, 3u);
-  EXPECT_NE(l.message.find("8000"), std::string::npos);
+  EXPECT_NE(l.message.find("plus de 8 000 grilles"), std::string::npos);
 }
 
 TEST(NomJeuChoisi, AddsTheExtensionOnlyToAFileNameWithoutOne) {

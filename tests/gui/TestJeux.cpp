@@ -551,12 +551,19 @@ class TestJeux : public QObject {
   void generateFromTheDialogWithAFavourite() {
     CinqTirages();
     main().action(app::Commande::SelectionnerNumeros)->trigger();
-    test::QuandModal([](QWidget* w) {
+    test::QuandModal([this](QWidget* w) {
       auto* d = qobject_cast<games::TGrilles*>(w);
       QVERIFY(d);
       QCOMPARE(d->windowTitle(), QStringLiteral("Générer grilles"));
       QCOMPARE(d->champFavori(1)->value(), 0);
       Tape(d->champGrilles(), 12);
+      // A 50 typed is refused and named, the dialog open on the field, never cut to 5.
+      Tape(d->champFavori(1), 50);
+      QTest::keyClick(d->champFavori(1), Qt::Key_Return);
+      QVERIFY(d->isVisible());
+      QCOMPARE(services_->messages->textes, QStringList{QStringLiteral("Le numéro va de 1 à 49.")});
+      QCOMPARE(d->focusWidget(), d->champFavori(1));
+      services_->messages->textes.clear();
       Tape(d->champFavori(1), 17);
       FermeEditeur();
       QTest::keyClick(d->champFavori(1), Qt::Key_Return);  // Enter in a field is "Ok"
@@ -1343,7 +1350,7 @@ class TestJeux : public QObject {
       QVERIFY(vu);
     }
     const QString historique = services_->messages->textes.last();
-    QVERIFY2(historique.startsWith(QStringLiteral("Le jeu sur les 1192 tirages de l'historique")),
+    QVERIFY2(historique.startsWith(QStringLiteral("Le jeu sur les 1 192 tirages de l'historique")),
              qPrintable(historique));
     QVERIFY2(historique.contains(QStringLiteral("\n5+C : 0 fois\n")), qPrintable(historique));
     QVERIFY2(historique.contains(QStringLiteral("\n4+C : 2 fois\n")), qPrintable(historique));

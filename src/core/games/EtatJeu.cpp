@@ -83,7 +83,7 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
   }
   r.ignores = taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);
   if (r.ignores > 0)
-    r.message = "Le fichier " + nom + " contient plus de 8000 grilles : les 8000 premières sont gardées, " +
+    r.message = "Le fichier " + nom + " contient plus de 8 000 grilles : les 8 000 premières sont gardées, " +
                 std::to_string(r.ignores) + " grilles sont laissées de côté.";
   return r;
 }

@@ -25,7 +25,7 @@ version="$(sed -n 's/^project(RyxLoto VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 "$extrait/usr/bin/ryxloto" --version | grep -q "^Ryx Loto $version"
 mkdir "$extrait/donnees"
 importe="$("$cli" -C "$extrait/donnees" --formule 5/49 importer "$root/tests/data/fdj-loto-201911-2026-extrait.csv" 2>/dev/null)"
-test "$importe" = "4 tirages importés"
+test "$importe" = "4 tirages importés."
 # The print goes through ryxloto-imprimer, found beside the extracted ryxloto-cli.
 QT_QPA_PLATFORM=offscreen "$cli" -C "$extrait/donnees" --formule 5/49 imprimer tirages --du 20260701 --au 20260831 \
   --pdf "$extrait/tirages.pdf"

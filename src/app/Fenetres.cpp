@@ -72,7 +72,6 @@ void CreeFenetres() {
   f.jeux = new games::TJeux(f.mainForm);
   f.grilles = new games::TGrilles(f.mainForm);
   f.gagnants = new games::TGagnants(f.mainForm);
-  f.gagnants->ChoisitRapports(&f.loto->loto().rapports);
   f.flash = new games::TFlash(f.mainForm);
   f.budget = new budget::TBudget(f.loto->loto().journal, f.mainForm);
   f.datestir = new draws::TDatestir(f.mainForm);

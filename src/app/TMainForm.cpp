@@ -629,7 +629,7 @@ void TMainForm::MetAJourCommandes() {
     if (boutons_[c]) boutons_[c]->setEnabled(actif);
   }
   // The N° Chance window is today's Loto's.
-  action(Commande::NumeroChance)->setEnabled(l && l->formule == Formule::Loto549);
+  action(Commande::NumeroChance)->setEnabled(l && l->regles().chanceMax > 0);
 }
 
 }  // namespace ryx::app

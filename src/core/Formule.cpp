@@ -23,7 +23,11 @@ constexpr std::array<Regles, 2> kRegles{{
      ".jeu",
      {123, 183, 2, 4},
      "Loto 6/49",
-     0},
+     0,
+     0,
+     0,
+     0,
+     false},
     {Formule::Loto549,
      "5/49",
      "Loto 5/49 + N° Chance (depuis 2008)",
@@ -38,7 +42,11 @@ constexpr std::array<Regles, 2> kRegles{{
      ".loto",
      {100, 156, 1, 3},
      "Loto 5/49",
-     (1u << 1) | (1u << 3) | (1u << 6)},  // Monday, Wednesday and Saturday
+     (1u << 1) | (1u << 3) | (1u << 6),  // Monday, Wednesday and Saturday
+     200,
+     220,
+     20170306,  // the ranks and the price of 06/03/2017
+     true},
 }};
 
 }  // namespace

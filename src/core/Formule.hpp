@@ -47,6 +47,12 @@ struct Regles {
   /// The days of the week the formula is drawn on, bit d for day d (0 for Sunday to 6 for
   /// Saturday); 0 when the program knows no fixed days (the builders then propose today).
   unsigned joursTirage;
+  /// The price of a grid, in euro cents: `prixAvant` for a draw dated before `prixDepuis`,
+  /// `prix` from then on; 0 when the program knows no price (nothing is then counted in euros).
+  int prixAvant, prix;
+  std::int32_t prixDepuis;
+  /// Each draw carries its prize table (the amount paid at each rank): what a grid won is known.
+  bool tableDesGains;
 };
 
 const Regles& ReglesDe(Formule f);

@@ -106,11 +106,6 @@ void TGagnants::InitGagnants(const EnteteGagnants& entete, std::vector<LigneGagn
   entete_ = entete;
   lignes_ = std::move(lignes);
   formule_ = entete.formule;
-  // A head without its prize table takes that of the draw chosen, when it is that draw.
-  const auto slot = static_cast<std::size_t>(tirageChoisi_);
-  if (formule_ == Formule::Loto549 && entete_.rapports.rangs == 0 && rapports_ && tirages_ && tirageChoisi_ >= 0 &&
-      slot < rapports_->size() && (*tirages_)[slot].date == entete_.date)
-    entete_.rapports = (*rapports_)[slot];
   choix_ = -1;
   modele_->Tout(ColonnesGagnants(formule_));
   Largeurs();
@@ -150,7 +145,6 @@ void TGagnants::Choisit(const QModelIndex& i) {
   // A row below the last entry chooses nothing: the list stays open.
   if (r > Entrees()) return;
   choix_ = liste_ == Liste::Tirages ? r - 1 : -1;
-  if (liste_ == Liste::Tirages) tirageChoisi_ = r - 1;
   accept();
 }
 

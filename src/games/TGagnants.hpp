@@ -31,9 +31,6 @@ class TGagnants : public QDialog {
 
   /// The draws list: one row per draw of `table` (of formula `f`), which must outlive the showing.
   void InitTirages(const Tirages& table, Formule f = Formule::Loto649);
-  /// The prize table of each slot's draw (5/49), which must outlive the window: a winners list
-  /// whose head comes without its draw's table takes that of the draw chosen in the list.
-  void ChoisitRapports(const std::vector<draws::Rapports>* rapports) { rapports_ = rapports; }
   /// The chosen draw's slot when a double click on a draw closed the window, otherwise -1.
   int Result() const { return choix_; }
   /// The winners list against a draw.
@@ -73,9 +70,6 @@ class TGagnants : public QDialog {
   EnteteGagnants entete_;
   std::vector<LigneGagnante> lignes_;
   int choix_ = -1;
-  /// The slot of the draw last chosen in the draws list, -1 before any.
-  int tirageChoisi_ = -1;
-  const std::vector<draws::Rapports>* rapports_ = nullptr;
   ui::ModeleLignes* modele_;
   QTableView* tableau_;
   ui::BarreNavigation* navigation_;

@@ -302,7 +302,12 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
 }  // namespace
 
 ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
-  if (loto.formule == Formule::Loto549) return Importe549(loto, choisi, octets, aujourdhui);
+  switch (loto.formule) {
+    case Formule::Loto549:
+      return Importe549(loto, choisi, octets, aujourdhui);
+    case Formule::Loto649:
+      break;
+  }
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
     return RefusAutreFormule(loto, Formule::Loto549, kLignes549);

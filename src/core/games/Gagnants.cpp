@@ -42,8 +42,8 @@ std::array<int, 2> RangsPayes(int combinaison, std::int32_t date) {
   return (date < kRangs2017 ? kRangsAvant2017 : kRangsDepuis2017)[static_cast<std::size_t>(combinaison)];
 }
 
-int PrixGrille(std::int32_t date) {
-  return date < kRangs2017 ? 200 : 220;
+int PrixGrille(std::int32_t date, const Regles& r) {
+  return date < r.prixDepuis ? r.prixAvant : r.prix;
 }
 
 std::string TexteCentimes(long long centimes) {
@@ -98,7 +98,7 @@ EnteteGagnants Entete(const TTirage& tirage, Formule f, const draws::Rapports* r
   EnteteGagnants e;
   e.formule = f;
   e.date = tirage.date;
-  if (rapports && f == Formule::Loto549) e.rapports = *rapports;
+  if (rapports && ReglesDe(f).tableDesGains) e.rapports = *rapports;
   const auto numeros = static_cast<std::size_t>(ReglesDe(f).numeros);
   for (std::size_t i = 0; i < numeros; ++i) e.numeros[i] = tirage.n[i];
   std::sort(e.numeros.begin(), e.numeros.begin() + static_cast<std::ptrdiff_t>(numeros));
@@ -150,7 +150,7 @@ long long GainCentimes(const EnteteGagnants& entete, const LigneGagnante& l) {
 
 std::string BilanTirage(const EnteteGagnants& entete, const std::vector<LigneGagnante>& lignes) {
   const std::string tirage = "Tirage du " + DateTexte(entete.date);
-  if (entete.formule != Formule::Loto549) return tirage + ".";
+  if (!ReglesDe(entete.formule).tableDesGains) return tirage + ".";
   long long total = 0, inconnus = 0;
   for (const LigneGagnante& l : lignes)
     for (int rang : l.rangs) {
@@ -169,7 +169,7 @@ std::string BilanTirage(const EnteteGagnants& entete, const std::vector<LigneGag
 }
 
 int ColonnesGagnants(Formule f) {
-  return f == Formule::Loto549 ? kColonnesGagnants + 1 : kColonnesGagnants;
+  return ReglesDe(f).tableDesGains ? kColonnesGagnants + 1 : kColonnesGagnants;
 }
 
 int ColonnesTirages(Formule f) {
@@ -253,7 +253,7 @@ RYX_CLONES Historique SurHistorique549(const TableJeu& jeu, const Tirages& table
       for (std::size_t k = 0; k < 4; ++k) ++paires[k][indice(masques[j + k])];
     for (; j < n; ++j) ++paires[0][indice(masques[j])];
 
-    h.misesCentimes += static_cast<long long>(n) * PrixGrille(t.date);
+    h.misesCentimes += static_cast<long long>(n) * PrixGrille(t.date, ReglesDe(Formule::Loto549));
     const draws::Rapports* table549 = rapports ? &(*rapports)[static_cast<std::size_t>(i)] : nullptr;
     for (std::size_t x = 0; x < 12; ++x) {
       const long long fois = paires[0][x] + paires[1][x] + paires[2][x] + paires[3][x];

@@ -26,9 +26,9 @@ inline constexpr std::int32_t kRangs2017 = 20170306;
 /// The ranks a combination was paid at a draw of date `date`: one, or two (then the second is the
 /// chance's rank 6); 0 for no second rank.
 std::array<int, 2> RangsPayes(int combinaison, std::int32_t date);
-/// The price of a 5/49 grid at a draw of date `date`, in euro cents: 2,00 € until 05/03/2017,
-/// 2,20 € from 06/03/2017.
-int PrixGrille(std::int32_t date);
+/// The price of a grid of the formula `r` at a draw of date `date`, in euro cents (5/49: 2,00 €
+/// until 05/03/2017, 2,20 € from 06/03/2017); 0 when the program knows no price.
+int PrixGrille(std::int32_t date, const Regles& r);
 /// An amount of euro cents as the windows say it: "5 060,00 €", the thousands apart and the
 /// euro sign after a non-breaking space.
 std::string MontantEuros(long long centimes);

@@ -11,8 +11,9 @@ std::string Mise::Description() const {
 }
 
 std::optional<int> PrixGrilleDe(Formule f, std::int32_t date) {
-  if (f != Formule::Loto549) return std::nullopt;
-  return PrixGrille(date);
+  const int prix = PrixGrille(date, ReglesDe(f));
+  if (prix == 0) return std::nullopt;
+  return prix;
 }
 
 std::string TexteCout(int grilles, Formule f, std::int32_t date) {

@@ -1,6 +1,7 @@
 #include "core/Formule.hpp"
 
 #include <array>
+#include <initializer_list>
 
 #include "core/utilitaires/Calendrier.hpp"
 
@@ -8,56 +9,154 @@ namespace ryx {
 
 namespace {
 
-constexpr std::array<Regles, 2> kRegles{{
-    {Formule::Loto649,
-     "6/49",
-     "Loto 6/49 (1976-2008)",
-     6,
-     true,
-     0,
-     2,
-     19760519,
-     20081004,
-     "Tirages.trg",
-     "RyxLoto.ini",
-     ".jeu",
-     {123, 183, 2, 4},
-     "Loto 6/49",
-     0,
-     0,
-     0,
-     0,
-     false},
-    {Formule::Loto549,
-     "5/49",
-     "Loto 5/49 + N° Chance (depuis 2008)",
-     5,
-     false,
-     10,
-     1,
-     20081006,
-     0,
-     "Loto549.trg",
-     "Loto549.ini",
-     ".loto",
-     {100, 156, 1, 3},
-     "Loto 5/49",
-     (1u << 1) | (1u << 3) | (1u << 6),  // Monday, Wednesday and Saturday
-     200,
-     220,
-     20170306,  // the ranks and the price of 06/03/2017
-     true},
+constexpr Boules Numeros(int max, int tires) {
+  return {"Numéros", max, tires, 0, false};
+}
+
+constexpr std::array<Ere, 1> kEres649{{
+    {19760519, Numeros(49, 6), {"Complémentaire", 49, 1, 6, true}},
 }};
+constexpr std::array<Ere, 1> kEres549{{
+    {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false}},
+}};
+// The stars go from 1 to 9, then 11 from 10/05/2011, then 12 from 27/09/2016.
+constexpr std::array<Ere, 3> kEresEuroMillions{{
+    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false}},
+    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false}},
+    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false}},
+}};
+constexpr std::array<Ere, 1> kEresEuroDreams{{
+    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false}},
+}};
+
+constexpr unsigned Jours(std::initializer_list<int> jours) {
+  unsigned bits = 0;
+  for (int j : jours) bits |= 1u << j;
+  return bits;
+}
+
+constexpr Regles kLoto649{
+    .formule = Formule::Loto649,
+    .nom = "6/49",
+    .libelle = "Loto 6/49 (1976-2008)",
+    .numeros = 6,
+    .numerosMax = 49,
+    .complementaire = true,
+    .chanceMax = 0,
+    .tiragesParDate = 2,
+    .premiereDate = 19760519,
+    .derniereDate = 20081004,
+    .fichierTirages = "Tirages.trg",
+    .fichierReglages = "RyxLoto.ini",
+    .extensionJeu = ".jeu",
+    .equilibre = {123, 183, 2, 4},
+    .loto = "Loto 6/49",
+    .eres = kEres649,
+    .joursTirage = 0,
+    .prixAvant = 0,
+    .prix = 0,
+    .prixDepuis = 0,
+    .tableDesGains = false,
+};
+
+constexpr Regles kLoto549{
+    .formule = Formule::Loto549,
+    .nom = "5/49",
+    .libelle = "Loto 5/49 + N° Chance (depuis 2008)",
+    .numeros = 5,
+    .numerosMax = 49,
+    .complementaire = false,
+    .chanceMax = 10,
+    .tiragesParDate = 1,
+    .premiereDate = 20081006,
+    .derniereDate = 0,
+    .fichierTirages = "Loto549.trg",
+    .fichierReglages = "Loto549.ini",
+    .extensionJeu = ".loto",
+    .equilibre = {100, 156, 1, 3},
+    .loto = "Loto 5/49",
+    .eres = kEres549,
+    .joursTirage = Jours({1, 3, 6}),  // Monday, Wednesday and Saturday
+    .prixAvant = 200,
+    .prix = 220,
+    .prixDepuis = 20170306,  // the ranks and the price of 06/03/2017
+    .tableDesGains = true,
+};
+
+constexpr Regles kEuroMillions{
+    .formule = Formule::EuroMillions,
+    .nom = "euromillions",
+    .libelle = "EuroMillions (depuis 2004)",
+    .numeros = 5,
+    .numerosMax = 50,
+    .complementaire = false,
+    .chanceMax = 0,
+    .tiragesParDate = 1,
+    .premiereDate = 20040213,
+    .derniereDate = 0,
+    .fichierTirages = "EuroMillions.trg",
+    .fichierReglages = "EuroMillions.ini",
+    .extensionJeu = ".euromillions",
+    .equilibre = {0, 0, 0, 0},  // no grids yet
+    .loto = "EuroMillions",
+    .eres = kEresEuroMillions,
+    .joursTirage = Jours({2, 5}),  // Tuesday and Friday
+    .prixAvant = 200,
+    .prix = 250,
+    .prixDepuis = 20140204,
+    .tableDesGains = true,
+};
+
+constexpr Regles kEuroDreams{
+    .formule = Formule::EuroDreams,
+    .nom = "eurodreams",
+    .libelle = "EuroDreams (depuis 2023)",
+    .numeros = 6,
+    .numerosMax = 40,
+    .complementaire = false,
+    .chanceMax = 0,
+    .tiragesParDate = 1,
+    .premiereDate = 20231106,
+    .derniereDate = 0,
+    .fichierTirages = "EuroDreams.trg",
+    .fichierReglages = "EuroDreams.ini",
+    .extensionJeu = ".eurodreams",
+    .equilibre = {0, 0, 0, 0},  // no grids yet
+    .loto = "EuroDreams",
+    .eres = kEresEuroDreams,
+    .joursTirage = Jours({1, 4}),  // Monday and Thursday
+    .prixAvant = 250,
+    .prix = 250,
+    .prixDepuis = 20231106,
+    .tableDesGains = true,
+};
 
 }  // namespace
 
 const Regles& ReglesDe(Formule f) {
-  return kRegles[f == Formule::Loto649 ? 0 : 1];
+  switch (f) {
+    case Formule::Loto649:
+      return kLoto649;
+    case Formule::Loto549:
+      return kLoto549;
+    case Formule::EuroMillions:
+      return kEuroMillions;
+    case Formule::EuroDreams:
+      return kEuroDreams;
+  }
+  return kLoto649;  // not reached: every game is named above
+}
+
+const Ere& EreDu(const Regles& r, std::int32_t date) {
+  const Ere* e = &r.eres.front();
+  for (const Ere& suivante : r.eres)
+    if (suivante.depuis <= date) e = &suivante;
+  return *e;
 }
 
 std::optional<Formule> FormuleNommee(std::string_view nom) {
-  for (const Regles& r : kRegles)
-    if (r.nom == nom) return r.formule;
+  for (Formule f : kFormules)
+    if (ReglesDe(f).nom == nom) return f;
   return std::nullopt;
 }
 
@@ -80,8 +179,8 @@ std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui) {
   return j.annee * 10000 + j.mois * 100 + j.jour;
 }
 
-std::string NumeroHorsBornes() {
-  return "Le numéro va de 1 à 49.";
+std::string NumeroHorsBornes(const Regles& r) {
+  return "Le numéro va de 1 à " + std::to_string(r.numerosMax) + ".";
 }
 
 int NumerosComptes(const Regles& r, bool complementaire) {

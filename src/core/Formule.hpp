@@ -1,17 +1,49 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace ryx {
 
-/// The two Lotos the program knows. Everything that differs between them is in `Regles`: the
-/// statistics, the editors, the files and the windows read it rather than a literal 6 or 7.
+/// The games the program knows. Each is described by its `Regles`: the statistics, the editors,
+/// the files and the windows read the description rather than a literal 6 or 49. Where a game
+/// truly behaves otherwise, the code switches over this value with no default, so that the
+/// compiler names every place a new game must be told about.
 enum class Formule {
-  Loto649,  // 1976 to 2008: six numbers from 1 to 49 and a complementary number
-  Loto549,  // since 06/10/2008: five numbers from 1 to 49 and a N° Chance from 1 to 10
+  Loto649,       // 1976 to 2008: six numbers from 1 to 49 and a complementary number
+  Loto549,       // since 06/10/2008: five numbers from 1 to 49 and a N° Chance from 1 to 10
+  EuroMillions,  // since 13/02/2004: five numbers from 1 to 50 and two stars
+  EuroDreams,    // since 06/11/2023: six numbers from 1 to 40 and a dream number from 1 to 5
+};
+
+/// Every game, in the order of the menus.
+inline constexpr std::array<Formule, 4> kFormules{Formule::Loto649, Formule::Loto549, Formule::EuroMillions,
+                                                  Formule::EuroDreams};
+
+/// The largest number of any game's main pool: the bound of the arrays indexed by a number.
+inline constexpr int kNumeroMaxJeux = 50;
+
+/// One pool of balls a draw takes from: `tires` distinct balls of 1 to `max`, kept in the draw's
+/// numbers from index `place` on, in the order drawn.
+struct Boules {
+  std::string_view nom{};  // "Numéros", "Étoiles", "N° Chance", "Numéro dream", "Complémentaire"
+  int max = 0;
+  int tires = 0;
+  std::size_t place = 0;
+  /// The pool's balls are drawn from the main pool, after it (the complementary number).
+  bool memeUrne = false;
+};
+
+/// The pools a game draws from a date on, until the next era of the game.
+struct Ere {
+  std::int32_t depuis = 0;  // yyyymmdd, the era's first draw
+  Boules numeros;           // the main pool
+  Boules second;            // the second pool (`tires` 0 when the game has none)
 };
 
 /// The bounds of the generation's balance tests on a grid. Those of 5/49 keep the same share of
@@ -27,6 +59,8 @@ struct Regles {
   std::string_view libelle;  // as the menus show it
   /// The numbers of a draw (and of a grid), from 1 to 49.
   int numeros;
+  /// The main pool's numbers go from 1 to this (49, 50, 40), in every era of the game.
+  int numerosMax;
   /// The draw has a complementary number, which may count as one more number.
   bool complementaire;
   /// The N° Chance goes from 1 to this; 0 for a formula without one.
@@ -44,6 +78,8 @@ struct Regles {
   Equilibre equilibre;
   /// The name of the formula inside a sentence: "Loto 6/49".
   std::string_view loto;
+  /// The eras of the game, oldest first; the first one begins on `premiereDate`.
+  std::span<const Ere> eres;
   /// The days of the week the formula is drawn on, bit d for day d (0 for Sunday to 6 for
   /// Saturday); 0 when the program knows no fixed days (the builders then propose today).
   unsigned joursTirage;
@@ -57,13 +93,21 @@ struct Regles {
 
 const Regles& ReglesDe(Formule f);
 
-/// "6/49" or "5/49"; nothing for any other text.
+/// The era a draw dated `date` belongs to: the last one that began on or before it (the first
+/// era for an earlier date).
+const Ere& EreDu(const Regles& r, std::int32_t date);
+/// The era the game is drawn in now: its last one.
+inline const Ere& EreCourante(const Regles& r) {
+  return r.eres.back();
+}
+
+/// "6/49", "5/49", "euromillions" or "eurodreams"; nothing for any other text.
 std::optional<Formule> FormuleNommee(std::string_view nom);
 
 /// "Le N° Chance va de 1 à 10.": what the editors and builders say of a N° Chance out of range.
 std::string ChanceHorsBornes(const Regles& r);
-/// "Le numéro va de 1 à 49.": what the editors say of a number out of range, under either Loto.
-std::string NumeroHorsBornes();
+/// "Le numéro va de 1 à 49.": what the editors say of a number out of the main pool's range.
+std::string NumeroHorsBornes(const Regles& r);
 /// What the editors say of a line with the same number twice.
 inline constexpr const char* kNombresIdentiques = "Il y a deux nombres identiques.";
 

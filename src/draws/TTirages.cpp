@@ -131,7 +131,7 @@ bool TTirages::Ecrit() {
               .arg(QString::fromStdString(DateTexte(ReglesDe(Formule::Loto549).premiereDate)), champDate()->text()));
       return false;
     case EditeurTirages::Validation::NumeroHorsBornes:
-      Informe(QString::fromStdString(NumeroHorsBornes()));
+      Informe(QString::fromStdString(NumeroHorsBornes(ReglesDe(editeur().formule()))));
       return false;
     case EditeurTirages::Validation::ChanceHorsBornes:
       Informe(QString::fromStdString(ChanceHorsBornes(ReglesDe(Formule::Loto549))));

@@ -140,8 +140,8 @@ bool TGrilles::PeutValider() {
   if (!DialogueJeu::PeutValider()) return false;
   for (QSpinBox* f : favoris_) {
     f->interpretText();
-    if (f->value() <= ryx::kMaxNumero) continue;
-    ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes()));
+    if (f->value() <= regles().numerosMax) continue;
+    ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes(regles())));
     f->setFocus();
     f->selectAll();
     return false;

@@ -64,6 +64,9 @@ class DialogueJeu : public ui::DialogueOk {
   /// Puts the formula's next draw day from today in the date field.
   void ProposeDate();
 
+  /// The game the dialog builds for.
+  const Regles& regles() const { return ReglesDe(formule_); }
+
   QGroupBox* cadre_;
   ui::ChampDate* champDate_;
 

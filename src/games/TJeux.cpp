@@ -104,7 +104,8 @@ bool TJeux::Ecrit() {
       ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
       return false;
     case EditeurJeux::Validation::NumeroHorsBornes:
-      ui::Services::messages().information(this, QString::fromStdString(NumeroHorsBornes()));
+      ui::Services::messages().information(this,
+                                           QString::fromStdString(NumeroHorsBornes(ReglesDe(editeur().formule()))));
       return false;
     case EditeurJeux::Validation::ChanceHorsBornes:
       ui::Services::messages().information(this,

@@ -307,6 +307,9 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
       return Importe549(loto, choisi, octets, aujourdhui);
     case Formule::Loto649:
       break;
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return Refus(loto, "L'import des tirages de ce jeu n'est pas encore possible.");
   }
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)

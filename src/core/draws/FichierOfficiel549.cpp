@@ -27,7 +27,8 @@ std::size_t Blanc(std::string_view t) {
 
 // A number of the operator's files in hundredths: digits that blanks may group and, when
 // `decimales`, a decimal comma followed by decimals of which only the first two may differ from 0.
-std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
+// `souple` also takes a decimal point and an amount without units (",90").
+std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales, bool souple = false) {
   constexpr int kChiffresMax = 15;  // far beyond any amount, far within an int64 in hundredths
   t = Rogne(t);
   std::int64_t entier = 0;
@@ -44,9 +45,10 @@ std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
     i += blanc;
     if (i == t.size() || !EstChiffre(t[i])) return std::nullopt;  // a blank only between digits
   }
-  if (chiffres == 0) return std::nullopt;
+  const bool virgule = i < t.size() && (t[i] == ',' || (souple && t[i] == '.'));
+  if (chiffres == 0 && !(souple && virgule)) return std::nullopt;
   if (i == t.size()) return entier * 100;
-  if (!decimales || t[i] != ',' || i + 1 == t.size()) return std::nullopt;
+  if (!decimales || !virgule || i + 1 == t.size()) return std::nullopt;
   const std::string_view fraction = t.substr(i + 1);
   if (!std::ranges::all_of(fraction, EstChiffre)) return std::nullopt;
   if (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
@@ -58,7 +60,7 @@ std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
 struct Colonnes549 {
   std::size_t date = kColonneAbsente, chance = kColonneAbsente;
   std::array<std::size_t, 5> boules{};
-  std::array<std::size_t, Rapports::kRangsMax> gagnants{}, rapports{};
+  std::array<std::size_t, kRangs549> gagnants{}, rapports{};
   std::uint8_t rangs = 0;  // ranks 1 to `rangs` have both their columns
   bool loto649 = false;    // the header names boule_6 or boule_complementaire
   bool complet = false;    // the date, the five numbers and the N° Chance are all there
@@ -104,9 +106,9 @@ Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>
   Rapports rapports;
   rapports.rangs = col.rangs;
   for (std::size_t r = 0; r < col.rangs; ++r) {
-    const auto gagnants = Centiemes(ChampOuVide(champs, col.gagnants[r]), false);
-    if (!gagnants || *gagnants / 100 > std::numeric_limits<std::uint32_t>::max()) continue;
-    rapports.rang[r].gagnants = static_cast<std::uint32_t>(*gagnants / 100);
+    const auto gagnants = GagnantsOfficiels(ChampOuVide(champs, col.gagnants[r]));
+    if (!gagnants) continue;
+    rapports.rang[r].gagnants = *gagnants;
     rapports.rang[r].centimes = CentimesOfficiels(ChampOuVide(champs, col.rapports[r])).value_or(-1);
   }
   return rapports;
@@ -116,6 +118,16 @@ Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>
 
 std::optional<std::int64_t> CentimesOfficiels(std::string_view texte) {
   return Centiemes(texte, true);
+}
+
+std::optional<std::int64_t> CentimesSouples(std::string_view texte) {
+  return Centiemes(texte, true, true);
+}
+
+std::optional<std::uint32_t> GagnantsOfficiels(std::string_view texte) {
+  const auto gagnants = Centiemes(texte, false);
+  if (!gagnants || *gagnants / 100 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(*gagnants / 100);
 }
 
 EtatOfficiel549 EnteteOfficielle549(std::string_view entete) {

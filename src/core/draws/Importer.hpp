@@ -55,7 +55,7 @@ inline constexpr const char* kLignes549 =
     "Loto 6/49.";
 
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
-std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
+std::string MessageLignesRejetees(int lignes, Formule f);
 
 /// Why a line's date keeps it out of the table.
 enum class DateRefusee {

@@ -37,6 +37,10 @@ std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& cha
 /// complementary number).
 std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& champs);
 
+/// What is wrong with the balls of a draw, the first fault met.
+enum class FauteBoules { Aucune, NumeroHorsBornes, SecondHorsBornes, Identiques };
+FauteBoules ControleBoules(const Regles& r, std::int32_t date, const std::array<int, 7>& boules);
+
 /// Why the balls of a draw of game `r` dated `date` are refused, in French; nothing when each
 /// pool's balls are in its range for that date's era and distinct (a pool drawn from the main
 /// pool's urn, the complementary number, repeats none of the numbers either). `boules` holds

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/draws/TiragesJeu.hpp"
+
 namespace ryx::draws {
 
 namespace {
@@ -36,41 +38,6 @@ Periode DernierMois(const Tirages& table, std::int32_t aujourdhui) {
   return {dernier / 100 * 100 + 1, dernier};
 }
 
-namespace {
-
-// The headings of the balls' columns: the main pool's numbers, then the second pool's.
-std::vector<std::string> Titres(Formule f) {
-  const Ere& ere = EreCourante(ReglesDe(f));
-  std::vector<std::string> titres;
-  for (int i = 1; i <= ere.numeros.tires; ++i) titres.push_back("N" + std::to_string(i));
-  switch (f) {
-    case Formule::Loto649:
-      titres.push_back("N7");
-      break;
-    case Formule::Loto549:
-      titres.push_back("Chance");
-      break;
-    case Formule::EuroMillions:
-      titres.insert(titres.end(), {"E1", "E2"});
-      break;
-    case Formule::EuroDreams:
-      titres.push_back("Dream");
-      break;
-  }
-  return titres;
-}
-
-// The places in the draw of the balls of those columns.
-std::vector<std::size_t> Places(Formule f) {
-  const Ere& ere = EreCourante(ReglesDe(f));
-  std::vector<std::size_t> places;
-  for (const Boules* pool : {&ere.numeros, &ere.second})
-    for (int i = 0; i < pool->tires; ++i) places.push_back(pool->place + static_cast<std::size_t>(i));
-  return places;
-}
-
-}  // namespace
-
 void Entete(Canvas& c, const std::string& periode, Formule f) {
   const int bas = BasCadre(c);
   c.text(Mh(c, kGauche), Mv(c, kLignePeriode), periode);
@@ -78,7 +45,7 @@ void Entete(Canvas& c, const std::string& periode, Formule f) {
   c.rectangle(Mh(c, kGauche), Mv(c, kHaut), Mh(c, kDroite), Mv(c, bas));
   c.line(Mh(c, kGauche), Mv(c, kSeparateur), Mh(c, kDroite), Mv(c, kSeparateur));
   // With six balls (5/49) the last one takes the last two columns' room.
-  const std::vector<std::string> titres = Titres(f);
+  const std::vector<std::string> titres = TitresBoules(f);
   const std::size_t colonnes = std::min(titres.size(), kColonnes.size());
   for (std::size_t i = 0; i < colonnes; ++i) c.line(Mh(c, kColonnes[i]), Mv(c, kHaut), Mh(c, kColonnes[i]), Mv(c, bas));
   c.text(Mh(c, kColonneDate), Mv(c, kLigneTitres), "Date");
@@ -90,7 +57,7 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Fo
   c.setFont("Arial", 10, false);
   const std::string periode = TitrePeriode(du, au);
   Entete(c, periode, f);
-  const std::vector<std::size_t> places = Places(f);
+  const std::vector<std::size_t> places = PlacesBoules(f);
   int pages = 1;
   const int derniereLigne = BasCadre(c) - kInterligne;
   int y = kPremiereLigne;

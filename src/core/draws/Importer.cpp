@@ -420,7 +420,8 @@ ResultatImport ImporteJeu(Loto& loto, TypeImport choisi, std::string_view octets
   if (const char* m = TexteDuFichier(octets, csv, texte)) return Refus(loto, m);
   const std::string_view entete = PremiereLigne(texte);
   const auto jeu = JeuDeLEntete(entete);
-  const TypeImport type = EstZip(octets) || jeu ? TypeImport::Officiel : TypeImport::Csv;
+  const TypeImport type =
+      choisi == TypeImport::Officiel || EstZip(octets) || jeu ? TypeImport::Officiel : TypeImport::Csv;
   if (jeu && *jeu != f) return RefusAutreJeu(loto, *jeu);
   if (entete.find("BOULE") != std::string_view::npos ||
       (type == TypeImport::Csv && FormuleDesLignes(texte) == Formule::Loto549)) {

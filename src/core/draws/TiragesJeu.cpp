@@ -43,6 +43,35 @@ std::string DuJeu(Formule f) {
   return le.starts_with("le ") ? "du " + le.substr(3) : "de " + le;
 }
 
+std::vector<std::string> TitresBoules(Formule f) {
+  const Ere& ere = EreCourante(ReglesDe(f));
+  std::vector<std::string> titres;
+  for (int i = 1; i <= ere.numeros.tires; ++i) titres.push_back("N" + std::to_string(i));
+  switch (f) {
+    case Formule::Loto649:
+      titres.push_back("N7");
+      break;
+    case Formule::Loto549:
+      titres.push_back("Chance");
+      break;
+    case Formule::EuroMillions:
+      titres.insert(titres.end(), {"E1", "E2"});
+      break;
+    case Formule::EuroDreams:
+      titres.push_back("Dream");
+      break;
+  }
+  return titres;
+}
+
+std::vector<std::size_t> PlacesBoules(Formule f) {
+  const Ere& ere = EreCourante(ReglesDe(f));
+  std::vector<std::size_t> places;
+  for (const Boules* pool : {&ere.numeros, &ere.second})
+    for (int i = 0; i < pool->tires; ++i) places.push_back(pool->place + static_cast<std::size_t>(i));
+  return places;
+}
+
 FormatTirages FormatDe(Formule f) {
   switch (f) {
     case Formule::Loto649:

@@ -27,12 +27,19 @@ inline constexpr std::uint32_t kVersionTirages = 1;
 std::string LeJeu(Formule f);
 std::string DuJeu(Formule f);
 
+/// The headings of a draw's balls, in the order of the export line: "N1" to "N7" under 6/49;
+/// "N1" to "N5" and "Chance" under 5/49; "N1" to "N5", "E1" and "E2" under EuroMillions; "N1" to
+/// "N6" and "Dream" under EuroDreams.
+std::vector<std::string> TitresBoules(Formule f);
+/// The place in the draw (`TTirage::n`) of each of those balls.
+std::vector<std::size_t> PlacesBoules(Formule f);
+
 /// How a game's draws file is laid out.
 struct FormatTirages {
-  std::size_t entete = 0;   // bytes before the first record (0: the Lotos' files have none)
-  std::size_t taille = 0;   // bytes of one record
-  int rangs = 0;            // ranks of a record's prize table (0: the record has none)
-  std::uint32_t code = 0;   // the game's code in the header
+  std::size_t entete = 0;  // bytes before the first record (0: the Lotos' files have none)
+  std::size_t taille = 0;  // bytes of one record
+  int rangs = 0;           // ranks of a record's prize table (0: the record has none)
+  std::uint32_t code = 0;  // the game's code in the header
 };
 FormatTirages FormatDe(Formule f);
 

@@ -20,6 +20,16 @@ test_euro_imports_every_layout_into_its_own_file() {
   expect_eq "$(head -1 export.csv)" $'20110422;22;45;48;11;36;1;4\r'
 }
 
+test_euro_imports_the_operators_zip() {
+  if command -v zip >/dev/null; then
+    cp "$DATA/fdj-euromillions-202002-extrait.csv" euromillions_202002.csv
+    zip -q euromillions_202002.zip euromillions_202002.csv
+    expect_eq "$("$CLI" --formule euromillions importer euromillions_202002.zip 2>/dev/null)" "3 tirages importés."
+    expect_status 1 "$CLI" --formule eurodreams importer euromillions_202002.zip
+    expect_eq "$(cat "$D/.err")" "Ce fichier est celui de l'EuroMillions : ce n'est pas un fichier de l'EuroDreams."
+  fi
+}
+
 test_euro_own_lines_and_the_eras_of_the_stars() {
   printf '20160927;41;6;13;39;9;2;12\r\n20160923;14;39;42;49;16;9;12\r\n20040210;1;2;3;4;5;1;2\r\n' >em.csv
   expect_eq "$("$CLI" --formule euromillions importer em.csv --type csv 2>err.txt)" "1 tirage importé."

@@ -80,7 +80,10 @@ TEST(TiragesEuro, PoolsByEra) {
       {Formule::EuroMillions, 20040213, {32, 16, 29, 41, 51, 9, 7}, "Le numéro va de 1 à 50."},
       {Formule::EuroMillions, 20110506, {1, 2, 3, 4, 5, 10, 1}, "« Étoiles » : de 1 à 9 pour un tirage du 06/05/2011."},
       {Formule::EuroMillions, 20110510, {1, 2, 3, 4, 5, 11, 1}, std::nullopt},
-      {Formule::EuroMillions, 20160923, {1, 2, 3, 4, 5, 12, 1}, "« Étoiles » : de 1 à 11 pour un tirage du 23/09/2016."},
+      {Formule::EuroMillions,
+       20160923,
+       {1, 2, 3, 4, 5, 12, 1},
+       "« Étoiles » : de 1 à 11 pour un tirage du 23/09/2016."},
       {Formule::EuroMillions, 20160927, {1, 2, 3, 4, 5, 12, 1}, std::nullopt},
       {Formule::EuroMillions, 20160927, {1, 2, 3, 4, 5, 0, 1}, "« Étoiles » : de 1 à 12 pour un tirage du 27/09/2016."},
       {Formule::EuroMillions, 20160927, {1, 2, 3, 4, 5, 2, 2}, identiques},
@@ -88,7 +91,10 @@ TEST(TiragesEuro, PoolsByEra) {
       {Formule::EuroMillions, 20160927, {1, 2, 3, 4, 5, 1, 2}, std::nullopt},  // a star may be a number drawn
       {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 35, 5}, std::nullopt},
       {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 41, 5}, "Le numéro va de 1 à 40."},
-      {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 35, 6}, "« Numéro dream » : de 1 à 5 pour un tirage du 06/11/2023."},
+      {Formule::EuroDreams,
+       20231106,
+       {25, 14, 13, 30, 10, 35, 6},
+       "« Numéro dream » : de 1 à 5 pour un tirage du 06/11/2023."},
       {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 25, 5}, identiques},
   };
   for (const Cas& c : cas) {
@@ -187,9 +193,9 @@ TEST(TiragesEuro, AmountsAndDatesOfTheOperatorsFiles) {
     std::optional<std::int64_t> souple, strict;
   };
   const Montant montants[] = {
-      {"93.4", 9340, std::nullopt},    {",90", 90, std::nullopt},     {".5", 50, std::nullopt},
-      {"150028,7", 15002870, 15002870}, {"1 777 190", 177719000, 177719000}, {"", std::nullopt, std::nullopt},
-      {",", std::nullopt, std::nullopt}, {"-3", std::nullopt, std::nullopt}, {"2,5x", std::nullopt, std::nullopt},
+      {"93.4", 9340, std::nullopt},      {",90", 90, std::nullopt},           {".5", 50, std::nullopt},
+      {"150028,7", 15002870, 15002870},  {"1 777 190", 177719000, 177719000}, {"", std::nullopt, std::nullopt},
+      {",", std::nullopt, std::nullopt}, {"-3", std::nullopt, std::nullopt},  {"2,5x", std::nullopt, std::nullopt},
   };
   for (const Montant& m : montants) {
     EXPECT_EQ(CentimesSouples(m.texte), m.souple) << m.texte;
@@ -204,10 +210,9 @@ TEST(TiragesEuro, AmountsAndDatesOfTheOperatorsFiles) {
 
 // Each draw once, in date order, whatever the order of the files and how often they come.
 TEST(TiragesEuro, EachDrawOnceWhateverTheOrderOfImports) {
-  const std::vector<std::string> fichiers{
-      "fdj-euromillions-202002-extrait.csv", "fdj-euromillions-200402-extrait.csv",
-      "fdj-euromillions-201609-extrait.csv", "fdj-euromillions-201105-extrait.csv",
-      "fdj-euromillions-201902-extrait.csv", "fdj-euromillions-201402-extrait.csv"};
+  const std::vector<std::string> fichiers{"fdj-euromillions-202002-extrait.csv", "fdj-euromillions-200402-extrait.csv",
+                                          "fdj-euromillions-201609-extrait.csv", "fdj-euromillions-201105-extrait.csv",
+                                          "fdj-euromillions-201902-extrait.csv", "fdj-euromillions-201402-extrait.csv"};
   auto loto = LotoDe(Formule::EuroMillions);
   int ajoutes = 0;
   for (const std::string& f : fichiers) {
@@ -288,17 +293,19 @@ TEST(TiragesEuro, OwnLinesInAndOut) {
   const Cas cas[] = {
       {Formule::EuroMillions,
        "20160927;41;6;13;39;9;2;12\r\n"
-       "20160923;14;39;42;49;16;9;12\r\n"    // a star 12 before 27/09/2016
-       "20040213;32;16;29;41;36;9;7\r\n"     // older than the last line: goes before it
-       "20040210;1;2;3;4;5;1;2\r\n"          // before the game's first draw
-       "20160930;35;44;17;37;43;10;10\r\n"   // two stars alike
-       "20160927;1;2;3;4;5;6;7\r\n",         // a date the table has
-       {"20040213;32;16;29;41;36;9;7", "20160927;41;6;13;39;9;2;12"}, 3,
+       "20160923;14;39;42;49;16;9;12\r\n"   // a star 12 before 27/09/2016
+       "20040213;32;16;29;41;36;9;7\r\n"    // older than the last line: goes before it
+       "20040210;1;2;3;4;5;1;2\r\n"         // before the game's first draw
+       "20160930;35;44;17;37;43;10;10\r\n"  // two stars alike
+       "20160927;1;2;3;4;5;6;7\r\n",        // a date the table has
+       {"20040213;32;16;29;41;36;9;7", "20160927;41;6;13;39;9;2;12"},
+       3,
        "3 lignes ignorées : un de leurs numéros manque, sort des bornes de son tirage ou se répète, ou leur date "
        "précède le premier tirage de l'EuroMillions (13/02/2004)."},
       {Formule::EuroDreams,
        "20231106;25;14;13;30;10;35;5\n20231109;1;2;3;4;5;6;6\n20231113;1;2;3;4;5;40;1\n",
-       {"20231106;25;14;13;30;10;35;5", "20231113;1;2;3;4;5;40;1"}, 1,
+       {"20231106;25;14;13;30;10;35;5", "20231113;1;2;3;4;5;40;1"},
+       1,
        "1 ligne ignorée : un de ses numéros manque, sort des bornes de son tirage ou se répète, ou sa date précède "
        "le premier tirage de l'EuroDreams (06/11/2023)."},
   };
@@ -336,7 +343,8 @@ TEST(TiragesEuro, DrawsFiles) {
     const FormatTirages format = FormatDe(f);
     ASSERT_EQ(octets.size(), 16 + static_cast<std::size_t>(n) * format.taille);
     EXPECT_EQ(octets.substr(0, 8), "RYXTIRAG");
-    EXPECT_EQ(octets.substr(8, 8), std::string("\x01\0\0\0", 4) + static_cast<char>(format.code) + std::string(3, '\0'));
+    EXPECT_EQ(octets.substr(8, 8),
+              std::string("\x01\0\0\0", 4) + static_cast<char>(format.code) + std::string(3, '\0'));
 
     auto relu = LotoDe(f);
     ASSERT_TRUE(relu->Charge(dir.path()));
@@ -403,8 +411,8 @@ TEST(TiragesEuro, ShippedHistories) {
     Formule f;
     ResumeHistorique resume;
   };
-  for (const Cas& c : {Cas{Formule::EuroMillions, {1974, 20040213, 20260821}},
-                       Cas{Formule::EuroDreams, {218, 20231106, 20251204}}}) {
+  for (const Cas& c :
+       {Cas{Formule::EuroMillions, {1974, 20040213, 20260821}}, Cas{Formule::EuroDreams, {218, 20231106, 20251204}}}) {
     const ResumeHistorique r = Resume(c.f);
     EXPECT_EQ(r.tirages, c.resume.tirages);
     EXPECT_EQ(r.premier, c.resume.premier);
@@ -421,8 +429,8 @@ TEST(TiragesEuro, ShippedHistories) {
 }
 
 TEST(TiragesEuro, GameAndDataFilesAreNeverImported) {
-  for (const char* nom : {"EuroMillions.trg", "eurodreams.TRG", "EuroMillions.ini", "EuroDreams.ini", "a.jeu",
-                          "b.LOTO", "c.euromillions", "d.eurodreams", "Loto549.trg"})
+  for (const char* nom : {"EuroMillions.trg", "eurodreams.TRG", "EuroMillions.ini", "EuroDreams.ini", "a.jeu", "b.LOTO",
+                          "c.euromillions", "d.eurodreams", "Loto549.trg"})
     EXPECT_TRUE(EstFichierDuProgramme(nom)) << nom;
   for (const char* nom : {"euromillions.csv", "eurodreams", ".loto.csv", "tirages-2.trg"})
     EXPECT_FALSE(EstFichierDuProgramme(nom)) << nom;
@@ -440,19 +448,34 @@ TEST(TiragesEuro, Editor) {
   using V = EditeurTirages::Validation;
   const Cas cas[] = {
       {Formule::EuroMillions, 20160927, {41, 6, 13, 39, 9, 12, 2}, V::Ecrite, ""},
-      {Formule::EuroMillions, 20160923, {41, 6, 13, 39, 9, 12, 2}, V::SecondHorsBornes,
+      {Formule::EuroMillions,
+       20160923,
+       {41, 6, 13, 39, 9, 12, 2},
+       V::SecondHorsBornes,
        "« Étoiles » : de 1 à 11 pour un tirage du 23/09/2016."},
-      {Formule::EuroMillions, 20110506, {41, 6, 13, 39, 9, 10, 2}, V::SecondHorsBornes,
+      {Formule::EuroMillions,
+       20110506,
+       {41, 6, 13, 39, 9, 10, 2},
+       V::SecondHorsBornes,
        "« Étoiles » : de 1 à 9 pour un tirage du 06/05/2011."},
       {Formule::EuroMillions, 20160927, {41, 6, 13, 39, 51, 12, 2}, V::NumeroHorsBornes, "Le numéro va de 1 à 50."},
       {Formule::EuroMillions, 20160927, {41, 6, 13, 39, 9, 2, 2}, V::Identiques, kNombresIdentiques},
-      {Formule::EuroMillions, 20040212, {41, 6, 13, 39, 9, 1, 2}, V::AvantFormule,
+      {Formule::EuroMillions,
+       20040212,
+       {41, 6, 13, 39, 9, 1, 2},
+       V::AvantFormule,
        "L'EuroMillions commence le 13/02/2004 : le 12/02/2004 n'a pas de tirage de l'EuroMillions."},
       {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 35, 5}, V::Ecrite, ""},
-      {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 35, 6}, V::SecondHorsBornes,
+      {Formule::EuroDreams,
+       20231106,
+       {25, 14, 13, 30, 10, 35, 6},
+       V::SecondHorsBornes,
        "« Numéro dream » : de 1 à 5 pour un tirage du 06/11/2023."},
       {Formule::EuroDreams, 20231106, {25, 14, 13, 30, 10, 45, 5}, V::NumeroHorsBornes, "Le numéro va de 1 à 40."},
-      {Formule::EuroDreams, 20231102, {25, 14, 13, 30, 10, 35, 5}, V::AvantFormule,
+      {Formule::EuroDreams,
+       20231102,
+       {25, 14, 13, 30, 10, 35, 5},
+       V::AvantFormule,
        "L'EuroDreams commence le 06/11/2023 : le 02/11/2023 n'a pas de tirage de l'EuroDreams."},
   };
   for (const Cas& c : cas) {

@@ -457,20 +457,9 @@ ResultatImport ImporteJeu(Loto& loto, TypeImport choisi, std::string_view octets
   return Conclut(loto, r);
 }
 
-}  // namespace
-
-ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
-  switch (loto.formule) {
-    case Formule::Loto549:
-      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
-      return Importe549(loto, choisi, octets, aujourdhui);
-    case Formule::Loto649:
-      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
-      break;
-    case Formule::EuroMillions:
-    case Formule::EuroDreams:
-      return ImporteJeu(loto, choisi, octets, aujourdhui);
-  }
+// The 6/49 import: the program's own lines, the operator's former fixed-width file and its
+// current history file; a 5/49 history is refused, naming its formula.
+ResultatImport Importe649(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
     return RefusAutreFormule(loto, Formule::Loto549, kLignes549);
@@ -507,6 +496,24 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
   }
 
   return Conclut(loto, r);
+}
+
+}  // namespace
+
+ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
+  // One reader per game; the Lotos' name the other Loto's files themselves.
+  switch (loto.formule) {
+    case Formule::Loto549:
+      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
+      return Importe549(loto, choisi, octets, aujourdhui);
+    case Formule::Loto649:
+      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
+      return Importe649(loto, choisi, octets, aujourdhui);
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return ImporteJeu(loto, choisi, octets, aujourdhui);
+  }
+  return Refus(loto, kPasFichierFdj);  // not reached: every game is named above
 }
 
 bool EstFichierDuProgramme(const fs::path& fichier) {

@@ -56,50 +56,30 @@ std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales, bool s
   return entier * 100 + dixiemes * 10 + centiemes;
 }
 
-// The columns the reader takes, by their index in the header.
-struct Colonnes549 {
-  std::size_t date = kColonneAbsente, chance = kColonneAbsente;
-  std::array<std::size_t, 5> boules{};
-  std::array<std::size_t, kRangs549> gagnants{}, rapports{};
-  std::uint8_t rangs = 0;  // ranks 1 to `rangs` have both their columns
-  bool loto649 = false;    // the header names boule_6 or boule_complementaire
-  bool complet = false;    // the date, the five numbers and the N° Chance are all there
-  std::size_t derniere = 0;
+// The columns the reader takes, by their index in the header: the five numbers, then the N° Chance.
+struct Colonnes549 : ColonnesNommees {
+  bool loto649 = false;  // the header names boule_6 or boule_complementaire
 
   static Colonnes549 Lit(std::string_view entete) {
     const std::vector<std::string_view> noms = NomsColonnes(entete);
     Colonnes549 c;
-    c.date = Colonne(noms, "date_de_tirage");
-    c.chance = Colonne(noms, "numero_chance");
-    for (std::size_t k = 0; k < c.boules.size(); ++k) c.boules[k] = Colonne(noms, "boule_" + std::to_string(k + 1));
-    c.loto649 = Colonne(noms, "boule_6") != kColonneAbsente || Colonne(noms, "boule_complementaire") != kColonneAbsente;
     // Exact names: those of the second draw ("rapport_du_rang1_second_tirage") are other ranks.
-    for (std::size_t r = 0; r < c.gagnants.size(); ++r) {
-      const std::string rang = std::to_string(r + 1);
-      c.gagnants[r] = Colonne(noms, "nombre_de_gagnant_au_rang" + rang);
-      c.rapports[r] = Colonne(noms, "rapport_du_rang" + rang);
-      if (c.gagnants[r] == kColonneAbsente || c.rapports[r] == kColonneAbsente) break;
-      c.rangs = static_cast<std::uint8_t>(r + 1);
-    }
-    c.complet = c.date != kColonneAbsente && c.chance != kColonneAbsente &&
-                std::ranges::none_of(c.boules, [](std::size_t b) { return b == kColonneAbsente; });
-    if (c.complet) {
-      c.derniere = std::max({c.date, c.chance, std::ranges::max(c.boules)});
-      for (std::size_t r = 0; r < c.rangs; ++r) c.derniere = std::max({c.derniere, c.gagnants[r], c.rapports[r]});
-    }
+    static_cast<ColonnesNommees&>(c) = ColonnesNommees::Lit(
+        noms, {"boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "numero_chance"}, kRangs549,
+        [](const std::string& rang) {
+          return std::vector<NomsRang>{{"nombre_de_gagnant_au_rang" + rang, "rapport_du_rang" + rang}};
+        });
+    c.loto649 = Colonne(noms, "boule_6") != kColonneAbsente || Colonne(noms, "boule_complementaire") != kColonneAbsente;
     return c;
   }
+
+  std::size_t chance() const { return boules[5]; }
 
   EtatOfficiel549 Etat() const {
     if (loto649) return EtatOfficiel549::Loto649;
     return complet ? EtatOfficiel549::Ok : EtatOfficiel549::PasFdj;
   }
 };
-
-// Field `c` of a row; empty when the row stops before it.
-std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c) {
-  return c < champs.size() ? champs[c] : std::string_view{};
-}
 
 // The row's main ranks; a rank whose number of winners does not read keeps no winner and no amount.
 Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>& champs) {
@@ -148,10 +128,10 @@ EtatOfficiel549 LitFichierOfficiel549(std::string_view csv, std::vector<LigneOff
     auto champ = [&](std::size_t c) { return ChampOuVide(champs, c); };
     LigneOfficielle549 l;
     l.date = date;
-    if (const auto chance = ConvertitEntier(Rogne(champ(col.chance))); chance && *chance >= 1 && *chance <= chanceMax)
+    if (const auto chance = ConvertitEntier(Rogne(champ(col.chance()))); chance && *chance >= 1 && *chance <= chanceMax)
       l.chance = static_cast<std::uint8_t>(*chance);
     std::array<std::string_view, 5> boules;
-    for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);
+    for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);  // the N° Chance apart
     if (std::array<std::uint8_t, 5> n{}; l.chance != 0 && LitNumeros(boules, n)) l.numeros = n;
     l.rapports = LitRapports(col, champs);
     lignes.push_back(l);

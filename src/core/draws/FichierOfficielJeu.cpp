@@ -33,50 +33,20 @@ std::vector<std::string> ColonnesSecondes(Formule f) {
   return {};  // not reached: every game is named above
 }
 
-// The columns the reader takes, by their index in the header.
-struct ColonnesJeu {
-  std::size_t date = kColonneAbsente;
-  std::vector<std::size_t> boules;  // the main pool's, then the second pool's, in the order drawn
-  std::array<std::size_t, Rapports::kRangsMax> gagnants{}, rapports{};
-  std::uint8_t rangs = 0;
-  std::size_t derniere = 0;
-  bool complet = false;
-
-  static ColonnesJeu Lit(Formule f, std::string_view entete) {
-    const std::vector<std::string_view> noms = NomsColonnes(entete);
-    const Regles& r = ReglesDe(f);
-    ColonnesJeu c;
-    c.date = Colonne(noms, "date_de_tirage");
-    for (int k = 1; k <= r.numeros; ++k) c.boules.push_back(Colonne(noms, "boule_" + std::to_string(k)));
-    for (const std::string& nom : ColonnesSecondes(f)) c.boules.push_back(Colonne(noms, nom));
-    // The ranks' columns: "rapport_du_rang3" in the first files, "rapport_du_rang3_Euro_Millions"
-    // later; those of the options (Étoile+) are other ranks. The winners are those of Europe,
-    // France included.
-    const int rangs = FormatDe(f).rangs;
-    for (int k = 1; k <= rangs; ++k) {
-      const std::string rang = std::to_string(k);
-      std::size_t g = kColonneAbsente, m = kColonneAbsente;
-      for (const char* suffixe : {"", "_Euro_Millions", "_Euro_Dreams"}) {
-        m = Colonne(noms, "rapport_du_rang" + rang + suffixe);
-        g = Colonne(noms, "nombre_de_gagnant_au_rang" + rang + suffixe + "_en_europe");
-        if (Present(m) && Present(g)) break;
-      }
-      if (!Present(m) || !Present(g)) break;
-      c.gagnants[static_cast<std::size_t>(k - 1)] = g;
-      c.rapports[static_cast<std::size_t>(k - 1)] = m;
-      c.rangs = static_cast<std::uint8_t>(k);
-    }
-    c.complet = Present(c.date) && std::ranges::all_of(c.boules, Present);
-    if (c.complet) {
-      c.derniere = std::max(c.date, std::ranges::max(c.boules));
-      for (std::size_t k = 0; k < c.rangs; ++k) c.derniere = std::max({c.derniere, c.gagnants[k], c.rapports[k]});
-    }
-    return c;
-  }
-};
-
-std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c) {
-  return c < champs.size() ? champs[c] : std::string_view{};
+// The columns the reader takes, by their index in the header: the main pool's balls, then the
+// second pool's, in the order drawn; the ranks "rapport_du_rang3" in the first files,
+// "rapport_du_rang3_Euro_Millions" later (those of the options, Étoile+, are other ranks). The
+// winners are those of Europe, France included.
+ColonnesNommees ColonnesJeu(Formule f, std::string_view entete) {
+  std::vector<std::string> boules;
+  for (int k = 1; k <= ReglesDe(f).numeros; ++k) boules.push_back("boule_" + std::to_string(k));
+  for (std::string& nom : ColonnesSecondes(f)) boules.push_back(std::move(nom));
+  return ColonnesNommees::Lit(NomsColonnes(entete), boules, FormatDe(f).rangs, [](const std::string& rang) {
+    std::vector<NomsRang> noms;
+    for (const char* suffixe : {"", "_Euro_Millions", "_Euro_Dreams"})
+      noms.push_back({"nombre_de_gagnant_au_rang" + rang + suffixe + "_en_europe", "rapport_du_rang" + rang + suffixe});
+    return noms;
+  });
 }
 
 }  // namespace
@@ -104,7 +74,7 @@ bool LitFichierOfficielJeu(Formule f, std::string_view csv, std::vector<LigneOff
   lignes.clear();
   LignesOfficielles fichier(csv);
   if (JeuDeLEntete(fichier.Entete()) != f) return false;
-  const ColonnesJeu col = ColonnesJeu::Lit(f, fichier.Entete());
+  const ColonnesNommees col = ColonnesJeu(f, fichier.Entete());
   if (!col.complet) return false;
 
   const Regles& regles = ReglesDe(f);

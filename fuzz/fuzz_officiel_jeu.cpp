@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Exige(lignes.empty(), "un fichier refusé ne donne aucun tirage");
       continue;
     }
-    fuzz::Exige(std::ranges::is_sorted(lignes, {}, &LigneOfficielleJeu::date), "les tirages du plus ancien au plus récent");
+    fuzz::Exige(std::ranges::is_sorted(lignes, {}, &LigneOfficielleJeu::date),
+                "les tirages du plus ancien au plus récent");
     for (const LigneOfficielleJeu& l : lignes) {
       fuzz::Exige(l.date >= 19000101 && l.date <= 99991231, "une date lue");
       if (l.boules) {

@@ -385,8 +385,10 @@ class Inserteur {
     return true;
   }
 
-  /// Puts the table back in date order, the draws added among the others.
+  /// Puts the table back in date order, the draws added among the others; a table that got
+  /// nothing stays as it is.
   void Range() {
+    if (r_.ajoutes == 0) return;
     std::vector<std::pair<TTirage, Rapports>> tirages;
     tirages.reserve(static_cast<std::size_t>(n_));
     for (std::size_t i = 0; i < static_cast<std::size_t>(n_); ++i)

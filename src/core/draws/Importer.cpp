@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A line dropped for its date: counted with the others dropped, and with those of its reason.
+bool RefuseDate(ResultatImport& r, int& lignes, std::int32_t& premiere, std::int32_t date) {
+  if (lignes++ == 0) premiere = date;
+  ++r.rejetes;
+  return true;
+}
+
 // Appends draws after the last one held, under the rules every kind shares: nothing older
 // than the last draw, at most the formula's draws a date (two under 6/49, one under 5/49),
 // good numbers, no slot past the table. A file holding what the table holds already (the same
@@ -67,12 +74,7 @@ class Ajouteur {
  private:
   TTirage& Slot(std::int32_t i) { return table_[static_cast<std::size_t>(i)]; }
 
-  // A line dropped for its date: counted with the others dropped, and with those of its reason.
-  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) {
-    if (lignes++ == 0) premiere = date;
-    ++r_.rejetes;
-    return true;
-  }
+  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) { return RefuseDate(r_, lignes, premiere, date); }
 
   // The table's last draws already hold every draw of that date the formula has.
   bool DejaTenus(std::int32_t date) {
@@ -172,10 +174,8 @@ std::string MessageLignesRejetees(int lignes, Formule f) {
       if (une)
         return "1 ligne ignorée : un de ses cinq numéros manque, sort de 1 à 49 ou se répète, ou son numéro chance "
                "manque ou sort de 1 à 10.";
-      return debut +
-             "un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance manque ou sort de 1 "
-             "à "
-             "10.";
+      return debut + "un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance manque " +
+             "ou sort de 1 à 10.";
     case Formule::Loto649:
       return debut + (une ? "un de ses" : "un de leurs") + " sept numéros manque, sort de 1 à 49 ou se répète.";
     case Formule::EuroMillions:
@@ -399,11 +399,7 @@ class Inserteur {
   }
 
  private:
-  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) {
-    if (lignes++ == 0) premiere = date;
-    ++r_.rejetes;
-    return true;
-  }
+  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) { return RefuseDate(r_, lignes, premiere, date); }
 
   Loto& loto_;
   ResultatImport& r_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
@@ -104,6 +105,59 @@ TEST(FormatsFichiers, Loto549Trg) {
   neuf->TiragesModifies = true;
   ASSERT_TRUE(neuf->SauveTirages(ecrit.path()).ok());
   EXPECT_EQ(Octets(ecrit.path() / "Loto549.trg"), Octets(kDonnees / "format-Loto549.trg"));
+}
+
+// EuroMillions.trg and EuroDreams.trg: "RYXTIRAG", the layout's version (uint32, 1) and the
+// game's code (uint32: 3 EuroMillions, 4 EuroDreams), then a record a draw: the 12 bytes of a
+// draw record (the balls in the order drawn), the number of ranks and three zero bytes, then the
+// game's ranks (13, 6) of the winners (uint32) and the amount each won in cents (int64, -1 for
+// none).
+TEST(FormatsFichiers, EuroMillionsEtEuroDreamsTrg) {
+  using draws::Rang;
+  using draws::Rapports;
+  struct Cas {
+    Formule formule;
+    const char* modele;
+    std::vector<TTirage> tirages;
+    std::vector<Rapports> rapports;
+  };
+  Rapports etoiles12, etoiles9, dreams;
+  etoiles12.rangs = 13;
+  for (std::uint32_t k = 1; k <= 13; ++k)
+    etoiles12.rang[k - 1] = Rang{3 * k, k == 1 ? -1 : 100000 * static_cast<std::int64_t>(k)};
+  etoiles9.rangs = 12;
+  for (std::uint32_t k = 1; k <= 12; ++k) etoiles9.rang[k - 1] = Rang{7 * k, 250 * static_cast<std::int64_t>(k)};
+  dreams.rangs = 6;
+  dreams.rang = {Rang{2, 2000000},  Rang{0, -1},       Rang{398, 10750},
+                 Rang{16357, 4200}, Rang{240384, 530}, Rang{1418445, 250}};
+  const Cas cas[] = {
+      {Formule::EuroMillions,
+       "format-EuroMillions.trg",
+       {Tirage(20160927, {41, 6, 13, 39, 9, 2, 12}), Tirage(20110506, {28, 16, 20, 22, 11, 4, 9}, 0xA5)},
+       {etoiles12, etoiles9}},
+      {Formule::EuroDreams, "format-EuroDreams.trg", {Tirage(20231106, {25, 14, 13, 30, 10, 35, 5})}, {dreams}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.modele);
+    const std::string nom = ReglesDe(c.formule).fichierTirages;
+    TempDir lu, ecrit;
+    Pose(lu.path(), c.modele, nom);
+    auto loto = std::make_unique<Loto>();
+    loto->formule = c.formule;
+    ASSERT_TRUE(loto->Charge(lu.path()));
+    ASSERT_EQ(NombreTirages(loto->tirages), static_cast<int>(c.tirages.size()));
+    auto neuf = std::make_unique<Loto>();
+    neuf->formule = c.formule;
+    for (std::size_t i = 0; i < c.tirages.size(); ++i) {
+      EXPECT_EQ(loto->tirages[i], c.tirages[i]);
+      EXPECT_EQ(loto->rapports[i], c.rapports[i]);
+      neuf->tirages[i] = c.tirages[i];
+      neuf->rapports[i] = c.rapports[i];
+    }
+    neuf->TiragesModifies = true;
+    ASSERT_TRUE(neuf->SauveTirages(ecrit.path()).ok());
+    EXPECT_EQ(Octets(ecrit.path() / nom), Octets(kDonnees / c.modele));
+  }
 }
 
 // Game files: 12 bytes a grid, the date (int32), six numbers and two reserved bytes; a .loto file

@@ -515,3 +515,24 @@ TEST(TiragesEuro, Editor) {
   EXPECT_EQ(e.Cellule(0, 7), "");
   EXPECT_EQ(e.Cellule(0, 8), "Chance");
 }
+
+// Each game named inside a sentence, after "de", and at its start.
+TEST(TiragesEuro, GamesInSentences) {
+  struct Cas {
+    Formule f;
+    const char* le;
+    const char* du;
+    const char* enTete;
+  };
+  const Cas cas[] = {
+      {Formule::Loto649, "le Loto 6/49", "du Loto 6/49", "Le Loto 6/49"},
+      {Formule::Loto549, "le Loto 5/49", "du Loto 5/49", "Le Loto 5/49"},
+      {Formule::EuroMillions, "l'EuroMillions", "de l'EuroMillions", "L'EuroMillions"},
+      {Formule::EuroDreams, "l'EuroDreams", "de l'EuroDreams", "L'EuroDreams"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(LeJeu(c.f), c.le);
+    EXPECT_EQ(DuJeu(c.f), c.du);
+    EXPECT_EQ(LeJeuEnTete(c.f), c.enTete);
+  }
+}

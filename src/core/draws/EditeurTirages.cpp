@@ -144,9 +144,7 @@ std::string EditeurTirages::Refus(Validation v, const Champs& champs) const {
     case Validation::GrillePleine:
       return "La table est pleine : elle ne peut pas recevoir plus de 8 000 tirages.";
     case Validation::AvantFormule: {
-      std::string jeu = LeJeu(formule_);
-      jeu[0] = static_cast<char>(jeu[0] - 'a' + 'A');
-      return jeu + " commence le " + DateTexte(r.premiereDate) + " : le " + DateTexte(champs.date) +
+      return LeJeuEnTete(formule_) + " commence le " + DateTexte(r.premiereDate) + " : le " + DateTexte(champs.date) +
              " n'a pas de tirage " + DuJeu(formule_) + ".";
     }
     case Validation::NumeroHorsBornes:

@@ -38,6 +38,12 @@ std::string LeJeu(Formule f) {
   return nom;  // not reached: every game is named above
 }
 
+std::string LeJeuEnTete(Formule f) {
+  std::string le = LeJeu(f);
+  le[0] = static_cast<char>(le[0] - 'a' + 'A');
+  return le;
+}
+
 std::string DuJeu(Formule f) {
   const std::string le = LeJeu(f);
   return le.starts_with("le ") ? "du " + le.substr(3) : "de " + le;

@@ -37,7 +37,7 @@ OptionsGlobales AnalyseOptions(const Arguments& args) {
     } else if (a == "--formule") {
       const std::string v = ValeurOption(args, i);
       o.formule = FormuleNommee(v);
-      if (!o.formule) throw ErreurUsage("--formule attend 6/49 ou 5/49 : " + v);
+      if (!o.formule) throw ErreurUsage("--formule attend 6/49, 5/49, euromillions ou eurodreams : " + v);
     } else if (a == "--periode") {
       const std::string v = ValeurOption(args, i);
       const auto p = ConvertitEntier(v);

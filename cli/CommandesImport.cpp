@@ -5,6 +5,7 @@
 #include "core/draws/Exporter.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/draws/Importer.hpp"
+#include "core/draws/TiragesJeu.hpp"
 
 namespace ryx::cli {
 namespace {
@@ -16,6 +17,19 @@ TypeImport TypeOption(const std::string& v) {
   if (v == "fdj") return TypeImport::Fdj;
   if (v == "officiel") return TypeImport::Officiel;
   throw ErreurUsage("--type attend csv, fdj ou officiel : " + v);
+}
+
+// The operator's former fixed-width history file is that of the 6/49 Loto only.
+bool AncienFormat(Formule f) {
+  switch (f) {
+    case Formule::Loto649:
+      return true;
+    case Formule::Loto549:
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return false;
+  }
+  return false;
 }
 
 int Importe(Contexte& ctx, const Arguments& args) {
@@ -31,9 +45,9 @@ int Importe(Contexte& ctx, const Arguments& args) {
     }
   }
   if (fichier.empty()) throw ErreurUsage("importer attend un fichier");
-  if (type == TypeImport::Fdj && ctx.loto.formule == Formule::Loto549)
-    throw ErreurUsage(
-        "--type fdj est l'ancien fichier du Loto 6/49 : sous le Loto 5/49, --type attend csv ou officiel");
+  if (type == TypeImport::Fdj && !AncienFormat(ctx.loto.formule))
+    throw ErreurUsage("--type fdj est l'ancien fichier du Loto 6/49 : sous " + LeJeu(ctx.loto.formule) +
+                      ", --type attend csv ou officiel");
 
   Loto& loto = ctx.loto;
   const ResultatImport r = Importer(loto, type.value_or(TypeDepuisFiltre(loto.FiltreImport)), fichier, Aujourdhui());
@@ -69,8 +83,8 @@ int Historique(Contexte& ctx, const Arguments& args) {
   Loto& loto = ctx.loto;
   // Never over a draws file of that formula, whatever it holds.
   if (FichierTiragesPresent(ctx.repertoire, loto.formule))
-    throw ErreurCommande("Le dossier " + ctx.repertoire.string() + " a déjà un fichier de tirages du Loto " +
-                         std::string(loto.regles().nom) + " : l'historique officiel ne le remplace pas.");
+    throw ErreurCommande("Le dossier " + ctx.repertoire.string() + " a déjà un fichier de tirages " +
+                         DuJeu(loto.formule) + " : l'historique officiel ne le remplace pas.");
   const ResultatImport r = ChargeHistorique(loto, Aujourdhui());
   if (!r.lu) throw ErreurCommande(r.message);
   const Sauvegarde tirages = loto.SauveTirages(ctx.repertoire);

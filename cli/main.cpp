@@ -7,6 +7,7 @@
 #include "Cli.hpp"
 #include "core/app/Reglages.hpp"
 #include "core/app/Version.hpp"
+#include "core/draws/TiragesJeu.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/fichiers/Verrou.hpp"
 
@@ -16,7 +17,8 @@ using namespace ryx::cli;
 namespace {
 
 void Usage(std::ostream& os) {
-  os << "usage : ryxloto-cli [-C DIR] [--formule 6/49|5/49] [--complementaire O|N] [--periode P] COMMANDE "
+  os << "usage : ryxloto-cli [-C DIR] [--formule 6/49|5/49|euromillions|eurodreams] [--complementaire O|N] [--periode "
+        "P] COMMANDE "
         "[ARGUMENTS]\n"
         "commandes :\n";
   auto commandes = Commandes();
@@ -66,8 +68,9 @@ int Lance(const Arguments& args) {
   Loto loto;
   // The formula asked for, or the one the program last showed.
   loto.formule = o.formule.value_or(Loto::FormuleRetenue(repertoire));
-  if (complementaire && loto.formule == Formule::Loto549)
-    throw ErreurUsage("--complementaire ne s'applique qu'au Loto 6/49 : le Loto 5/49 n'a pas de numéro complémentaire");
+  if (complementaire && !loto.regles().complementaire)
+    throw ErreurUsage("--complementaire ne s'applique qu'au Loto 6/49 : " + draws::LeJeu(loto.formule) +
+                      " n'a pas de numéro complémentaire");
   const Resultat tirages = loto.Charge(repertoire);
   if (loto.gardeTirages.Protege()) throw ErreurCommande(tirages.raison());
   if (!tirages) std::cerr << tirages.raison() << "\n";

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vus.set(n);
       }
     }
-    Exige(l.rapports.rangs <= Rapports::kRangsMax, "au plus neuf rangs");
+    Exige(l.rapports.rangs <= kRangs549, "au plus neuf rangs");
     for (std::size_t r = 0; r < l.rapports.rang.size(); ++r) {
       const Rang& rang = l.rapports.rang[r];
       Exige(rang.centimes >= -1, "un montant ou -1");

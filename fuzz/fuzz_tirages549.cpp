@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string octets(reinterpret_cast<const char*>(data), size);
   const int lus = draws::LitTirages549(table, rapports, octets);
   fuzz::Exige(lus >= 0 && lus <= static_cast<int>(kMaxTirages), "au plus 8000 enregistrements lus");
-  for (const draws::Rapports& r : rapports) fuzz::Exige(r.rangs <= draws::Rapports::kRangsMax, "au plus 9 rangs");
+  for (const draws::Rapports& r : rapports) fuzz::Exige(r.rangs <= draws::kRangs549, "au plus 9 rangs");
   const std::string sauve = draws::OctetsTirages549(table, rapports);
   fuzz::Exige(sauve.size() == static_cast<std::size_t>(NombreTirages(table)) * draws::kTailleTirage549,
               "124 octets par tirage");

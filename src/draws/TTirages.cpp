@@ -136,6 +136,9 @@ bool TTirages::Ecrit() {
     case EditeurTirages::Validation::ChanceHorsBornes:
       Informe(QString::fromStdString(ChanceHorsBornes(ReglesDe(Formule::Loto549))));
       return false;
+    case EditeurTirages::Validation::SecondHorsBornes:
+      Informe(QString::fromStdString(editeur().Refus(EditeurTirages::Validation::SecondHorsBornes, LitChamps())));
+      return false;
     case EditeurTirages::Validation::Ecrite:
       break;
   }

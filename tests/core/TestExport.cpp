@@ -15,8 +15,8 @@ TEST(Export, OneCrLfLineADrawUpToTheFirstEmptySlot) {
   table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
   table[1] = Tirage(19990616, {1, 2, 3, 4, 5, 6, 49});
   table[3] = Tirage(19990619, {1, 2, 3, 4, 5, 6, 7});  // after the end of the table
-  EXPECT_EQ(TexteExport(table), "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n");
-  EXPECT_EQ(TexteExport(Tirages{}), "");
+  EXPECT_EQ(TexteExport(table, Formule::Loto649), "19990612;3;19;22;33;41;45;7\r\n19990616;1;2;3;4;5;6;49\r\n");
+  EXPECT_EQ(TexteExport(Tirages{}, Formule::Loto649), "");
 }
 
 TEST(Export, ExportThenImportGivesTheSameDraws) {
@@ -29,7 +29,7 @@ TEST(Export, ExportThenImportGivesTheSameDraws) {
         Tirage(19900101 + jour / 28 * 100 + jour % 28, {static_cast<std::uint8_t>(1 + i % 43), 44, 45, 46, 47, 48, 49});
   }
   const auto f = dir.path() / "tirages.csv";
-  const auto e = Exporter(source.tirages, f);
+  const auto e = Exporter(source.tirages, f, Formule::Loto649);
   EXPECT_TRUE(e.ecriture);
   EXPECT_EQ(e.exportes, 300);
 
@@ -44,7 +44,7 @@ TEST(Export, AFileThatCannotBeWrittenSaysSo) {
   Tirages table{};
   table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
   for (const auto& f : {dir.path() / "absent" / "t.csv", dir.path(), std::filesystem::path()}) {
-    const auto r = Exporter(table, f);
+    const auto r = Exporter(table, f, Formule::Loto649);
     EXPECT_FALSE(r.ecriture);
     EXPECT_EQ(r.ecriture.raison().rfind("Erreur en écriture", 0), 0u) << r.ecriture.raison();
   }

@@ -121,7 +121,7 @@ TEST(Formule549, SwitchingSavesTheFormulaShownAndNeverTouchesTheOther) {
   EXPECT_EQ(Loto::FormuleRetenue(d), Formule::Loto549);
 
   ASSERT_TRUE(loto->ChangeFormule(Formule::Loto649, d, sauvegardes));
-  EXPECT_EQ(LigneTirage(loto->tirages[0]), "19990612;3;19;22;33;41;45;7");
+  EXPECT_EQ(LigneTirage(loto->tirages[0], Formule::Loto649), "19990612;3;19;22;33;41;45;7");
   EXPECT_EQ(loto->Periode, 49);
   for (const auto& s : loto->SauveTout(d)) ASSERT_TRUE(s.ok()) << s.fichier;
   EXPECT_EQ(LitFichier(d / "Tirages.trg").value(), tirages649);

@@ -30,7 +30,7 @@ TEST(ImpTir, HeaderAndDrawLinesAtTheirPlaces) {
   auto c = PageA4();
   Tirages table{};
   table[0] = Tirage(19990612, {3, 19, 22, 33, 41, 45, 7});
-  ASSERT_EQ(ImpTir(c, table, 19990101, 19991231), 1);
+  ASSERT_EQ(ImpTir(c, table, 19990101, 19991231, Formule::Loto649), 1);
 
   const auto cadre = c.ops(Type::Rectangle);
   ASSERT_EQ(cadre.size(), 1u);
@@ -70,7 +70,7 @@ TEST(ImpTir, HeaderAndDrawLinesAtTheirPlaces) {
 
 TEST(ImpTir, EveryPageSaysWhichPeriodItShows) {
   auto c = PageA4();
-  ASSERT_EQ(ImpTir(c, Table(60), 19990601, 19990805), 2);
+  ASSERT_EQ(ImpTir(c, Table(60), 19990601, 19990805, Formule::Loto649), 2);
   for (int page = 0; page < 2; ++page) {
     const auto textes = c.texts(page);
     ASSERT_FALSE(textes.empty());
@@ -114,7 +114,7 @@ TEST(ImpTir, PagesForTheDrawsOfTheRange) {
   };
   for (const auto& k : cas) {
     auto c = PageA4();
-    EXPECT_EQ(ImpTir(c, Table(k.tirages), k.du, k.au), k.pages) << k.quoi;
+    EXPECT_EQ(ImpTir(c, Table(k.tirages), k.du, k.au, Formule::Loto649), k.pages) << k.quoi;
     EXPECT_EQ(c.pages(), k.pages) << k.quoi;
     const auto derniere = c.texts(k.pages - 1);
     // The period line and the eight headings, then eight texts a draw.
@@ -124,7 +124,7 @@ TEST(ImpTir, PagesForTheDrawsOfTheRange) {
     }
   }
   auto c = PageA4();
-  ImpTir(c, Table(51), 19990101, 20001231);
+  ImpTir(c, Table(51), 19990101, 20001231, Formule::Loto649);
   EXPECT_EQ(c.texts(0).back().y1, 2750);  // the 51st line, at 275 mm
 }
 
@@ -132,7 +132,7 @@ TEST(ImpTir, A600DpiPrinterHas23UnitsAMillimetre) {
   RecordingCanvas c(4800, 6814, 203, 288);
   EXPECT_EQ(Mh(c, 110), 2530);
   EXPECT_EQ(Mv(c, 280), 6440);
-  ImpTir(c, Table(1), 19990101, 19991231);
+  ImpTir(c, Table(1), 19990101, 19991231, Formule::Loto649);
   const auto cadre = c.ops(Type::Rectangle).at(0);
   EXPECT_EQ(std::tie(cadre.x1, cadre.y1, cadre.x2, cadre.y2), std::make_tuple(230, 230, 2530, 6440));
 }
@@ -140,7 +140,7 @@ TEST(ImpTir, A600DpiPrinterHas23UnitsAMillimetre) {
 TEST(ImpTir, EveryPageEndsInsideAShortPrintableArea) {
   // US Letter at 600 dpi: 270 mm of printable height, 23 units a millimetre.
   RecordingCanvas c(4900, 6400, 207, 270);
-  ImpTir(c, Table(49), 19990101, 20001231);
+  ImpTir(c, Table(49), 19990101, 20001231, Formule::Loto649);
   EXPECT_EQ(c.pages(), 2);
   for (const auto& op : c.ops()) {
     EXPECT_LT(std::max(op.y1, op.y2), 6400);
@@ -154,7 +154,7 @@ TEST(ImpTir, EveryPageEndsInsideAShortPrintableArea) {
 
 TEST(ImpTir, ACancelledDialogPrintsNothingAndADeviceWithoutMillimetresDoesNotDivideByZero) {
   auto c = PageA4();
-  EXPECT_EQ(ImpTir(c, Table(3), 0, 20001231), 0);
+  EXPECT_EQ(ImpTir(c, Table(3), 0, 20001231, Formule::Loto649), 0);
   EXPECT_TRUE(c.ops().empty());
 
   RecordingCanvas sansMm(640, 480, 0, 0);

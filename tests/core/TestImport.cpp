@@ -73,9 +73,10 @@ TEST(Import, LinesOfTheFirstKind) {
     const auto r = ImporteOctets(loto, TypeImport::Csv, c.texte);
     EXPECT_EQ(Dates(loto.tirages), c.dates) << c.quoi;
     EXPECT_EQ(r.rejetes, c.rejetes) << c.quoi;
-    EXPECT_EQ(r.message, c.rejetes ? MessageLignesRejetees(c.rejetes) : "") << c.quoi;
+    EXPECT_EQ(r.message, c.rejetes ? MessageLignesRejetees(c.rejetes, Formule::Loto649) : "") << c.quoi;
   }
-  EXPECT_EQ(MessageLignesRejetees(1), "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète.");
+  EXPECT_EQ(MessageLignesRejetees(1, Formule::Loto649),
+            "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète.");
 }
 
 TEST(Import, BlanksAroundANumberAndTheResultOfAGoodImport) {
@@ -135,7 +136,8 @@ TEST(Import, TheLastDateOfTheTableKeepsItsDrawsAndTakesOnlyTheOneItLacks) {
     ASSERT_EQ(ImporteOctets(loto, TypeImport::Csv, a + premier).ajoutes, 2);
     const auto r = ImporteOctets(loto, TypeImport::Csv, c.fichier);
     std::vector<std::string> lignes;
-    for (int i = 0; i < NombreTirages(loto.tirages); ++i) lignes.push_back(LigneTirage(loto.tirages[i]));
+    for (int i = 0; i < NombreTirages(loto.tirages); ++i)
+      lignes.push_back(LigneTirage(loto.tirages[i], Formule::Loto649));
     EXPECT_EQ(lignes, c.lignes) << c.quoi;
     EXPECT_EQ(r.ajoutes, static_cast<int>(c.lignes.size()) - 2) << c.quoi;
     EXPECT_EQ(r.rejetes, c.rejetes) << c.quoi;
@@ -353,7 +355,7 @@ TEST(Import, TodayIsNoFutureAndEachReasonCountsItsOwnLines) {
                                          20260113);
   EXPECT_EQ(Dates(loto.tirages), std::vector<std::int32_t>{20260113});
   EXPECT_EQ(r.rejetes, 3);
-  EXPECT_EQ(r.message, MessageLignesRejetees(1) +
+  EXPECT_EQ(r.message, MessageLignesRejetees(1, Formule::Loto649) +
                            "\n1 ligne ignorée : sa date, 30/02/2026, n'existe pas."
                            "\n1 ligne ignorée : sa date, 15/01/2026, vient après aujourd'hui.");
   EXPECT_EQ(MessageImport(r), "1 tirage importé.\n" + r.message);

@@ -55,7 +55,7 @@ void ExpectHistoireComplete(const Loto& loto, const ResultatImport& r) {
 std::string TexteAncienFormat(const Tirages& table) {
   std::string texte = "NUMERO;JOUR;DATE;BOULE 1;BOULE 2;BOULE 3;BOULE 4;BOULE 5;BOULE 6;COMPLEMENTAIRE\r\n";
   for (int i = 0; i < NombreTirages(table); ++i) {
-    const std::string ligne = LigneTirage(table[static_cast<std::size_t>(i)]);
+    const std::string ligne = LigneTirage(table[static_cast<std::size_t>(i)], Formule::Loto649);
     texte += "1978016S" + ligne.substr(0, 8) + "ME" + ligne.substr(8) + "\r\n";
   }
   return texte;
@@ -86,7 +86,7 @@ TEST(ImportOfficiel, TheWholeHistoryOverItsOwnStartAddsOnlyTheDrawsTheTableLacks
 
   const std::vector<std::pair<TypeImport, std::string>> fichiers{
       {TypeImport::Officiel, officiel},
-      {TypeImport::Csv, TexteExport(h)},
+      {TypeImport::Csv, TexteExport(h, Formule::Loto649)},
       {TypeImport::Fdj, TexteAncienFormat(h)},
   };
   for (const int dernier : {99, deux - 1, deux}) {
@@ -153,7 +153,7 @@ TEST(ImportOfficiel, ColumnsByNameDatesInBothFormsAndAnyLineEnd) {
   EXPECT_EQ(Dates(loto.tirages), (std::vector<std::int32_t>{19990609, 19990612}));
   EXPECT_EQ(loto.tirages[1], Tirage(19990612, {3, 19, 22, 33, 41, 45, 7}));
   EXPECT_EQ(r.rejetes, 1);
-  EXPECT_EQ(r.message, MessageLignesRejetees(1));
+  EXPECT_EQ(r.message, MessageLignesRejetees(1, Formule::Loto649));
 }
 
 TEST(ImportOfficiel, FilesOfAnotherGameAreRefused) {
@@ -247,7 +247,8 @@ TEST(ImportOfficiel, TheEndOfAnImportSaysWhatItDid) {
       {"refused", refuse, kPasFichierFdj},
       {"the whole history", lu(4858, 4857, ""), "4 858 tirages importés."},
       {"one draw", lu(1, 10, ""), "1 tirage importé."},
-      {"lines left out", lu(12, 30, MessageLignesRejetees(2)), "12 tirages importés.\n" + MessageLignesRejetees(2)},
+      {"lines left out", lu(12, 30, MessageLignesRejetees(2, Formule::Loto649)),
+       "12 tirages importés.\n" + MessageLignesRejetees(2, Formule::Loto649)},
       {"nothing newer", lu(0, 4857, ""),
        "Aucun tirage importé : le fichier n'a aucun tirage plus récent que le dernier de la table."},
       {"no draw at all", lu(0, -1, ""), "Aucun tirage importé : le fichier n'en contient aucun."},

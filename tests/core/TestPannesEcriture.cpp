@@ -76,7 +76,7 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
          l.tirages[3].n = {11, 12, 13, 14, 15, 16, 17};
        },
        [](Loto& l, const fs::path& d) {
-         const draws::ResultatExport r = draws::Exporter(l.tirages, d / "tirages.csv");
+         const draws::ResultatExport r = draws::Exporter(l.tirages, d / "tirages.csv", Formule::Loto649);
          // "Erreur en écriture : <why>": the reason is what follows.
          const std::string debut = std::string(draws::kErreurEcriture) + " : ";
          const std::string& message = r.ecriture.raison();

@@ -44,7 +44,7 @@ TEST(TTirage, TwelveLittleEndianBytesFieldByField) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(b), 12),
             Octets({0x54, 0x08, 0x31, 0x01, 0x03, 0x13, 0x16, 0x21, 0x29, 0x2D, 0x07, 0x00}));
   EXPECT_EQ(LitTirage(b), t);
-  EXPECT_EQ(LigneTirage(t), "19990612;3;19;22;33;41;45;7");
+  EXPECT_EQ(LigneTirage(t, Formule::Loto649), "19990612;3;19;22;33;41;45;7");
   EXPECT_EQ(DateTexte(19990612), "12/06/1999");
 }
 

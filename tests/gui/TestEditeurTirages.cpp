@@ -88,7 +88,7 @@ class TestEditeurTirages : public QObject {
     QCOMPARE(NombreTirages(loto().tirages), 3);
     QCOMPARE(loto().tirages[1].date, 20260103);
     QCOMPARE(loto().tirages[2].date, 20261212);
-    QCOMPARE(LigneTirage(loto().tirages[2]), std::string("20261212;3;19;22;33;41;45;8"));
+    QCOMPARE(LigneTirage(loto().tirages[2], Formule::Loto649), std::string("20261212;3;19;22;33;41;45;8"));
   }
 
   // The editor opens on most of the screen's height with every column in view, and keeps the
@@ -149,7 +149,7 @@ class TestEditeurTirages : public QObject {
       t->boutonFermer()->click();
     });
     fenetres().mainForm->action(app::Commande::ConsulterTirages)->trigger();
-    QCOMPARE(LigneTirage(loto().tirages[3]), std::string("20261212;3;19;22;33;41;49;1"));
+    QCOMPARE(LigneTirage(loto().tirages[3], Formule::Loto649), std::string("20261212;3;19;22;33;41;49;1"));
   }
 
   // The grid ends a few rows below the last draw, follows the draws added and deleted, and an

@@ -82,7 +82,7 @@ void EcritTablesPleines(const QString& dossier, const QString& jeu) {
   }
   QVERIFY(EcritFichier((dossier + "/Tirages.trg").toStdString(), OctetsTirages(*tirages)));
   // The same draws as an export, which an import brings back after "Supprimer tout".
-  QVERIFY(draws::Exporter(*tirages, (dossier + "/pleine.csv").toStdString()).ecriture);
+  QVERIFY(draws::Exporter(*tirages, (dossier + "/pleine.csv").toStdString(), Formule::Loto649).ecriture);
 
   auto table = std::make_unique<games::TableJeu>();
   for (int i = 0; i < kNombreGrilles; ++i) {

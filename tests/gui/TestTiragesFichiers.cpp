@@ -150,7 +150,8 @@ class TestTiragesFichiers : public QObject {
                                       << 0 << 0;
     QTest::newRow("a number out of range")
         << 0 << QByteArray("19990612;3;19;22;33;41;45;7\n19990616;3;19;22;33;41;50;7\n19990619;1;2;3;4;5;6;7\n")
-        << QStringLiteral("2 tirages importés.\n") + QString::fromStdString(MessageLignesRejetees(1)) << 2 << 1;
+        << QStringLiteral("2 tirages importés.\n") + QString::fromStdString(MessageLignesRejetees(1, Formule::Loto649))
+        << 2 << 1;
     QTest::newRow("gone before it is read")  // %1: the file's path
         << 0 << QByteArray() << QStringLiteral("Le fichier %1 n'existe pas.") << 0 << 0;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/draws/Tirages549.hpp"
+#include "core/draws/TiragesJeu.hpp"
 #include "core/fichiers/DonneesEntieres.hpp"
 
 namespace ryx {
@@ -18,17 +19,37 @@ std::string Illisible(const std::string& fichier, const Lecture& l) {
 }  // namespace
 
 Resultat Loto::Charge(const std::filesystem::path& repertoire) {
-  const bool f549 = formule == Formule::Loto549;
-  const std::size_t taille = f549 ? draws::kTailleTirage549 : kTailleTirage;
+  const draws::FormatTirages format = draws::FormatDe(formule);
+  const std::size_t maximum = format.entete + kMaxTirages * format.taille;
   const auto chemin = FichierDonnees(repertoire, regles().fichierTirages);
-  const Lecture l = LitDonnees(chemin, kMaxTirages * taille);
+  const Lecture l = LitDonnees(chemin, maximum);
   gardeTirages.Note(l);
   if (l.illisible()) return Resultat::Echec(Illisible(chemin.filename().string(), l));
   if (!l.lu()) return {};
-  const int records = f549 ? draws::LitTirages549(tirages, rapports, l.contenu) : LitTirages(tirages, l.contenu);
+  int records = 0;
+  switch (formule) {
+    case Formule::Loto649:
+      records = LitTirages(tirages, l.contenu);
+      break;
+    case Formule::Loto549:
+      records = draws::LitTirages549(tirages, rapports, l.contenu);
+      break;
+    case Formule::EuroMillions:
+    case Formule::EuroDreams: {
+      const draws::LectureTirages lu = draws::LitTiragesJeu(formule, tirages, rapports, l.contenu);
+      if (!lu.refus.empty()) {
+        // A file of an unknown layout is never written over: a later program may know it.
+        gardeTirages.Endommage(lu.refus + " et il est laissé tel quel");
+        return Resultat::Echec("Le fichier " + chemin.filename().string() + " n'est pas lu : " + lu.refus +
+                               ". Il ne sera pas modifié.");
+      }
+      records = lu.enregistrements;
+      break;
+    }
+  }
   DernierTirage = records - 1;
   TiragesModifies = false;
-  tiragesIgnores = l.taille > kMaxTirages * taille ? (l.taille - kMaxTirages * taille) / taille : 0;
+  tiragesIgnores = l.taille > maximum ? (l.taille - maximum) / format.taille : 0;
   // A record without a date ends the table; one before good draws hides them, and a save of the
   // table would drop them for good.
   const int lus = NombreTirages(tirages);
@@ -52,8 +73,19 @@ Resultat Loto::Charge(const std::filesystem::path& repertoire) {
 Sauvegarde Loto::SauveTirages(const std::filesystem::path& repertoire) {
   const auto chemin = FichierDonnees(repertoire, regles().fichierTirages);
   if (!TiragesModifies) return Sauvegarde{chemin.filename().string(), Sauvegarde::Etat::Inchange, {}};
-  const std::string octets =
-      formule == Formule::Loto549 ? draws::OctetsTirages549(tirages, rapports) : OctetsTirages(tirages);
+  std::string octets;
+  switch (formule) {
+    case Formule::Loto649:
+      octets = OctetsTirages(tirages);
+      break;
+    case Formule::Loto549:
+      octets = draws::OctetsTirages549(tirages, rapports);
+      break;
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      octets = draws::OctetsTiragesJeu(formule, tirages, rapports);
+      break;
+  }
   Sauvegarde s = SauveDonnees(chemin, octets, gardeTirages);
   if (s.etat == Sauvegarde::Etat::Ecrit) TiragesModifies = false;
   return s;

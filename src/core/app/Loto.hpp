@@ -33,7 +33,7 @@ struct Loto : Reglages, games::EtatJeu {
   /// Draws of a file longer than the table that were left out (its first 8000 are kept).
   std::uintmax_t tiragesIgnores = 0;
 
-  /// Under 5/49, the prize table of each slot's draw (empty ones under 6/49).
+  /// The prize table of each slot's draw, under the games that have one (empty ones under 6/49).
   std::vector<draws::Rapports> rapports = std::vector<draws::Rapports>(kMaxTirages);
 
   /// A data file that could not be read at start is left alone at close.
@@ -54,8 +54,10 @@ struct Loto : Reglages, games::EtatJeu {
   const Regles& regles() const { return ReglesDe(formule); }
 
   /// Loads the draws of `repertoire`, those of the formula shown (Tirages.trg for 6/49,
-  /// Loto549.trg with the prize tables for 5/49). A missing file leaves the table as it is; a file that
-  /// cannot be read leaves it too and is guarded. Fails with what the player must be
+  /// Loto549.trg with the prize tables for 5/49, EuroMillions.trg and EuroDreams.trg with theirs,
+  /// after their header). A missing file leaves the table as it is; a file that cannot be read,
+  /// or whose header is not the game's or of a version this program knows, leaves it too and is
+  /// guarded. Fails with what the player must be
   /// told (the file could not be read, draws were left out).
   Resultat Charge(const std::filesystem::path& repertoire);
 

@@ -58,6 +58,56 @@ std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& 
   return n;
 }
 
+FauteBoules ControleBoules(const Regles& r, std::int32_t date, const std::array<int, 7>& boules) {
+  const Ere& ere = EreDu(r, date);
+  std::bitset<kNumeroMaxJeux + 1> numeros;
+  for (const Boules* pool : {&ere.numeros, &ere.second}) {
+    std::bitset<kNumeroMaxJeux + 1> second;
+    std::bitset<kNumeroMaxJeux + 1>& vus = pool == &ere.numeros || pool->memeUrne ? numeros : second;
+    for (std::size_t i = pool->place; i < pool->place + static_cast<std::size_t>(pool->tires); ++i) {
+      const int b = boules[i];
+      if (b < 1 || b > pool->max)
+        return pool == &ere.numeros || pool->memeUrne ? FauteBoules::NumeroHorsBornes : FauteBoules::SecondHorsBornes;
+      if (vus.test(static_cast<std::size_t>(b))) return FauteBoules::Identiques;
+      vus.set(static_cast<std::size_t>(b));
+    }
+  }
+  return FauteBoules::Aucune;
+}
+
+std::optional<std::string> RefusBoules(const Regles& r, std::int32_t date, const std::array<int, 7>& boules) {
+  switch (ControleBoules(r, date, boules)) {
+    case FauteBoules::Aucune:
+      return std::nullopt;
+    case FauteBoules::NumeroHorsBornes:
+      return NumeroHorsBornes(r);
+    case FauteBoules::SecondHorsBornes: {
+      const Boules& second = EreDu(r, date).second;
+      return "« " + std::string(second.nom) + " » : de 1 à " + std::to_string(second.max) + " pour un tirage du " +
+             DateTexte(date) + ".";
+    }
+    case FauteBoules::Identiques:
+      return std::string(kNombresIdentiques);
+  }
+  return std::nullopt;  // not reached: every fault is named above
+}
+
+std::optional<Numeros7> BoulesTirage(const Regles& r, std::int32_t date, std::span<const std::string_view> champs) {
+  const Ere& ere = EreDu(r, date);
+  std::array<int, 7> boules{};
+  std::size_t c = 0;
+  for (const Boules* pool : {&ere.numeros, &ere.second})
+    for (std::size_t i = pool->place; i < pool->place + static_cast<std::size_t>(pool->tires); ++i, ++c) {
+      const auto v = c < champs.size() ? ConvertitEntier(Rogne(champs[c])) : std::nullopt;
+      if (!v) return std::nullopt;
+      boules[i] = *v;
+    }
+  if (ControleBoules(r, date, boules) != FauteBoules::Aucune) return std::nullopt;
+  Numeros7 n{};
+  for (std::size_t i = 0; i < n.size(); ++i) n[i] = static_cast<std::uint8_t>(boules[i]);
+  return n;
+}
+
 bool LecteurLignes::Suivante(std::string_view& ligne) {
   if (pos_ >= texte_.size()) return false;
   std::size_t fin = pos_;

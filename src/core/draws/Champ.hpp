@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "core/Formule.hpp"
 
 namespace ryx::draws {
 
@@ -33,6 +36,21 @@ std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& cha
 /// N° Chance from 1 to 10; kept as a 5/49 draw is (N6 empty, the chance in the place of the
 /// complementary number).
 std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& champs);
+
+/// What is wrong with the balls of a draw, the first fault met.
+enum class FauteBoules { Aucune, NumeroHorsBornes, SecondHorsBornes, Identiques };
+FauteBoules ControleBoules(const Regles& r, std::int32_t date, const std::array<int, 7>& boules);
+
+/// Why the balls of a draw of game `r` dated `date` are refused, in French; nothing when each
+/// pool's balls are in its range for that date's era and distinct (a pool drawn from the main
+/// pool's urn, the complementary number, repeats none of the numbers either). `boules` holds
+/// the balls at their places in the draw (`TTirage::n`); a place no pool uses is not read.
+std::optional<std::string> RefusBoules(const Regles& r, std::int32_t date, const std::array<int, 7>& boules);
+
+/// The balls of a draw line of game `r` dated `date`: the fields in the order of the export line
+/// (the main pool's numbers, then the second pool's), each converted and kept at its place;
+/// nothing when one is missing or `RefusBoules` refuses them.
+std::optional<Numeros7> BoulesTirage(const Regles& r, std::int32_t date, std::span<const std::string_view> champs);
 
 /// Splits a whole text into lines: a line ends at CR LF, at CR or at LF. A text that ends with
 /// a line end has no empty line after it.

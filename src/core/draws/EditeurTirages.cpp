@@ -1,6 +1,10 @@
 #include "core/draws/EditeurTirages.hpp"
 
 #include <algorithm>
+#include <vector>
+
+#include "core/draws/Champ.hpp"
+#include "core/draws/TiragesJeu.hpp"
 
 namespace ryx::draws {
 
@@ -39,13 +43,18 @@ void EditeurTirages::Result(int slot, TTirage& t) const {
 }
 
 std::string EditeurTirages::Cellule(int r, int colonne) const {
-  static const char* const entetes[] = {"", "Date", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
-  static const char* const entetes549[] = {"", "Date", "N1", "N2", "N3", "N4", "N5", "", "Chance"};
-  const bool f549 = formule_ == Formule::Loto549;
-  if (r == 0) return (f549 ? entetes549 : entetes)[colonne];
+  const std::vector<std::size_t> places = PlacesBoules(formule_);
+  const auto place = std::ranges::find(places, static_cast<std::size_t>(colonne - 2));
+  // A column of a place the game does not use (N6 under 5/49) stays empty.
+  const bool utilisee = colonne < 2 || place != places.end();
+  if (r == 0) {
+    if (colonne == 0) return {};
+    if (colonne == 1) return "Date";
+    return utilisee ? TitresBoules(formule_)[static_cast<std::size_t>(place - places.begin())] : std::string();
+  }
   const Ligne& l = ligne(r);
   if (colonne == 0) return l.numero ? std::to_string(r) : std::string();
-  if (!l.tirage || (f549 && colonne == 7)) return {};
+  if (!l.tirage || !utilisee) return {};
   if (colonne == 1) return DateTexte(l.date);
   return std::to_string(l.n[static_cast<std::size_t>(colonne - 2)]);
 }
@@ -55,8 +64,22 @@ bool EditeurTirages::Selectionne(int r, Champs& champs) {
   if (!l) return false;
   champs.date = l->date;
   for (std::size_t i = 0; i < 7; ++i) champs.n[i] = std::clamp<int>(l->n[i], 1, kMaxNumero);
-  if (formule_ == Formule::Loto549)
-    champs.n[kPlaceChance] = std::clamp<int>(l->n[kPlaceChance], 1, ReglesDe(formule_).chanceMax);
+  switch (formule_) {
+    case Formule::Loto649:
+      break;
+    case Formule::Loto549:
+      champs.n[kPlaceChance] = std::clamp<int>(l->n[kPlaceChance], 1, ReglesDe(formule_).chanceMax);
+      break;
+    case Formule::EuroMillions:
+    case Formule::EuroDreams: {
+      // Each ball within its pool's range that date.
+      const Ere& ere = EreDu(ReglesDe(formule_), l->date);
+      for (const Boules* pool : {&ere.numeros, &ere.second})
+        for (std::size_t i = pool->place; i < pool->place + static_cast<std::size_t>(pool->tires); ++i)
+          champs.n[i] = std::clamp<int>(l->n[i], 1, pool->max);
+      break;
+    }
+  }
   return true;
 }
 
@@ -89,8 +112,63 @@ EditeurTirages::Validation EditeurTirages::Valider549(const Champs& champs) {
   return Validation::Ecrite;
 }
 
+EditeurTirages::Validation EditeurTirages::ValiderJeu(const Champs& champs) {
+  const Regles& r = ReglesDe(formule_);
+  if (champs.date < r.premiereDate) return Validation::AvantFormule;
+  switch (ControleBoules(r, champs.date, champs.n)) {
+    case FauteBoules::NumeroHorsBornes:
+      return Validation::NumeroHorsBornes;
+    case FauteBoules::SecondHorsBornes:
+      return Validation::SecondHorsBornes;
+    case FauteBoules::Identiques:
+      return Validation::Identiques;
+    case FauteBoules::Aucune:
+      break;
+  }
+  Ligne* l = Cible();
+  if (!l) return Validation::GrillePleine;
+  l->tirage = true;
+  l->date = champs.date;
+  // The balls stay in the order typed, as drawn.
+  for (std::size_t i = 0; i < l->n.size(); ++i) l->n[i] = static_cast<std::uint8_t>(champs.n[i]);
+  return Validation::Ecrite;
+}
+
+std::string EditeurTirages::Refus(Validation v, const Champs& champs) const {
+  const Regles& r = ReglesDe(formule_);
+  switch (v) {
+    case Validation::Ecrite:
+      return {};
+    case Validation::Identiques:
+      return kNombresIdentiques;
+    case Validation::GrillePleine:
+      return "La table est pleine : elle ne peut pas recevoir plus de 8 000 tirages.";
+    case Validation::AvantFormule: {
+      std::string jeu = LeJeu(formule_);
+      jeu[0] = static_cast<char>(jeu[0] - 'a' + 'A');
+      return jeu + " commence le " + DateTexte(r.premiereDate) + " : le " + DateTexte(champs.date) +
+             " n'a pas de tirage " + DuJeu(formule_) + ".";
+    }
+    case Validation::NumeroHorsBornes:
+      return NumeroHorsBornes(r);
+    case Validation::ChanceHorsBornes:
+      return ChanceHorsBornes(r);
+    case Validation::SecondHorsBornes:
+      return RefusBoules(r, champs.date, champs.n).value_or(std::string());
+  }
+  return {};  // not reached: every outcome is named above
+}
+
 EditeurTirages::Validation EditeurTirages::Valider(const Champs& champs) {
-  if (formule_ == Formule::Loto549) return Valider549(champs);
+  switch (formule_) {
+    case Formule::Loto649:
+      break;
+    case Formule::Loto549:
+      return Valider549(champs);
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return ValiderJeu(champs);
+  }
   if (std::any_of(champs.n.begin(), champs.n.end(), [](int n) { return !NumeroValide(n); }))
     return Validation::NumeroHorsBornes;
   std::array<int, 7> a = champs.n;

@@ -38,12 +38,20 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
     AvantFormule,      // 5/49: a date before the formula's first draw
     NumeroHorsBornes,  // a number outside 1 to 49
     ChanceHorsBornes,  // 5/49: a N° Chance outside 1 to 10
+    SecondHorsBornes,  // EuroMillions, EuroDreams: a star or a dream number outside its range that date
   };
+
+  /// What the player is told of a refusal of `Valider` (French): the range of the second pool
+  /// in the era of the date typed ("« Étoiles » : de 1 à 9 pour un tirage du 06/05/2011."), the
+  /// game's first draw, the range of the numbers, or the repeated number.
+  std::string Refus(Validation v, const Champs& champs) const;
 
   EditeurTirages();
 
   /// The formula of the draws edited: under 5/49 a draw is five numbers, kept in the order
-  /// typed, and a N° Chance (field N7); field N6 is not used.
+  /// typed, and a N° Chance (field N7); field N6 is not used. Under EuroMillions fields N1 to N5
+  /// are the numbers and N6, N7 the stars; under EuroDreams N1 to N6 the numbers and N7 the dream
+  /// number; all kept in the order typed, each checked against the pools of the date's era.
   void ChoisitFormule(Formule f) { formule_ = f; }
   Formule formule() const { return formule_; }
 
@@ -72,6 +80,7 @@ class EditeurTirages : public EditeurLignes<LigneTirage, static_cast<int>(kMaxTi
 
  private:
   Validation Valider549(const Champs& champs);
+  Validation ValiderJeu(const Champs& champs);
 
   Formule formule_ = Formule::Loto649;
 };

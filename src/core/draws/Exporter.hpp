@@ -15,9 +15,9 @@ inline constexpr const char* kFiltreExport = "Texte + point virgule (*.csv)";
 inline constexpr const char* kNomExportPropose = "tirages.csv";
 inline constexpr const char* kExtensionExport = "csv";
 
-/// The export file: one line "yyyymmdd;N1;N2;N3;N4;N5;N6;N7" a draw, in table order, each ended
-/// by CR LF. It is an import file of the first kind.
-std::string TexteExport(const Tirages& table, Formule f = Formule::Loto649);
+/// The export file: one line a draw (`LigneTirage`), in table order, each ended by CR LF. It is an import file of the
+/// first kind.
+std::string TexteExport(const Tirages& table, Formule f);
 
 struct ResultatExport {
   /// Fails with "Erreur en écriture : <why>" when the file could not be written.
@@ -31,6 +31,6 @@ std::string MessageExport(const ResultatExport& r, const std::string& chemin);
 
 /// Writes the export file, replacing a regular file of that name in one step; never one of the
 /// program's data files, nor a FIFO, a device or a directory.
-ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier, Formule f = Formule::Loto649);
+ResultatExport Exporter(const Tirages& table, const std::filesystem::path& fichier, Formule f);
 
 }  // namespace ryx::draws

@@ -37,32 +37,27 @@ std::optional<std::int32_t> Date(int annee, int mois, int jour) {
   return annee * 10000 + mois * 100 + jour;
 }
 
-// The columns the import reads, by their index in the header.
-struct Colonnes {
-  std::size_t date = kColonneAbsente, tirage = kColonneAbsente, chance = kColonneAbsente;
-  std::array<std::size_t, 7> numeros{kColonneAbsente, kColonneAbsente, kColonneAbsente, kColonneAbsente,
-                                     kColonneAbsente, kColonneAbsente, kColonneAbsente};
-  std::size_t derniere = 0;  // the highest index of a column that must be there
+// The columns the import reads, by their index in the header: the six numbers and the
+// complementary number; the draw of the date (first or second) and the N° Chance that tells the
+// five-number game.
+struct Colonnes : ColonnesNommees {
+  std::size_t tirage = kColonneAbsente, chance = kColonneAbsente;
 
   static Colonnes Lit(std::string_view entete) {
-    static constexpr std::array<std::string_view, 7> kNoms{
-        "boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "boule_6", "boule_complementaire"};
-    Colonnes c;
     const std::vector<std::string_view> noms = NomsColonnes(entete);
-    c.date = Colonne(noms, "date_de_tirage");
+    Colonnes c;
+    static_cast<ColonnesNommees&>(c) = ColonnesNommees::Lit(
+        noms, {"boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "boule_6", "boule_complementaire"}, 0,
+        [](const std::string&) { return std::vector<NomsRang>{}; });
     c.tirage = Colonne(noms, "1er_ou_2eme_tirage");
     c.chance = Colonne(noms, "numero_chance");
-    for (std::size_t k = 0; k < kNoms.size(); ++k) c.numeros[k] = Colonne(noms, kNoms[k]);
-    const bool complet = c.date != kColonneAbsente &&
-                         std::ranges::none_of(c.numeros, [](std::size_t n) { return n == kColonneAbsente; });
-    c.derniere = complet ? std::max(c.date, std::ranges::max(c.numeros)) : kColonneAbsente;
     return c;
   }
 };
 
 EtatOfficiel Etat(const Colonnes& col) {
-  if (col.chance != kColonneAbsente && col.numeros[5] == kColonneAbsente) return EtatOfficiel::NouveauLoto;
-  return col.derniere == kColonneAbsente ? EtatOfficiel::PasFdj : EtatOfficiel::Ok;
+  if (col.chance != kColonneAbsente && col.boules[5] == kColonneAbsente) return EtatOfficiel::NouveauLoto;
+  return col.complet ? EtatOfficiel::Ok : EtatOfficiel::PasFdj;
 }
 
 struct FermeZip {
@@ -116,6 +111,37 @@ std::size_t Colonne(const std::vector<std::string_view>& noms, std::string_view 
   return i == noms.end() ? kColonneAbsente : static_cast<std::size_t>(i - noms.begin());
 }
 
+std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c) {
+  return c < champs.size() ? champs[c] : std::string_view{};
+}
+
+ColonnesNommees ColonnesNommees::Lit(const std::vector<std::string_view>& noms, const std::vector<std::string>& boules,
+                                     int rangsMax,
+                                     const std::function<std::vector<NomsRang>(const std::string&)>& nomsRang) {
+  ColonnesNommees c;
+  c.date = Colonne(noms, "date_de_tirage");
+  for (const std::string& nom : boules) c.boules.push_back(Colonne(noms, nom));
+  for (std::size_t r = 0; r < static_cast<std::size_t>(std::min(rangsMax, Rapports::kRangsMax)); ++r) {
+    bool nomme = false;
+    for (const NomsRang& n : nomsRang(std::to_string(r + 1))) {
+      c.gagnants[r] = Colonne(noms, n.gagnants);
+      c.rapports[r] = Colonne(noms, n.rapport);
+      nomme = c.gagnants[r] != kColonneAbsente && c.rapports[r] != kColonneAbsente;
+      if (nomme) break;
+    }
+    if (!nomme) break;
+    c.rangs = static_cast<std::uint8_t>(r + 1);
+  }
+  c.complet =
+      c.date != kColonneAbsente && std::ranges::none_of(c.boules, [](std::size_t b) { return b == kColonneAbsente; });
+  if (c.complet) {
+    c.derniere = c.date;
+    for (std::size_t b : c.boules) c.derniere = std::max(c.derniere, b);
+    for (std::size_t r = 0; r < c.rangs; ++r) c.derniere = std::max({c.derniere, c.gagnants[r], c.rapports[r]});
+  }
+  return c;
+}
+
 std::optional<std::int32_t> DateOfficielle(std::string_view t) {
   t = Rogne(t);
   if (t.size() == 8 && t.find('/') == std::string_view::npos) {
@@ -162,7 +188,7 @@ EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficiell
     if (champs.size() <= col.derniere) continue;
     l.tirage = col.tirage < champs.size() && ConvertitEntier(Rogne(champs[col.tirage])) == 2 ? 2 : 1;
     std::array<std::string_view, 7> numeros;
-    for (std::size_t k = 0; k < numeros.size(); ++k) numeros[k] = champs[col.numeros[k]];
+    for (std::size_t k = 0; k < numeros.size(); ++k) numeros[k] = champs[col.boules[k]];
     l.numeros = NumerosTirage(numeros);
     lignes.push_back(l);
   }

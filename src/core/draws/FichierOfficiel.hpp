@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/draws/Champ.hpp"
+#include "core/draws/Rapports.hpp"
 
 namespace ryx::draws {
 
@@ -59,6 +61,32 @@ std::vector<std::string_view> NomsColonnes(std::string_view entete);
 
 /// The index of the first column called `nom` (ASCII case ignored), or kColonneAbsente.
 std::size_t Colonne(const std::vector<std::string_view>& noms, std::string_view nom);
+
+/// Field `c` of a row cut by `Decoupe`; empty when the row stops before it.
+std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c);
+
+/// The names the winners and the amount of one rank may have in a header, tried in order.
+struct NomsRang {
+  std::string gagnants, rapport;
+};
+
+/// The columns a reader of the operator's history files takes, found by name in the header:
+/// the date, the balls (in the order their names are given), and the prize table's ranks from
+/// rank 1 on, as long as both the winners and the amount of a rank are named.
+struct ColonnesNommees {
+  std::size_t date = kColonneAbsente;
+  std::vector<std::size_t> boules;
+  std::array<std::size_t, Rapports::kRangsMax> gagnants{}, rapports{};
+  std::uint8_t rangs = 0;
+  /// The date and every ball are named.
+  bool complet = false;
+  /// The highest index of those columns and of the ranks' (0 when not `complet`).
+  std::size_t derniere = 0;
+
+  /// `nomsRang(k)` gives the names rank k ("1", "2", ...) may have; at most `rangsMax` ranks.
+  static ColonnesNommees Lit(const std::vector<std::string_view>& noms, const std::vector<std::string>& boules,
+                             int rangsMax, const std::function<std::vector<NomsRang>(const std::string&)>& nomsRang);
+};
 
 /// The lines of an operator's file: its header line, then its draw rows.
 class LignesOfficielles {

@@ -27,7 +27,8 @@ std::size_t Blanc(std::string_view t) {
 
 // A number of the operator's files in hundredths: digits that blanks may group and, when
 // `decimales`, a decimal comma followed by decimals of which only the first two may differ from 0.
-std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
+// `souple` also takes a decimal point and an amount without units (",90").
+std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales, bool souple = false) {
   constexpr int kChiffresMax = 15;  // far beyond any amount, far within an int64 in hundredths
   t = Rogne(t);
   std::int64_t entier = 0;
@@ -44,9 +45,10 @@ std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
     i += blanc;
     if (i == t.size() || !EstChiffre(t[i])) return std::nullopt;  // a blank only between digits
   }
-  if (chiffres == 0) return std::nullopt;
+  const bool virgule = i < t.size() && (t[i] == ',' || (souple && t[i] == '.'));
+  if (chiffres == 0 && !(souple && virgule)) return std::nullopt;
   if (i == t.size()) return entier * 100;
-  if (!decimales || t[i] != ',' || i + 1 == t.size()) return std::nullopt;
+  if (!decimales || !virgule || i + 1 == t.size()) return std::nullopt;
   const std::string_view fraction = t.substr(i + 1);
   if (!std::ranges::all_of(fraction, EstChiffre)) return std::nullopt;
   if (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
@@ -54,39 +56,24 @@ std::optional<std::int64_t> Centiemes(std::string_view t, bool decimales) {
   return entier * 100 + dixiemes * 10 + centiemes;
 }
 
-// The columns the reader takes, by their index in the header.
-struct Colonnes549 {
-  std::size_t date = kColonneAbsente, chance = kColonneAbsente;
-  std::array<std::size_t, 5> boules{};
-  std::array<std::size_t, Rapports::kRangsMax> gagnants{}, rapports{};
-  std::uint8_t rangs = 0;  // ranks 1 to `rangs` have both their columns
-  bool loto649 = false;    // the header names boule_6 or boule_complementaire
-  bool complet = false;    // the date, the five numbers and the N° Chance are all there
-  std::size_t derniere = 0;
+// The columns the reader takes, by their index in the header: the five numbers, then the N° Chance.
+struct Colonnes549 : ColonnesNommees {
+  bool loto649 = false;  // the header names boule_6 or boule_complementaire
 
   static Colonnes549 Lit(std::string_view entete) {
     const std::vector<std::string_view> noms = NomsColonnes(entete);
     Colonnes549 c;
-    c.date = Colonne(noms, "date_de_tirage");
-    c.chance = Colonne(noms, "numero_chance");
-    for (std::size_t k = 0; k < c.boules.size(); ++k) c.boules[k] = Colonne(noms, "boule_" + std::to_string(k + 1));
-    c.loto649 = Colonne(noms, "boule_6") != kColonneAbsente || Colonne(noms, "boule_complementaire") != kColonneAbsente;
     // Exact names: those of the second draw ("rapport_du_rang1_second_tirage") are other ranks.
-    for (std::size_t r = 0; r < c.gagnants.size(); ++r) {
-      const std::string rang = std::to_string(r + 1);
-      c.gagnants[r] = Colonne(noms, "nombre_de_gagnant_au_rang" + rang);
-      c.rapports[r] = Colonne(noms, "rapport_du_rang" + rang);
-      if (c.gagnants[r] == kColonneAbsente || c.rapports[r] == kColonneAbsente) break;
-      c.rangs = static_cast<std::uint8_t>(r + 1);
-    }
-    c.complet = c.date != kColonneAbsente && c.chance != kColonneAbsente &&
-                std::ranges::none_of(c.boules, [](std::size_t b) { return b == kColonneAbsente; });
-    if (c.complet) {
-      c.derniere = std::max({c.date, c.chance, std::ranges::max(c.boules)});
-      for (std::size_t r = 0; r < c.rangs; ++r) c.derniere = std::max({c.derniere, c.gagnants[r], c.rapports[r]});
-    }
+    static_cast<ColonnesNommees&>(c) = ColonnesNommees::Lit(
+        noms, {"boule_1", "boule_2", "boule_3", "boule_4", "boule_5", "numero_chance"}, kRangs549,
+        [](const std::string& rang) {
+          return std::vector<NomsRang>{{"nombre_de_gagnant_au_rang" + rang, "rapport_du_rang" + rang}};
+        });
+    c.loto649 = Colonne(noms, "boule_6") != kColonneAbsente || Colonne(noms, "boule_complementaire") != kColonneAbsente;
     return c;
   }
+
+  std::size_t chance() const { return boules[5]; }
 
   EtatOfficiel549 Etat() const {
     if (loto649) return EtatOfficiel549::Loto649;
@@ -94,19 +81,14 @@ struct Colonnes549 {
   }
 };
 
-// Field `c` of a row; empty when the row stops before it.
-std::string_view ChampOuVide(const std::vector<std::string_view>& champs, std::size_t c) {
-  return c < champs.size() ? champs[c] : std::string_view{};
-}
-
 // The row's main ranks; a rank whose number of winners does not read keeps no winner and no amount.
 Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>& champs) {
   Rapports rapports;
   rapports.rangs = col.rangs;
   for (std::size_t r = 0; r < col.rangs; ++r) {
-    const auto gagnants = Centiemes(ChampOuVide(champs, col.gagnants[r]), false);
-    if (!gagnants || *gagnants / 100 > std::numeric_limits<std::uint32_t>::max()) continue;
-    rapports.rang[r].gagnants = static_cast<std::uint32_t>(*gagnants / 100);
+    const auto gagnants = GagnantsOfficiels(ChampOuVide(champs, col.gagnants[r]));
+    if (!gagnants) continue;
+    rapports.rang[r].gagnants = *gagnants;
     rapports.rang[r].centimes = CentimesOfficiels(ChampOuVide(champs, col.rapports[r])).value_or(-1);
   }
   return rapports;
@@ -116,6 +98,16 @@ Rapports LitRapports(const Colonnes549& col, const std::vector<std::string_view>
 
 std::optional<std::int64_t> CentimesOfficiels(std::string_view texte) {
   return Centiemes(texte, true);
+}
+
+std::optional<std::int64_t> CentimesSouples(std::string_view texte) {
+  return Centiemes(texte, true, true);
+}
+
+std::optional<std::uint32_t> GagnantsOfficiels(std::string_view texte) {
+  const auto gagnants = Centiemes(texte, false);
+  if (!gagnants || *gagnants / 100 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(*gagnants / 100);
 }
 
 EtatOfficiel549 EnteteOfficielle549(std::string_view entete) {
@@ -136,10 +128,10 @@ EtatOfficiel549 LitFichierOfficiel549(std::string_view csv, std::vector<LigneOff
     auto champ = [&](std::size_t c) { return ChampOuVide(champs, c); };
     LigneOfficielle549 l;
     l.date = date;
-    if (const auto chance = ConvertitEntier(Rogne(champ(col.chance))); chance && *chance >= 1 && *chance <= chanceMax)
+    if (const auto chance = ConvertitEntier(Rogne(champ(col.chance()))); chance && *chance >= 1 && *chance <= chanceMax)
       l.chance = static_cast<std::uint8_t>(*chance);
     std::array<std::string_view, 5> boules;
-    for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);
+    for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);  // the N° Chance apart
     if (std::array<std::uint8_t, 5> n{}; l.chance != 0 && LitNumeros(boules, n)) l.numeros = n;
     l.rapports = LitRapports(col, champs);
     lignes.push_back(l);

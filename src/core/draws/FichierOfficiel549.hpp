@@ -48,4 +48,12 @@ EtatOfficiel549 EnteteOfficielle549(std::string_view entete);
 /// text is empty or is not such an amount (a third decimal other than 0, a sign, a point).
 std::optional<std::int64_t> CentimesOfficiels(std::string_view texte);
 
+/// The same, as the operator's EuroMillions and EuroDreams files also write amounts: with a
+/// decimal point ("93.4") or without units (",90" is 90).
+std::optional<std::int64_t> CentimesSouples(std::string_view texte);
+
+/// A number of winners of the operator's files: digits that blanks may group; nothing when it
+/// does not read or passes 4 294 967 295.
+std::optional<std::uint32_t> GagnantsOfficiels(std::string_view texte);
+
 }  // namespace ryx::draws

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/draws/Champ.hpp"
+#include "core/draws/TiragesJeu.hpp"
 #include "core/fichiers/DonneesEntieres.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
@@ -20,6 +21,13 @@ RYX_FICHIER_LIVRE(ryx_historique_549_2008, "fdj-nouveau-loto-200810.csv")
 RYX_FICHIER_LIVRE(ryx_historique_549_2017, "fdj-loto-201703-extrait.csv")
 RYX_FICHIER_LIVRE(ryx_historique_549_2019, "fdj-loto-201911.csv")
 RYX_FICHIER_LIVRE(ryx_historique_549_2026, "fdj-loto-201911-2026-extrait.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2004, "fdj-euromillions-200402.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2011, "fdj-euromillions-201105.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2014, "fdj-euromillions-201402.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2016, "fdj-euromillions-201609.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2019, "fdj-euromillions-201902.csv")
+RYX_FICHIER_LIVRE(ryx_historique_em_2020, "fdj-euromillions-202002.csv")
+RYX_FICHIER_LIVRE(ryx_historique_ed_2023, "fdj-eurodreams-202311.csv")
 
 namespace ryx::draws {
 
@@ -32,11 +40,25 @@ std::string_view Entre(const char* debut, const char* fin) {
 }  // namespace
 
 std::vector<std::string_view> FichiersHistorique(Formule f) {
-  if (f == Formule::Loto649) return {Entre(ryx_historique_649, ryx_historique_649_fin)};
-  return {Entre(ryx_historique_549_2008, ryx_historique_549_2008_fin),
-          Entre(ryx_historique_549_2017, ryx_historique_549_2017_fin),
-          Entre(ryx_historique_549_2019, ryx_historique_549_2019_fin),
-          Entre(ryx_historique_549_2026, ryx_historique_549_2026_fin)};
+  switch (f) {
+    case Formule::Loto649:
+      return {Entre(ryx_historique_649, ryx_historique_649_fin)};
+    case Formule::Loto549:
+      return {Entre(ryx_historique_549_2008, ryx_historique_549_2008_fin),
+              Entre(ryx_historique_549_2017, ryx_historique_549_2017_fin),
+              Entre(ryx_historique_549_2019, ryx_historique_549_2019_fin),
+              Entre(ryx_historique_549_2026, ryx_historique_549_2026_fin)};
+    case Formule::EuroMillions:
+      return {Entre(ryx_historique_em_2004, ryx_historique_em_2004_fin),
+              Entre(ryx_historique_em_2011, ryx_historique_em_2011_fin),
+              Entre(ryx_historique_em_2014, ryx_historique_em_2014_fin),
+              Entre(ryx_historique_em_2016, ryx_historique_em_2016_fin),
+              Entre(ryx_historique_em_2019, ryx_historique_em_2019_fin),
+              Entre(ryx_historique_em_2020, ryx_historique_em_2020_fin)};
+    case Formule::EuroDreams:
+      return {Entre(ryx_historique_ed_2023, ryx_historique_ed_2023_fin)};
+  }
+  return {};  // not reached: every game is named above
 }
 
 ResultatImport ChargeHistorique(Loto& loto, std::int32_t aujourdhui) {
@@ -76,9 +98,10 @@ ResumeHistorique Resume(Formule f) {
 
 std::string QuestionHistorique(Formule f) {
   const ResumeHistorique r = Resume(f);
-  std::string q = "Charger l'historique officiel du Loto " + std::string(ReglesDe(f).nom) + " (" + Milliers(r.tirages) +
-                  " tirages, du " + DateTexte(r.premier) + " au " + DateTexte(r.dernier) + ") ?";
-  if (f == Formule::Loto549)
+  std::string q = "Charger l'historique officiel " + DuJeu(f) + " (" + Milliers(r.tirages) + " tirages, du " +
+                  DateTexte(r.premier) + " au " + DateTexte(r.dernier) + ") ?";
+  // A game still drawn goes on after its shipped history.
+  if (ReglesDe(f).derniereDate == 0)
     q += "\n\nL'historique livré s'arrête au " + DateTexte(r.dernier) +
          " : pour les tirages suivants, importez le fichier de la Française des jeux (Tirages > Importer "
          "tirages..., type « Française des jeux, fichier officiel »).";

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "core/draws/TiragesJeu.hpp"
 
 namespace ryx::draws {
 
@@ -36,19 +39,17 @@ Periode DernierMois(const Tirages& table, std::int32_t aujourdhui) {
 }
 
 void Entete(Canvas& c, const std::string& periode, Formule f) {
-  const bool f549 = f == Formule::Loto549;
   const int bas = BasCadre(c);
   c.text(Mh(c, kGauche), Mv(c, kLignePeriode), periode);
   c.setPen(2, couleurs::Noir);
   c.rectangle(Mh(c, kGauche), Mv(c, kHaut), Mh(c, kDroite), Mv(c, bas));
   c.line(Mh(c, kGauche), Mv(c, kSeparateur), Mh(c, kDroite), Mv(c, kSeparateur));
-  // Under 5/49 the N° Chance takes the last two columns' room, in the place of N6.
-  const std::size_t colonnes = f549 ? 6 : kColonnes.size();
+  // With six balls (5/49) the last one takes the last two columns' room.
+  const std::vector<std::string> titres = TitresBoules(f);
+  const std::size_t colonnes = std::min(titres.size(), kColonnes.size());
   for (std::size_t i = 0; i < colonnes; ++i) c.line(Mh(c, kColonnes[i]), Mv(c, kHaut), Mh(c, kColonnes[i]), Mv(c, bas));
   c.text(Mh(c, kColonneDate), Mv(c, kLigneTitres), "Date");
-  for (std::size_t i = 0; i < colonnes; ++i)
-    c.text(Mh(c, kColonnes[i] + 2), Mv(c, kLigneTitres),
-           f549 && i == 5 ? std::string("Chance") : "N" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < colonnes; ++i) c.text(Mh(c, kColonnes[i] + 2), Mv(c, kLigneTitres), titres[i]);
 }
 
 int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Formule f) {
@@ -56,7 +57,7 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Fo
   c.setFont("Arial", 10, false);
   const std::string periode = TitrePeriode(du, au);
   Entete(c, periode, f);
-  const bool f549 = f == Formule::Loto549;
+  const std::vector<std::size_t> places = PlacesBoules(f);
   int pages = 1;
   const int derniereLigne = BasCadre(c) - kInterligne;
   int y = kPremiereLigne;
@@ -65,13 +66,8 @@ int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Fo
     const TTirage& t = table[static_cast<std::size_t>(i)];
     if (t.date < du || t.date > au) continue;
     c.text(Mh(c, kColonneDate), Mv(c, y), DateTexte(t.date));
-    if (f549) {
-      for (std::size_t k = 0; k < 5; ++k) c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
-      c.text(Mh(c, kColonnes[5] + 2), Mv(c, y), std::to_string(t.n[kPlaceChance]));
-    } else {
-      for (std::size_t k = 0; k < kColonnes.size(); ++k)
-        c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[k]));
-    }
+    for (std::size_t k = 0; k < places.size() && k < kColonnes.size(); ++k)
+      c.text(Mh(c, kColonnes[k] + 2), Mv(c, y), std::to_string(t.n[places[k]]));
     y += kInterligne;
     if (y > derniereLigne) {
       c.newPage();

@@ -17,8 +17,9 @@ int BasCadre(const Canvas& c);
 std::string TitrePeriode(std::int32_t du, std::int32_t au);
 
 /// The period line, the frame, separators and column headings of a page of draws, on the
-/// current page: N1 to N7 under 6/49; N1 to N5 and "Chance" under 5/49.
-void Entete(Canvas& c, const std::string& periode, Formule f = Formule::Loto649);
+/// current page: N1 to N7 under 6/49; N1 to N5 and "Chance" under 5/49; N1 to N5, E1 and E2
+/// under EuroMillions; N1 to N6 and "Dream" under EuroDreams.
+void Entete(Canvas& c, const std::string& periode, Formule f);
 
 /// The range the print dialog proposes: the month of the latest draw, from its first day to that
 /// draw. An empty table has no month: the range is `aujourdhui` alone.
@@ -31,6 +32,6 @@ Periode DernierMois(const Tirages& table, std::int32_t aujourdhui);
 /// Prints the draws of the table dated from `du` to `au` (yyyymmdd, both included), in table
 /// order, 51 to a page under the period line, on a print job already begun. Nothing is drawn when `du` is below 1900
 /// (the dialog was cancelled): the caller then begins no job. Returns the pages drawn.
-int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Formule f = Formule::Loto649);
+int ImpTir(Canvas& c, const Tirages& table, std::int32_t du, std::int32_t au, Formule f);
 
 }  // namespace ryx::draws

@@ -1,12 +1,18 @@
 #include "core/draws/Importer.hpp"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <span>
+#include <tuple>
 #include <vector>
 
 #include "core/app/Reglages.hpp"
 #include "core/draws/Champ.hpp"
 #include "core/draws/FichierOfficiel.hpp"
 #include "core/draws/FichierOfficiel549.hpp"
+#include "core/draws/FichierOfficielJeu.hpp"
+#include "core/draws/TiragesJeu.hpp"
 #include "core/fichiers/Fichiers.hpp"
 
 namespace ryx::draws {
@@ -88,7 +94,7 @@ class Ajouteur {
 // Kinds 1 and 2: every line (after the header of kind 2) is a draw line: the date and seven
 // numbers under 6/49, the date, five numbers and the N° Chance under 5/49 (whose draws start on
 // its first date).
-void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type, Formule f = Formule::Loto649) {
+void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type, Formule f) {
   std::string_view ligne;
   std::string tampon;
   while (lecteur.Suivante(ligne)) {
@@ -158,16 +164,27 @@ TypeImport TypeDepuisFiltre(std::int32_t filtre) {
 }
 
 std::string MessageLignesRejetees(int lignes, Formule f) {
-  if (f == Formule::Loto549) {
-    if (lignes == 1)
-      return "1 ligne ignorée : un de ses cinq numéros manque, sort de 1 à 49 ou se répète, ou son numéro chance "
-             "manque ou sort de 1 à 10.";
-    return Milliers(lignes) +
-           " lignes ignorées : un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance "
-           "manque ou sort de 1 à 10.";
+  const bool une = lignes == 1;
+  const std::string debut = une ? "1 ligne ignorée : " : Milliers(lignes) + " lignes ignorées : ";
+  const Regles& r = ReglesDe(f);
+  switch (f) {
+    case Formule::Loto549:
+      if (une)
+        return "1 ligne ignorée : un de ses cinq numéros manque, sort de 1 à 49 ou se répète, ou son numéro chance "
+               "manque ou sort de 1 à 10.";
+      return debut +
+             "un de leurs cinq numéros manque, sort de 1 à 49 ou se répète, ou leur numéro chance manque ou sort de 1 "
+             "à "
+             "10.";
+    case Formule::Loto649:
+      return debut + (une ? "un de ses" : "un de leurs") + " sept numéros manque, sort de 1 à 49 ou se répète.";
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return debut + (une ? "un de ses numéros" : "un de leurs numéros") +
+             " manque, sort des bornes de son tirage ou se répète, ou " + (une ? "sa" : "leur") +
+             " date précède le premier tirage " + DuJeu(f) + " (" + DateTexte(r.premiereDate) + ").";
   }
-  if (lignes == 1) return "1 ligne ignorée : un de ses sept numéros manque, sort de 1 à 49 ou se répète.";
-  return Milliers(lignes) + " lignes ignorées : un de leurs sept numéros manque, sort de 1 à 49 ou se répète.";
+  return debut;  // not reached: every game is named above
 }
 
 std::string MessageDatesRejetees(int lignes, DateRefusee pourquoi, std::int32_t premiere) {
@@ -246,8 +263,8 @@ ResultatImport& Conclut(Loto& loto, ResultatImport& r) {
 }
 
 // The refusal of a history of the other Loto, which the window offers to show.
-ResultatImport RefusAutreFormule(const Loto& loto, Formule autre, const char* message) {
-  ResultatImport r = Refus(loto, message);
+ResultatImport RefusAutreFormule(const Loto& loto, Formule autre, std::string message) {
+  ResultatImport r = Refus(loto, std::move(message));
   r.autreFormule = autre;
   return r;
 }
@@ -299,18 +316,152 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   return Conclut(loto, r);
 }
 
-}  // namespace
-
-ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
-  switch (loto.formule) {
-    case Formule::Loto549:
-      return Importe549(loto, choisi, octets, aujourdhui);
-    case Formule::Loto649:
-      break;
-    case Formule::EuroMillions:
-    case Formule::EuroDreams:
-      return Refus(loto, "L'import des tirages de ce jeu n'est pas encore possible.");
+// The text of a file: its csv when it is a zip (or why it cannot be read), the bytes otherwise.
+const char* TexteDuFichier(std::string_view octets, std::string& csv, std::string_view& texte) {
+  if (!EstZip(octets)) {
+    texte = octets;
+    return nullptr;
   }
+  return CsvOfficiel(octets, csv, texte);
+}
+
+std::string_view PremiereLigne(std::string_view texte) {
+  LecteurLignes lecteur(texte);
+  std::string_view ligne;
+  lecteur.Suivante(ligne);
+  return ligne;
+}
+
+// The refusal of a file of game `jeu` under another game, naming both.
+ResultatImport RefusAutreJeu(const Loto& loto, Formule jeu) {
+  return RefusAutreFormule(
+      loto, jeu, "Ce fichier est celui " + DuJeu(jeu) + " : ce n'est pas un fichier " + DuJeu(loto.formule) + ".");
+}
+
+// The refusal of an operator's history of a game of `jeux`, naming its game; nothing otherwise.
+std::optional<ResultatImport> RefusHistoriqueDe(const Loto& loto, std::string_view octets,
+                                                std::initializer_list<Formule> jeux) {
+  std::string csv;
+  std::string_view texte;
+  if (TexteDuFichier(octets, csv, texte)) return std::nullopt;
+  const auto jeu = JeuDeLEntete(PremiereLigne(texte));
+  if (!jeu || std::ranges::find(jeux, *jeu) == jeux.end()) return std::nullopt;
+  return RefusAutreJeu(loto, *jeu);
+}
+
+// The draws of a game whose draws file keeps every draw once and in date order (EuroMillions,
+// EuroDreams): each draw whose date the table lacks goes in at its place, whatever the order of
+// the file and of the imports.
+class Inserteur {
+ public:
+  Inserteur(Loto& loto, ResultatImport& r, std::int32_t aujourdhui)
+      : loto_(loto), r_(r), aujourdhui_(aujourdhui), n_(NombreTirages(loto.tirages)) {
+    for (int i = 0; i < n_; ++i) dates_.push_back(loto.tirages[static_cast<std::size_t>(i)].date);
+    std::ranges::sort(dates_);
+    r_.dernierTirage = n_ - 1;
+  }
+
+  /// False when the table is full and the import must end.
+  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& boules, const Rapports& rapports) {
+    if (std::ranges::binary_search(dates_, date)) return true;
+    if (!DateValide(date)) return Refuse(r_.datesInexistantes, r_.premiereInexistante, date);
+    if (date > aujourdhui_) return Refuse(r_.datesFutures, r_.premiereFuture, date);
+    if (!boules || date < loto_.regles().premiereDate) {
+      ++r_.rejetes;
+      return true;
+    }
+    if (n_ >= static_cast<int>(loto_.tirages.size())) {
+      r_.plein = true;
+      return false;
+    }
+    TTirage& t = loto_.tirages[static_cast<std::size_t>(n_)];
+    t.date = date;
+    t.n = *boules;
+    t.reserve = 0;
+    loto_.rapports[static_cast<std::size_t>(n_)] = rapports;
+    ++n_;
+    dates_.insert(std::ranges::upper_bound(dates_, date), date);
+    ++r_.ajoutes;
+    return true;
+  }
+
+  /// Puts the table back in date order, the draws added among the others; a table that got
+  /// nothing stays as it is.
+  void Range() {
+    if (r_.ajoutes == 0) return;
+    std::vector<std::pair<TTirage, Rapports>> tirages;
+    tirages.reserve(static_cast<std::size_t>(n_));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n_); ++i)
+      tirages.emplace_back(loto_.tirages[i], loto_.rapports[i]);
+    std::ranges::stable_sort(tirages, {}, [](const auto& p) { return p.first.date; });
+    for (std::size_t i = 0; i < tirages.size(); ++i) std::tie(loto_.tirages[i], loto_.rapports[i]) = tirages[i];
+    r_.dernierTirage = n_ - 1;
+  }
+
+ private:
+  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) {
+    if (lignes++ == 0) premiere = date;
+    ++r_.rejetes;
+    return true;
+  }
+
+  Loto& loto_;
+  ResultatImport& r_;
+  std::int32_t aujourdhui_;
+  int n_;
+  std::vector<std::int32_t> dates_;
+};
+
+// The import of EuroMillions and EuroDreams: the program's own lines (the date, then the balls in
+// the order drawn) or the operator's history files of the game; a file of another game is
+// refused, naming its game.
+ResultatImport ImporteJeu(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
+  const Formule f = loto.formule;
+  std::string csv;
+  std::string_view texte;
+  if (const char* m = TexteDuFichier(octets, csv, texte)) return Refus(loto, m);
+  const std::string_view entete = PremiereLigne(texte);
+  const auto jeu = JeuDeLEntete(entete);
+  const TypeImport type =
+      choisi == TypeImport::Officiel || EstZip(octets) || jeu ? TypeImport::Officiel : TypeImport::Csv;
+  if (jeu && *jeu != f) return RefusAutreJeu(loto, *jeu);
+  if (entete.find("BOULE") != std::string_view::npos ||
+      (type == TypeImport::Csv && FormuleDesLignes(texte) == Formule::Loto549)) {
+    const Formule autre = entete.find("BOULE") != std::string_view::npos ? Formule::Loto649 : Formule::Loto549;
+    return RefusAutreJeu(loto, autre);
+  }
+  if (type == TypeImport::Officiel && !jeu) return Refus(loto, kPasFichierFdj);
+
+  ResultatImport r;
+  r.lu = true;
+  r.reconnu = type != choisi;
+  loto.FiltreImport = static_cast<std::int32_t>(type);
+  Inserteur inserteur(loto, r, aujourdhui);
+  if (type == TypeImport::Officiel) {
+    std::vector<LigneOfficielleJeu> lignes;
+    LitFichierOfficielJeu(f, texte, lignes);
+    for (const LigneOfficielleJeu& l : lignes)
+      if (!inserteur.Ajoute(l.date, l.boules, l.rapports)) break;
+  } else {
+    LecteurLignes lecteur(texte);
+    std::string_view ligne;
+    std::vector<std::string_view> champs;
+    while (lecteur.Suivante(ligne)) {
+      Decoupe(ligne, champs);
+      const auto date = champs.empty() ? std::nullopt : ConvertitEntier(Rogne(champs[0]));
+      if (!date) continue;
+      const std::span<const std::string_view> boules = std::span(champs).subspan(1);
+      const auto numeros = DateValide(*date) ? BoulesTirage(loto.regles(), *date, boules) : std::nullopt;
+      if (!inserteur.Ajoute(*date, numeros, Rapports{})) break;
+    }
+  }
+  inserteur.Range();
+  return Conclut(loto, r);
+}
+
+// The 6/49 import: the program's own lines, the operator's former fixed-width file and its
+// current history file; a 5/49 history is refused, naming its formula.
+ResultatImport Importe649(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
   const TypeImport type = TypeLu(choisi, octets);
   if (type == TypeImport::Csv && FormuleDesLignes(octets) == Formule::Loto549)
     return RefusAutreFormule(loto, Formule::Loto549, kLignes549);
@@ -343,18 +494,33 @@ ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view oct
     for (const auto& l : officielles)
       if (!ajouteur.Ajoute(l.date, l.numeros)) break;
   } else {
-    ImporteLignes(ajouteur, lecteur, type);
+    ImporteLignes(ajouteur, lecteur, type, Formule::Loto649);
   }
 
   return Conclut(loto, r);
 }
 
+}  // namespace
+
+ResultatImport ImporteOctets(Loto& loto, TypeImport choisi, std::string_view octets, std::int32_t aujourdhui) {
+  // One reader per game; the Lotos' name the other Loto's files themselves.
+  switch (loto.formule) {
+    case Formule::Loto549:
+      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
+      return Importe549(loto, choisi, octets, aujourdhui);
+    case Formule::Loto649:
+      if (auto refus = RefusHistoriqueDe(loto, octets, {Formule::EuroMillions, Formule::EuroDreams})) return *refus;
+      return Importe649(loto, choisi, octets, aujourdhui);
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return ImporteJeu(loto, choisi, octets, aujourdhui);
+  }
+  return Refus(loto, kPasFichierFdj);  // not reached: every game is named above
+}
+
 bool EstFichierDuProgramme(const fs::path& fichier) {
   if (EstFichierDonnees(fichier)) return true;
-  std::string nom = fichier.filename().string();
-  for (char& c : nom)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jeu") == 0;
+  return EstFichierJeu(fichier);
 }
 
 ResultatImport Importer(Loto& loto, TypeImport type, const fs::path& fichier, std::int32_t aujourdhui) {

@@ -55,7 +55,7 @@ inline constexpr const char* kLignes549 =
     "Loto 6/49.";
 
 /// "1 ligne ignorée : ..." or "N lignes ignorées : ...", for lines dropped for their numbers.
-std::string MessageLignesRejetees(int lignes, Formule f = Formule::Loto649);
+std::string MessageLignesRejetees(int lignes, Formule f);
 
 /// Why a line's date keeps it out of the table.
 enum class DateRefusee {
@@ -109,7 +109,11 @@ std::string TiragesImportes(int n);
 ResultatImport Importer(Loto& loto, TypeImport type, const std::filesystem::path& fichier,
                         std::int32_t aujourdhui = kSansAujourdhui);
 
-/// The same on a file's bytes, without touching the disk.
+/// The same on a file's bytes, without touching the disk. Each game has its reader: under
+/// EuroMillions and EuroDreams every draw whose date the table lacks goes in at its place in
+/// date order, whatever the order of the file and of the imports, and its balls are checked
+/// against the pools of its date's era. An operator's history of another game is refused under
+/// every game, naming that game (`autreFormule`).
 ResultatImport ImporteOctets(Loto& loto, TypeImport type, std::string_view octets,
                              std::int32_t aujourdhui = kSansAujourdhui);
 

@@ -32,12 +32,10 @@ std::string LigneTirage(const TTirage& t, Formule f) {
     s += ';';
     s += std::to_string(v);
   };
-  if (f == Formule::Loto549) {
-    for (std::size_t i = 0; i < 5; ++i) ajoute(t.n[i]);
-    ajoute(t.n[kPlaceChance]);
-    return s;
-  }
-  for (auto v : t.n) ajoute(v);
+  // Each pool's balls from its place on: the main pool's, then the second pool's.
+  const Ere& ere = EreDu(ReglesDe(f), t.date);
+  for (const Boules* pool : {&ere.numeros, &ere.second})
+    for (std::size_t i = pool->place; i < pool->place + static_cast<std::size_t>(pool->tires); ++i) ajoute(t.n[i]);
   return s;
 }
 

@@ -35,8 +35,9 @@ void EcritTirage(const TTirage& t, unsigned char* octets);
 TTirage LitTirage(const unsigned char* octets);
 
 /// The export form of a date and of a whole draw: "yyyymmdd;N1;...;N7" under 6/49,
-/// "yyyymmdd;N1;...;N5;C" under 5/49 (C the N° Chance).
-std::string LigneTirage(const TTirage& t, Formule f = Formule::Loto649);
+/// "yyyymmdd;N1;...;N5;C" under 5/49 (C the N° Chance), "yyyymmdd;N1;...;N5;E1;E2" under
+/// EuroMillions and "yyyymmdd;N1;...;N6;D" under EuroDreams, in the order drawn.
+std::string LigneTirage(const TTirage& t, Formule f);
 
 /// "dd/mm/yyyy" for a date held as yyyymmdd.
 std::string DateTexte(std::int32_t date);

@@ -119,10 +119,22 @@ bool EcritTout(int fd, std::string_view contenu, int& e) {
 
 bool EstFichierDonnees(const fs::path& fichier) {
   const std::string nom = fichier.filename().string();
-  for (const char* donnees :
-       {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget, ReglesDe(Formule::Loto549).fichierTirages,
-        ReglesDe(Formule::Loto549).fichierReglages, kFichierFormule, kFichierHistoriqueRefuse, kFichierVerrou})
+  for (Formule f : kFormules)
+    if (MemeNom(nom, ReglesDe(f).fichierTirages) || MemeNom(nom, ReglesDe(f).fichierReglages)) return true;
+  for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget, kFichierFormule,
+                              kFichierHistoriqueRefuse, kFichierVerrou})
     if (MemeNom(nom, donnees)) return true;
+  return false;
+}
+
+bool EstFichierJeu(const fs::path& fichier) {
+  const std::string nom = fichier.filename().string();
+  for (Formule f : kFormules) {
+    const std::string_view extension = ReglesDe(f).extensionJeu;
+    if (nom.size() > extension.size() &&
+        MemeNom(std::string_view(nom).substr(nom.size() - extension.size()), extension))
+      return true;
+  }
   return false;
 }
 

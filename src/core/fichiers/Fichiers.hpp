@@ -25,6 +25,10 @@ inline constexpr const char* kFichierHistoriqueRefuse = "RyxLoto.historique";
 /// file takes its name, and no save goes into it through a link of another name.
 bool EstFichierDonnees(const std::filesystem::path& fichier);
 
+/// True for a game file of any game, by its name's extension in any case (".jeu", ".loto",
+/// ".euromillions", ".eurodreams"): no draws are imported from it.
+bool EstFichierJeu(const std::filesystem::path& fichier);
+
 /// The path of a data file of the program's directory. An existing entry whose name matches
 /// `nom` without regard to letter case is that file (an exact match wins); otherwise the file
 /// is new and gets the spelling `nom`.

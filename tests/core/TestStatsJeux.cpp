@@ -50,7 +50,7 @@ Reglages Jeu(Formule f) {
 // Five EuroMillions draws across the change of the stars' range on 27/09/2016: the first one
 // still has stars of 1 to 11.
 const std::vector<Ligne> kEuroMillions{
-    {20160923, {1, 2, 3, 4, 50, 9, 11}},     //
+    {20160923, {1, 2, 3, 4, 50, 9, 11}},      //
     {20160927, {10, 20, 30, 40, 50, 1, 12}},  //
     {20160930, {5, 15, 25, 35, 45, 12, 2}},   //
     {20161004, {1, 11, 21, 31, 41, 3, 12}},   //
@@ -59,10 +59,10 @@ const std::vector<Ligne> kEuroMillions{
 
 // Four EuroDreams draws: six numbers, then the dream number.
 const std::vector<Ligne> kEuroDreams{
-    {20231106, {1, 2, 3, 4, 5, 40, 5}},        //
-    {20231109, {36, 37, 38, 39, 40, 10, 1}},   //
-    {20231113, {11, 12, 13, 14, 15, 16, 5}},   //
-    {20231116, {21, 22, 23, 24, 25, 26, 3}},   //
+    {20231106, {1, 2, 3, 4, 5, 40, 5}},       //
+    {20231109, {36, 37, 38, 39, 40, 10, 1}},  //
+    {20231113, {11, 12, 13, 14, 15, 16, 5}},  //
+    {20231116, {21, 22, 23, 24, 25, 26, 3}},  //
 };
 
 std::vector<int> Rangee(const Ecarts& e, std::size_t r) {
@@ -125,7 +125,8 @@ TEST(StatsJeux, EachGameCountsOverItsOwnPool) {
     // One draw of the pool's first numbers: every test is made with the game's pool.
     auto un = std::make_unique<Tirages>();
     (*un)[0].date = r.premiereDate;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(r.numeros); ++j) (*un)[0].n[j] = static_cast<std::uint8_t>(j + 1);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(r.numeros); ++j)
+      (*un)[0].n[j] = static_cast<std::uint8_t>(j + 1);
     const HasardOuPas h = Examine(*un, reglages);
     EXPECT_EQ(h.numerosMax, c.numeros);
     EXPECT_EQ(h.frequences.ddl, c.ddlNumeros);
@@ -312,7 +313,7 @@ TEST(StatsJeux, EachPoolIsCorrectedForItsDrawsWithoutReplacement) {
     int ddl;
   };
   const Cas cas[] = {
-      {12, 2, 6, 6, 2, 12.0, 12.0 * 11 / 10, 11},   // the stars of 1 to 12: E = 1
+      {12, 2, 6, 6, 2, 12.0, 12.0 * 11 / 10, 11},      // the stars of 1 to 12: E = 1
       {50, 5, 20, 25, 4, 100.0, 100.0 * 49 / 45, 49},  // EuroMillions' numbers: E = 2
       {40, 6, 20, 20, 6, 120.0, 120.0 * 39 / 34, 39},  // EuroDreams' numbers: E = 3
       {5, 1, 5, 1, 5, 20.0, 20.0, 4},                  // the dream number: E = 1

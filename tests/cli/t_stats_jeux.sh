@@ -1,12 +1,19 @@
 # The statistics of EuroMillions and EuroDreams: the same shapes over each game's pool, and the
-# second pool (stars over their current era, dream number). The draws files are written here.
+# second pool (stars over their current era, dream number). The draws are imported from the
+# program's own lines.
+import_lines() {
+  local formule=$1
+  shift
+  printf '%s\n' "$@" | tr ' ' ';' >"$D/lignes-$formule.csv"
+  "$CLI" --formule "$formule" importer "$D/lignes-$formule.csv" --type csv >/dev/null
+}
 five_euromillions() {
   # The first draw is before 27/09/2016: its stars (1 to 11 then) are not counted by etoiles.
-  write_draws EuroMillions.trg "20160923 1 2 3 4 50 9 11" "20160927 10 20 30 40 50 1 12" \
+  import_lines euromillions "20160923 1 2 3 4 50 9 11" "20160927 10 20 30 40 50 1 12" \
     "20160930 5 15 25 35 45 12 2" "20161004 1 11 21 31 41 3 12" "20161007 6 7 8 9 10 1 4"
 }
 four_eurodreams() {
-  write_draws EuroDreams.trg "20231106 1 2 3 4 5 40 5" "20231109 36 37 38 39 40 10 1" \
+  import_lines eurodreams "20231106 1 2 3 4 5 40 5" "20231109 36 37 38 39 40 10 1" \
     "20231113 11 12 13 14 15 16 5" "20231116 21 22 23 24 25 26 3"
 }
 em() { "$CLI" --formule euromillions "$@"; }

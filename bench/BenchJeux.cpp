@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "commun/LitFichier.hpp"
+#include "core/Argent.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/draws/Importer.hpp"
@@ -15,7 +16,9 @@
 #include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/Generer.hpp"
+#include "core/games/ListesGagnants.hpp"
 #include "core/games/Selection.hpp"
+#include "core/games/SurHistorique.hpp"
 
 namespace {
 
@@ -115,7 +118,7 @@ void BM_EssaisParGrille(benchmark::State& state) {
       Grille g{};
       CompleteGrille(g, sel, h);
       ++essais;
-      if (PasseTests(g, sel)) ++reussies;
+      if (PasseTests(g, sel, ReglesDe(Formule::Loto649))) ++reussies;
     }
   }
   state.counters["essais_par_grille"] = reussies ? static_cast<double>(essais) / static_cast<double>(reussies) : -1;
@@ -174,7 +177,7 @@ BENCHMARK(BM_Gagnants8000Grilles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_HistoriqueDuJeu(benchmark::State& state) {
   const Regles& regles = ReglesBench(state, 0);
   const Tirages& tirages = HistoriqueDe(regles).tirages;
-  for (auto _ : state) benchmark::DoNotOptimize(SurHistorique(JeuPlein(regles), tirages, regles.formule));
+  for (auto _ : state) benchmark::DoNotOptimize(SurHistorique(JeuPlein(regles), tirages, regles.formule, nullptr));
   state.counters["tirages"] = NombreTirages(tirages);
 }
 BENCHMARK(BM_HistoriqueDuJeu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

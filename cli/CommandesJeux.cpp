@@ -7,13 +7,16 @@
 #include <ostream>
 
 #include "Cli.hpp"
+#include "core/Argent.hpp"
 #include "core/games/Construction.hpp"
 #include "core/games/EtatJeu.hpp"
 #include "core/games/Flash.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/Generer.hpp"
+#include "core/games/ListesGagnants.hpp"
 #include "core/games/Reduit.hpp"
 #include "core/games/Selection.hpp"
+#include "core/games/SurHistorique.hpp"
 
 namespace ryx::cli {
 namespace {
@@ -48,6 +51,7 @@ std::vector<int> Liste(const std::string& texte, const std::string& option, bool
 }
 
 Options LitOptions(const Arguments& args, const std::string& commande, const Regles& regles) {
+  if (!regles.grilles) throw ErreurCommande(SansGrilles(regles));
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -216,16 +220,16 @@ int Gagnants(Contexte& ctx, const Arguments& args) {
     const auto lignes = games::LignesHistorique(ctx.loto.formule);
     for (std::size_t r = 0; r < lignes.size(); ++r) ctx.out << lignes[r] << ';' << h.comptes[r] << '\n';
     ctx.out << "tirages;" << h.tirages << '\n';
-    if (ctx.loto.formule == Formule::Loto549)
-      ctx.out << "mises;" << games::TexteCentimes(h.misesCentimes) << "\ngains;"
-              << games::TexteCentimes(h.gainsCentimes) << "\nsans_montant;" << h.sansMontant << '\n';
+    if (ctx.loto.regles().tableDesGains)
+      ctx.out << "mises;" << TexteCentimes(h.misesCentimes) << "\ngains;" << TexteCentimes(h.gainsCentimes)
+              << "\nsans_montant;" << h.sansMontant << '\n';
     return 0;
   }
   const long long i = *o.tirage;
   if (i < 0 || i >= NombreTirages(ctx.loto.tirages))
     throw ErreurCommande("Il n'y a pas de tirage " + std::to_string(i) + " dans la table des tirages.");
   const TTirage& t = ctx.loto.tirages[static_cast<std::size_t>(i)];
-  const games::EnteteGagnants e = games::Entete(t, ctx.loto.formule);
+  const games::EnteteGagnants e = games::Entete(t, ctx.loto.formule, nullptr);
   const auto lignes = games::Gagnants(ctx.loto.Jeu, t, ctx.loto.formule);
   for (int r = 1; r <= static_cast<int>(lignes.size()); ++r) {
     for (int c = 0; c < games::kColonnesGagnants; ++c)

@@ -1,6 +1,7 @@
 // The statistics, one command each: the same figures as the windows, as ";"-separated lines.
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 
 #include "Cli.hpp"
 #include "core/stats/Chance.hpp"
@@ -21,10 +22,12 @@ void SansArgument(const Arguments& args, const char* commande) {
   if (!args.empty()) throw ErreurUsage(std::string(commande) + " ne prend pas d'argument");
 }
 
-int NumeroArgument(const Arguments& args, const char* commande) {
-  if (args.size() != 1) throw ErreurUsage(std::string(commande) + " attend un numéro de 1 à 49");
+int NumeroArgument(const Contexte& ctx, const Arguments& args, const char* commande) {
+  const int max = ctx.loto.regles().numerosMax;
+  const std::string attend = std::string(commande) + " attend un numéro de 1 à " + std::to_string(max);
+  if (args.size() != 1) throw ErreurUsage(attend);
   const long long n = EntierArgument(args[0], "le numéro");
-  if (n < 1 || n > kMaxNumero) throw ErreurUsage(std::string(commande) + " attend un numéro de 1 à 49 : " + args[0]);
+  if (n < 1 || n > max) throw ErreurUsage(attend + " : " + args[0]);
   return static_cast<int>(n);
 }
 
@@ -34,13 +37,14 @@ void Suite(std::ostream& out, const Valeurs& valeurs) {
   for (int v : valeurs) out << ';' << v;
 }
 
-void Comptes(std::ostream& out, const stats::ComptesNumeros& comptes) {
-  for (int n = 1; n <= kMaxNumero; ++n) out << n << ';' << comptes[n] << '\n';
+/// A line `n;count` for each number of the game's pool.
+void Comptes(const Contexte& ctx, const stats::ComptesNumeros& comptes) {
+  for (int n = 1; n <= ctx.loto.regles().numerosMax; ++n) ctx.out << n << ';' << comptes[n] << '\n';
 }
 
 int Numero(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "numero");
-  Comptes(ctx.out, stats::Numero(ctx.loto.tirages, ctx.loto.reglages()));
+  Comptes(ctx, stats::Numero(ctx.loto.tirages, ctx.loto.reglages()));
   return 0;
 }
 
@@ -65,9 +69,10 @@ int Finales(Contexte& ctx, const Arguments& args) {
 }
 
 int PortraitN(Contexte& ctx, const Arguments& args) {
-  const stats::Portrait p = stats::PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "portrait"));
+  const stats::Portrait p =
+      stats::PNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(ctx, args, "portrait"));
   ctx.out << "sorties;" << p.sorties << "\nabsences;" << p.absences() << "\necart;" << p.ecart << "\ntheoriques;"
-          << stats::Theoriques(p.tirages, p.numeros) << "\nserie;" << p.plusLongueSerie << "\nabsence;"
+          << stats::Theoriques(p.tirages, p.numeros, p.numerosMax) << "\nserie;" << p.plusLongueSerie << "\nabsence;"
           << p.plusLongueAbsence << "\ntotal;" << p.tirages << "\nau;" << p.date << "\nvaleurs";
   Suite(ctx.out, p.valeurs);
   ctx.out << '\n';
@@ -75,7 +80,8 @@ int PortraitN(Contexte& ctx, const Arguments& args) {
 }
 
 int Deviations(Contexte& ctx, const Arguments& args) {
-  const stats::Deviation d = stats::VNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(args, "deviations"));
+  const stats::Deviation d =
+      stats::VNumero(ctx.loto.tirages, ctx.loto.reglages(), NumeroArgument(ctx, args, "deviations"));
   ctx.out << "pas;" << stats::Pas(stats::MaxAbsolu(d.valeurs)) << "\nvaleurs";
   Suite(ctx.out, d.valeurs);
   ctx.out << '\n';
@@ -84,7 +90,7 @@ int Deviations(Contexte& ctx, const Arguments& args) {
 
 int Ecarts(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "ecarts");
-  const stats::Ecarts e = stats::Ecart(ctx.loto.tirages);
+  const stats::Ecarts e = stats::Ecart(ctx.loto.tirages, ctx.loto.regles());
   ctx.out << "caption;" << e.caption << '\n';
   for (std::size_t r = 0; r < e.lignes.size(); ++r) {
     ctx.out << r << ';';
@@ -98,7 +104,7 @@ int Ecarts(Contexte& ctx, const Arguments& args) {
 
 int Groupes(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "groupes");
-  const stats::Groupes g = stats::Groupe(ctx.loto.tirages, ctx.loto.regles().numeros);
+  const stats::Groupes g = stats::Groupe(ctx.loto.tirages, ctx.loto.regles());
   for (int r = 0; r <= g.numeros; ++r) {
     ctx.out << stats::LigneGroupe(g.numeros, r);
     Suite(ctx.out, g.lignes[static_cast<std::size_t>(r)]);
@@ -115,7 +121,7 @@ int Periodes(Contexte& ctx, const Arguments& args) {
   const stats::Periodes p = stats::Sorties(ctx.loto.tirages, ctx.loto.reglages());
   if (p.tropLongue) throw ErreurCommande(stats::kPeriodeTropLongue);
   ctx.out << "caption;" << p.caption << '\n';
-  Comptes(ctx.out, p.compte);
+  Comptes(ctx, p.compte);
   return 0;
 }
 
@@ -127,13 +133,69 @@ int Retards(Contexte& ctx, const Arguments& args) {
   return 0;
 }
 
+/// The command that shows the game's second pool, and the name of its test in `hasard`: none
+/// for 6/49, whose complementary number comes from the numbers' drum.
+const char* CommandeSecond(Formule f) {
+  switch (f) {
+    case Formule::Loto649:
+      return nullptr;
+    case Formule::Loto549:
+      return "chance";
+    case Formule::EuroMillions:
+      return "etoiles";
+    case Formule::EuroDreams:
+      return "dream";
+  }
+  return nullptr;
+}
+
+/// The game as the subject of a sentence: "Le Loto 6/49", "EuroMillions".
+std::string LeJeu(Formule f) {
+  switch (f) {
+    case Formule::Loto649:
+    case Formule::Loto549:
+      return "Le " + std::string(ReglesDe(f).loto);
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return std::string(ReglesDe(f).loto);
+  }
+  return {};
+}
+
+/// Refuses `commande` under a game whose second pool it does not show, naming the game that has
+/// that pool (`ce`, "de numéro chance") and how to choose it.
+void SecondDuJeu(const Contexte& ctx, const char* commande, Formule jeu, const char* ce) {
+  const char* attendue = CommandeSecond(ctx.loto.formule);
+  if (attendue == nullptr || std::string_view(attendue) != commande)
+    throw ErreurCommande(LeJeu(ctx.loto.formule) + " n'a pas " + ce + " : choisissez --formule " +
+                         std::string(ReglesDe(jeu).nom));
+}
+
 int ChanceCmd(Contexte& ctx, const Arguments& args) {
   SansArgument(args, "chance");
-  if (ctx.loto.regles().chanceMax == 0)
-    throw ErreurCommande("Le Loto 6/49 n'a pas de numéro chance : choisissez --formule 5/49");
+  SecondDuJeu(ctx, "chance", Formule::Loto549, "de numéro chance");
   const stats::Chances c = stats::Chance(ctx.loto.tirages);
   for (std::size_t v = 1; v < c.sorties.size(); ++v) ctx.out << v << ';' << c.sorties[v] << ';' << c.depuis[v] << '\n';
   return 0;
+}
+
+/// `v;sorties;depuis` for each value of the second pool over its current era.
+int Seconds(Contexte& ctx, const Arguments& args, const char* commande, Formule jeu, const char* ce) {
+  SansArgument(args, commande);
+  SecondDuJeu(ctx, commande, jeu, ce);
+  const stats::Seconds s = stats::Second(ctx.loto.tirages, ctx.loto.regles());
+  for (int v = 1; v <= s.max; ++v)
+    ctx.out << v << ';' << s.sorties[static_cast<std::size_t>(v)] << ';' << s.ecart[static_cast<std::size_t>(v)]
+            << '\n';
+  return 0;
+}
+
+int EtoilesCmd(Contexte& ctx, const Arguments& args) {
+  return Seconds(ctx, args, "etoiles", Formule::EuroMillions, "d'étoiles");
+}
+
+int DreamCmd(Contexte& ctx, const Arguments& args) {
+  return Seconds(ctx, args, "dream", Formule::EuroDreams, "de numéro dream");
 }
 
 /// A number with a decimal point, for other programs to read.
@@ -150,7 +212,7 @@ int HasardCmd(Contexte& ctx, const Arguments& args) {
     ctx.out << nom << ';' << Decimal(t.statistique, 4) << ';' << t.ddl << ';' << Decimal(t.p, 4) << '\n';
   };
   test("frequences", h.frequences);
-  if (h.chance) test("chance", *h.chance);
+  if (h.chance) test(CommandeSecond(ctx.loto.formule), *h.chance);
   ctx.out << "retard;" << h.numeroRetard << ';' << h.retard << ';' << Decimal(h.pRetard, 4) << '\n';
   ctx.out << "verdict;" << h.verdict << '\n';
   return 0;
@@ -159,6 +221,8 @@ int HasardCmd(Contexte& ctx, const Arguments& args) {
 const EnregistreCommande numero{{"numero", "", Numero}};
 const EnregistreCommande hasard{{"hasard", "", HasardCmd}};
 const EnregistreCommande chance{{"chance", "", ChanceCmd}};
+const EnregistreCommande etoiles{{"etoiles", "", EtoilesCmd}};
+const EnregistreCommande dream{{"dream", "", DreamCmd}};
 const EnregistreCommande dizaines{{"dizaines", "", Dizaines}};
 const EnregistreCommande septaines{{"septaines", "", Septaines}};
 const EnregistreCommande finales{{"finales", "", Finales}};

@@ -26,11 +26,14 @@
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
+#include "core/Argent.hpp"
 #include "core/app/Commandes.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
+#include "core/games/ListesGagnants.hpp"
 #include "core/games/Mise.hpp"
+#include "core/games/SurHistorique.hpp"
 #include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
 #include "ui/Dates.hpp"
@@ -501,14 +504,14 @@ void TMainForm::AjouteMiseAuBudget() {
     ui::Services::messages().information(this, QString::fromStdString(refus));
     return;
   }
-  const QString montant = QString::fromStdString(games::TexteCentimes(mise->centimes));
+  const QString montant = QString::fromStdString(TexteCentimes(mise->centimes));
   const QString description = QString::fromStdString(mise->Description());
   if (!ui::Services::messages().okAnnuler(
           this,
           QStringLiteral("Ajouter au budget la dépense « %1 » de %2 € (%3 à %4 €) ?")
               .arg(description, montant,
                    mise->grilles == 1 ? QStringLiteral("1 grille") : QStringLiteral("%1 grilles").arg(mise->grilles),
-                   QString::fromStdString(games::TexteCentimes(mise->prix)))))
+                   QString::fromStdString(TexteCentimes(mise->prix)))))
     return;
   budget::TBudget& fenetre = *fenetres().budget;
   const budget::Journal::Entree r =

@@ -10,23 +10,23 @@ namespace ryx {
 namespace {
 
 constexpr Boules Numeros(int max, int tires) {
-  return {"Numéros", max, tires, 0, false};
+  return {"Numéros", max, tires, 0, false, "N"};
 }
 
 constexpr std::array<Ere, 1> kEres649{{
-    {19760519, Numeros(49, 6), {"Complémentaire", 49, 1, 6, true}},
+    {19760519, Numeros(49, 6), {"Complémentaire", 49, 1, 6, true, "Co"}},
 }};
 constexpr std::array<Ere, 1> kEres549{{
-    {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false}},
+    {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false, "Chance"}},
 }};
 // The stars go from 1 to 9, then 11 from 10/05/2011, then 12 from 27/09/2016.
 constexpr std::array<Ere, 3> kEresEuroMillions{{
-    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false}},
-    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false}},
-    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false}},
+    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false, "E"}},
+    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false, "E"}},
+    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false, "E"}},
 }};
 constexpr std::array<Ere, 1> kEresEuroDreams{{
-    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false}},
+    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false, "Dream"}},
 }};
 
 constexpr unsigned Jours(std::initializer_list<int> jours) {
@@ -57,6 +57,7 @@ constexpr Regles kLoto649{
     .prix = 0,
     .prixDepuis = 0,
     .tableDesGains = false,
+    .grilles = true,
 };
 
 constexpr Regles kLoto549{
@@ -81,6 +82,7 @@ constexpr Regles kLoto549{
     .prix = 220,
     .prixDepuis = 20170306,  // the ranks and the price of 06/03/2017
     .tableDesGains = true,
+    .grilles = true,
 };
 
 constexpr Regles kEuroMillions{
@@ -105,6 +107,7 @@ constexpr Regles kEuroMillions{
     .prix = 250,
     .prixDepuis = 20140204,
     .tableDesGains = true,
+    .grilles = false,
 };
 
 constexpr Regles kEuroDreams{
@@ -129,6 +132,7 @@ constexpr Regles kEuroDreams{
     .prix = 250,
     .prixDepuis = 20231106,
     .tableDesGains = true,
+    .grilles = false,
 };
 
 }  // namespace
@@ -154,10 +158,18 @@ const Ere& EreDu(const Regles& r, std::int32_t date) {
   return *e;
 }
 
+std::string EnteteBoule(const Boules& b, int i) {
+  return std::string(b.colonne) + (b.tires > 1 ? std::to_string(i + 1) : std::string());
+}
+
 std::optional<Formule> FormuleNommee(std::string_view nom) {
   for (Formule f : kFormules)
     if (ReglesDe(f).nom == nom) return f;
   return std::nullopt;
+}
+
+std::string SansGrilles(const Regles& r) {
+  return "Ryx Loto ne construit pas encore de grilles de l'" + std::string(r.loto) + ".";
 }
 
 std::string ChanceHorsBornes(const Regles& r) {

@@ -37,7 +37,13 @@ struct Boules {
   std::size_t place = 0;
   /// The pool's balls are drawn from the main pool, after it (the complementary number).
   bool memeUrne = false;
+  /// The head of its column in the lists of draws: "N" (then "N1", "N2"...), "Co", "Chance",
+  /// "E" ("E1", "E2"), "Dream".
+  std::string_view colonne{};
 };
+
+/// The head of the column of the `i`-th ball (from 0) of pool `b` in the lists of draws.
+std::string EnteteBoule(const Boules& b, int i);
 
 /// The pools a game draws from a date on, until the next era of the game.
 struct Ere {
@@ -89,7 +95,13 @@ struct Regles {
   std::int32_t prixDepuis;
   /// Each draw carries its prize table (the amount paid at each rank): what a grid won is known.
   bool tableDesGains;
+  /// The program builds, reads and checks grids of the game (not yet for the games it only
+  /// keeps the draws and statistics of).
+  bool grilles;
 };
+
+/// What the program says of a command on grids under a game it builds none of.
+std::string SansGrilles(const Regles& r);
 
 const Regles& ReglesDe(Formule f);
 

@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <vector>
 
+#include "core/Argent.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
+#include "core/games/ListesGagnants.hpp"
+#include "core/games/SurHistorique.hpp"
 
 class QFrame;
 class QLabel;

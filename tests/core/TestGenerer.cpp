@@ -73,20 +73,20 @@ TEST(Generer, BalanceTestsOnTheExamples) {
       {{8, 28, 29, 37, 39, 43}, true, false, true},   // sum 184
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(TestParite(c.g), c.parite) << c.g[0] << " " << c.g[5];
-    EXPECT_EQ(TestSomme(c.g), c.somme) << c.g[0] << " " << c.g[5];
-    EXPECT_EQ(TestEcart(c.g), c.ecart) << c.g[0] << " " << c.g[5];
+    EXPECT_EQ(TestParite(c.g, ReglesDe(Formule::Loto649)), c.parite) << c.g[0] << " " << c.g[5];
+    EXPECT_EQ(TestSomme(c.g, ReglesDe(Formule::Loto649)), c.somme) << c.g[0] << " " << c.g[5];
+    EXPECT_EQ(TestEcart(c.g, ReglesDe(Formule::Loto649)), c.ecart) << c.g[0] << " " << c.g[5];
   }
 }
 
 TEST(Generer, NeighbourTestPairsGridPositionsWithTheNextSelectionPlace) {
-  const Sel sel = De({30, 11, 40, 3});                      // places 2, 3, 4: 11, 40, 3
-  EXPECT_TRUE(TestVoisin({10, 20, 25, 33, 45, 46}, sel));   // position 1: 10 = 11 - 1
-  EXPECT_TRUE(TestVoisin({1, 39, 25, 33, 45, 46}, sel));    // position 2: 39 = 40 - 1
-  EXPECT_TRUE(TestVoisin({1, 5, 4, 33, 45, 46}, sel));      // position 3: 4 = 3 + 1
-  EXPECT_FALSE(TestVoisin({11, 20, 25, 33, 45, 46}, sel));  // equal is no neighbour
-  EXPECT_FALSE(TestVoisin({1, 5, 9, 33, 45, 46}, sel));     // places 5 and 6 do not exist
-  EXPECT_FALSE(TestVoisin({1, 5, 9, 33, 45, 46}, Sel{}));
+  const Sel sel = De({30, 11, 40, 3});                                                  // places 2, 3, 4: 11, 40, 3
+  EXPECT_TRUE(TestVoisin({10, 20, 25, 33, 45, 46}, sel, ReglesDe(Formule::Loto649)));   // position 1: 10 = 11 - 1
+  EXPECT_TRUE(TestVoisin({1, 39, 25, 33, 45, 46}, sel, ReglesDe(Formule::Loto649)));    // position 2: 39 = 40 - 1
+  EXPECT_TRUE(TestVoisin({1, 5, 4, 33, 45, 46}, sel, ReglesDe(Formule::Loto649)));      // position 3: 4 = 3 + 1
+  EXPECT_FALSE(TestVoisin({11, 20, 25, 33, 45, 46}, sel, ReglesDe(Formule::Loto649)));  // equal is no neighbour
+  EXPECT_FALSE(TestVoisin({1, 5, 9, 33, 45, 46}, sel, ReglesDe(Formule::Loto649)));     // places 5 and 6 do not exist
+  EXPECT_FALSE(TestVoisin({1, 5, 9, 33, 45, 46}, Sel{}, ReglesDe(Formule::Loto649)));
 }
 
 TEST(Generer, EveryGridPassesTheTestsHoldsTheFavouriteAndTheDate) {
@@ -94,7 +94,7 @@ TEST(Generer, EveryGridPassesTheTestsHoldsTheFavouriteAndTheDate) {
   Sel sel;
   for (int x = 1; x <= 49; ++x) sel.Ajoute(x);
   Hasard h;
-  const Generation r = Generer(*jeu, sel, h, 20240106, 500, {0, 17, 0});
+  const Generation r = Generer(*jeu, sel, h, 20240106, 500, {0, 17, 0}, ReglesDe(Formule::Loto649));
   ASSERT_EQ(r.etat, Generation::Etat::Fait);
   EXPECT_EQ(r.grilles, 500);
   EXPECT_EQ(NombreGrilles(*jeu), 500);
@@ -102,7 +102,7 @@ TEST(Generer, EveryGridPassesTheTestsHoldsTheFavouriteAndTheDate) {
     const TGrilleJeu& g = (*jeu)[static_cast<std::size_t>(i)];
     const Grille n = Numeros(g);
     EXPECT_EQ(g.date, 20240106);
-    EXPECT_TRUE(PasseTests(n, sel));
+    EXPECT_TRUE(PasseTests(n, sel, ReglesDe(Formule::Loto649)));
     EXPECT_NE(std::find(n.begin(), n.end(), 17), n.end());
     EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
     EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), 6u);
@@ -114,8 +114,8 @@ TEST(Generer, SameSeedSameGameAndRepeatedFavouritesPlacedOnce) {
   const Sel sel = De({41, 2, 1, 48, 47, 37, 33, 31, 30, 17, 9, 8, 6, 5, 3, 45, 44, 39, 36, 34, 32, 28, 27, 25, 23});
   Hasard h1, h2;
   h1.etat = h2.etat = 12345;
-  ASSERT_EQ(Generer(*a, sel, h1, 20240106, 200, {30, 30, 45}).etat, Generation::Etat::Fait);
-  ASSERT_EQ(Generer(*b, sel, h2, 20240106, 200, {30, 30, 45}).etat, Generation::Etat::Fait);
+  ASSERT_EQ(Generer(*a, sel, h1, 20240106, 200, {30, 30, 45}, ReglesDe(Formule::Loto649)).etat, Generation::Etat::Fait);
+  ASSERT_EQ(Generer(*b, sel, h2, 20240106, 200, {30, 30, 45}, ReglesDe(Formule::Loto649)).etat, Generation::Etat::Fait);
   EXPECT_EQ(*a, *b);
   for (int i = 0; i < 200; ++i) {
     const Grille n = Numeros((*a)[static_cast<std::size_t>(i)]);
@@ -128,12 +128,14 @@ TEST(Generer, SameSeedSameGameAndRepeatedFavouritesPlacedOnce) {
 TEST(Generer, RefusesTooFewNumbersAndStopsWhenNoGridCanPass) {
   auto jeu = std::make_unique<TableJeu>();
   Hasard h;
-  EXPECT_EQ(Generer(*jeu, De({1, 2, 3, 4}), h, 20240106, 5, {4, 0, 0}).etat, Generation::Etat::TropPeu);
+  EXPECT_EQ(Generer(*jeu, De({1, 2, 3, 4}), h, 20240106, 5, {4, 0, 0}, ReglesDe(Formule::Loto649)).etat,
+            Generation::Etat::TropPeu);
   // Six numbers with the favourites: it runs, but no grid of them can reach the sum.
-  EXPECT_EQ(Generer(*jeu, De({1, 2, 3, 4}), h, 20240106, 5, {7, 8, 0}).etat, Generation::Etat::Abandon);
+  EXPECT_EQ(Generer(*jeu, De({1, 2, 3, 4}), h, 20240106, 5, {7, 8, 0}, ReglesDe(Formule::Loto649)).etat,
+            Generation::Etat::Abandon);
   // Six numbers whose one grid fails the sum test: the builder gives up, keeping nothing.
   auto vide = std::make_unique<TableJeu>();
-  const Generation r = Generer(*vide, De({1, 2, 3, 4, 5, 6}), h, 20240106, 3, {0, 0, 0});
+  const Generation r = Generer(*vide, De({1, 2, 3, 4, 5, 6}), h, 20240106, 3, {0, 0, 0}, ReglesDe(Formule::Loto649));
   EXPECT_EQ(r.etat, Generation::Etat::Abandon);
   EXPECT_EQ(r.grilles, 0);
   EXPECT_EQ(NombreGrilles(*vide), 0);
@@ -188,7 +190,8 @@ TEST(Generer, SameGridsAndStateAsAttemptsMadeOneByOne) {
     Hasard a, b;
     a.etat = b.etat = 987654321u;
     auto jeu = std::make_unique<TableJeu>();
-    ASSERT_EQ(Generer(*jeu, c.sel, a, 20240106, 300, c.favoris).etat, Generation::Etat::Fait);
+    ASSERT_EQ(Generer(*jeu, c.sel, a, 20240106, 300, c.favoris, ReglesDe(Formule::Loto649)).etat,
+              Generation::Etat::Fait);
     Grille depart{};
     int places = 0;
     for (int f : c.favoris)
@@ -197,7 +200,7 @@ TEST(Generer, SameGridsAndStateAsAttemptsMadeOneByOne) {
     for (std::size_t i = 0; i < 300; ++i) {
       Grille g;
       do g = CompleteReference(depart, c.sel, b);
-      while (!PasseTests(g, c.sel));
+      while (!PasseTests(g, c.sel, ReglesDe(Formule::Loto649)));
       ASSERT_EQ(Numeros((*jeu)[i]), g) << c.sel.NbSel << " numbers, favourite " << c.favoris[0] << ", grid " << i;
     }
     EXPECT_EQ(a.etat, b.etat);

@@ -28,7 +28,7 @@ void Ecrit(const std::filesystem::path& p, const std::string& octets) {
 
 std::string Enregistrement(const TGrilleJeu& g) {
   std::string s(kTailleGrille, '\0');
-  EcritGrille(g, reinterpret_cast<unsigned char*>(s.data()));
+  EcritGrille(g, reinterpret_cast<unsigned char*>(s.data()), Formule::Loto649);
   return s;
 }
 
@@ -38,7 +38,7 @@ TEST(TGrilleJeu, TwelveLittleEndianBytesFieldByField) {
   const std::string s = Enregistrement(G(19991225, {3, 8, 12, 25, 31, 40}, {0xAB, 0xCD}));
   const std::string attendu("\xB9\x0A\x31\x01\x03\x08\x0C\x19\x1F\x28\xAB\xCD", 12);
   EXPECT_EQ(s, attendu);
-  EXPECT_EQ(LitGrille(reinterpret_cast<const unsigned char*>(attendu.data())),
+  EXPECT_EQ(LitGrille(reinterpret_cast<const unsigned char*>(attendu.data()), Formule::Loto649),
             G(19991225, {3, 8, 12, 25, 31, 40}, {0xAB, 0xCD}));
 }
 
@@ -50,14 +50,14 @@ TEST(EtatJeu, ThreeGridsSaveAs36BytesAndLoadBackWithTheirReservedBytes) {
   etat->Jeu[2] = G(20240106, {40, 41, 42, 43, 44, 49});
   etat->NomJeu = (d.path() / "a.jeu").string();
   etat->JeuModifie = true;
-  EXPECT_EQ(etat->SauveJeu().etat, Sauvegarde::Etat::Ecrit);
+  EXPECT_EQ(etat->SauveJeu(Formule::Loto649).etat, Sauvegarde::Etat::Ecrit);
   EXPECT_FALSE(etat->JeuModifie);
   EXPECT_EQ(std::filesystem::file_size(d.path() / "a.jeu"), 36u);
 
   auto relu = std::make_unique<EtatJeu>();
   relu->Jeu[5] = G(20000101, {1, 2, 3, 4, 5, 6});
   relu->JeuModifie = true;
-  const LectureJeu l = LitJeu(d.path() / "a.jeu");
+  const LectureJeu l = LitJeu(d.path() / "a.jeu", Formule::Loto649);
   ASSERT_EQ(l.etat, LectureJeu::Etat::Lu);
   EXPECT_TRUE(l.message.empty());
   relu->Adopte(l, etat->NomJeu);
@@ -70,7 +70,7 @@ TEST(EtatJeu, ThreeGridsSaveAs36BytesAndLoadBackWithTheirReservedBytes) {
 
   // Saved again after a change, the reserved bytes of the loaded grid are written back.
   relu->JeuModifie = true;
-  relu->SauveJeu();
+  relu->SauveJeu(Formule::Loto649);
   EXPECT_EQ(LitFichier(d.path() / "a.jeu")->substr(12, 12), Enregistrement(G(20240106, {7, 8, 9, 10, 11, 12}, {1, 2})));
 }
 
@@ -79,9 +79,9 @@ TEST(EtatJeu, EmptyGameSavesAsEmptyFileAndLoadsWithDernierJeuMinusOne) {
   auto etat = std::make_unique<EtatJeu>();
   etat->NomJeu = (d.path() / "vide.jeu").string();
   etat->JeuModifie = true;
-  etat->SauveJeu();
+  etat->SauveJeu(Formule::Loto649);
   EXPECT_EQ(std::filesystem::file_size(d.path() / "vide.jeu"), 0u);
-  const LectureJeu l = LitJeu(d.path() / "vide.jeu");
+  const LectureJeu l = LitJeu(d.path() / "vide.jeu", Formule::Loto649);
   ASSERT_EQ(l.etat, LectureJeu::Etat::Lu);
   etat->Adopte(l, etat->NomJeu);
   EXPECT_EQ(etat->DernierJeu, -1);
@@ -93,11 +93,11 @@ TEST(EtatJeu, SaveWithoutChangesOrNameWritesNothing) {
   auto etat = std::make_unique<EtatJeu>();
   etat->Jeu[0] = G(20240106, {1, 2, 3, 4, 5, 6});
   etat->JeuModifie = true;
-  EXPECT_EQ(etat->SauveJeu().etat, Sauvegarde::Etat::Inchange);  // no name yet
+  EXPECT_EQ(etat->SauveJeu(Formule::Loto649).etat, Sauvegarde::Etat::Inchange);  // no name yet
   EXPECT_TRUE(etat->JeuModifie);
   etat->NomJeu = (d.path() / "b.jeu").string();
   etat->JeuModifie = false;
-  EXPECT_EQ(etat->SauveJeu().etat, Sauvegarde::Etat::Inchange);
+  EXPECT_EQ(etat->SauveJeu(Formule::Loto649).etat, Sauvegarde::Etat::Inchange);
   EXPECT_FALSE(std::filesystem::exists(d.path() / "b.jeu"));
 }
 
@@ -107,7 +107,7 @@ TEST(EtatJeu, FailedSaveSaysWhyKeepsTheChangesAndTheOldFile) {
   etat->Jeu[0] = G(20240106, {1, 2, 3, 4, 5, 6});
   etat->NomJeu = (d.path() / "absent" / "c.jeu").string();
   etat->JeuModifie = true;
-  const Sauvegarde s = etat->SauveJeu();
+  const Sauvegarde s = etat->SauveJeu(Formule::Loto649);
   EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
   EXPECT_FALSE(s.raison.empty());
   EXPECT_TRUE(etat->JeuModifie);
@@ -122,7 +122,7 @@ TEST(EtatJeu, TheProgramsDataFilesAreNeitherReadNorWrittenAsGames) {
     SCOPED_TRACE(nom);
     const auto chemin = d.path() / nom;
     Ecrit(chemin, draws);
-    const LectureJeu lu = LitJeu(chemin);
+    const LectureJeu lu = LitJeu(chemin, Formule::Loto649);
     EXPECT_EQ(lu.etat, LectureJeu::Etat::Refuse);
     EXPECT_NE(lu.message.find("fichier de données de Ryx Loto"), std::string::npos);
 
@@ -130,19 +130,19 @@ TEST(EtatJeu, TheProgramsDataFilesAreNeitherReadNorWrittenAsGames) {
     etat->Jeu[0] = G(20240107, {8, 9, 10, 11, 12, 13});
     etat->NomJeu = chemin.string();
     etat->JeuModifie = true;
-    const Sauvegarde s = etat->SauveJeu();
+    const Sauvegarde s = etat->SauveJeu(Formule::Loto649);
     EXPECT_EQ(s.etat, Sauvegarde::Etat::Echec);
     EXPECT_EQ(s.raison, "c'est un fichier de données de Ryx Loto");
     EXPECT_TRUE(etat->JeuModifie);
     EXPECT_EQ(LitFichier(chemin), draws);
   }
-  EXPECT_EQ(LitJeu(d.path() / "Tirages.jeu").etat, LectureJeu::Etat::Absent);  // only the exact names
+  EXPECT_EQ(LitJeu(d.path() / "Tirages.jeu", Formule::Loto649).etat, LectureJeu::Etat::Absent);  // only the exact names
 }
 
 TEST(LitJeu, MissingFileOrEmptyNameIsAbsent) {
   TempDir d;
-  EXPECT_EQ(LitJeu(d.path() / "rien.jeu").etat, LectureJeu::Etat::Absent);
-  EXPECT_EQ(LitJeu({}).etat, LectureJeu::Etat::Absent);
+  EXPECT_EQ(LitJeu(d.path() / "rien.jeu", Formule::Loto649).etat, LectureJeu::Etat::Absent);
+  EXPECT_EQ(LitJeu({} /*?const std::filesystem::__cxx11::path&*/, Formule::Loto649).etat, LectureJeu::Etat::Absent);
 }
 
 TEST(LitJeu, RefusesFilesThatAreNoGames) {
@@ -159,12 +159,12 @@ TEST(LitJeu, RefusesFilesThatAreNoGames) {
   };
   for (const auto& c : cas) {
     Ecrit(d.path() / c.nom, c.octets);
-    const LectureJeu l = LitJeu(d.path() / c.nom);
+    const LectureJeu l = LitJeu(d.path() / c.nom, Formule::Loto649);
     EXPECT_EQ(l.etat, LectureJeu::Etat::Refuse) << c.nom;
     EXPECT_NE(l.message.find(c.nom), std::string::npos) << l.message;
   }
   std::filesystem::create_directory(d.path() / "dossier.jeu");
-  EXPECT_EQ(LitJeu(d.path() / "dossier.jeu").etat, LectureJeu::Etat::Refuse);
+  EXPECT_EQ(LitJeu(d.path() / "dossier.jeu", Formule::Loto649).etat, LectureJeu::Etat::Refuse);
 }
 
 TEST(LitJeu, MoreThan8000RecordsKeepsTheFirst8000AndSaysSo) {
@@ -172,7 +172,7 @@ TEST(LitJeu, MoreThan8000RecordsKeepsTheFirst8000AndSaysSo) {
   std::string octets;
   for (int i = 0; i < 8003; ++i) octets += Enregistrement(G(20240106, {1, 2, 3, 4, 5, 6 + i % 40}));
   Ecrit(d.path() / "gros.jeu", octets);
-  const LectureJeu l = LitJeu(d.path() / "gros.jeu");
+  const LectureJeu l = LitJeu(d.path() / "gros.jeu", Formule::Loto649);
   ASSERT_EQ(l.etat, LectureJeu::Etat::Lu);
   EXPECT_EQ(l.grilles.size(), 8000u);
   EXPECT_EQ(l.ignores, 3u);
@@ -193,7 +193,7 @@ TEST(NomJeuChoisi, AddsTheExtensionOnlyToAFileNameWithoutOne) {
       {"/home/p/.cache", "/home/p/.cache.jeu"},
       {"", ""},
   };
-  for (const auto& c : cas) EXPECT_EQ(NomJeuChoisi(c.choisi), c.nom) << c.choisi;
+  for (const auto& c : cas) EXPECT_EQ(NomJeuChoisi(c.choisi, Formule::Loto649), c.nom) << c.choisi;
 }
 
 TEST(EtatJeu, RazClearsTheGameTheNameAndTheChanges) {
@@ -215,8 +215,8 @@ TEST(EtatJeu, ChargeJeuKeepsTheCurrentGameWhenTheFileIsRefusedOrMissing) {
   etat->NomJeu = "courant.jeu";
   etat->JeuModifie = true;
   Ecrit(d.path() / "mauvais.jeu", std::string(7, '\x01'));
-  EXPECT_EQ(etat->ChargeJeu((d.path() / "mauvais.jeu").string()).etat, LectureJeu::Etat::Refuse);
-  EXPECT_EQ(etat->ChargeJeu((d.path() / "absent.jeu").string()).etat, LectureJeu::Etat::Absent);
+  EXPECT_EQ(etat->ChargeJeu((d.path() / "mauvais.jeu").string(), Formule::Loto649).etat, LectureJeu::Etat::Refuse);
+  EXPECT_EQ(etat->ChargeJeu((d.path() / "absent.jeu").string(), Formule::Loto649).etat, LectureJeu::Etat::Absent);
   EXPECT_EQ(etat->NomJeu, "courant.jeu");
   EXPECT_TRUE(etat->JeuModifie);
   EXPECT_EQ(NombreGrilles(etat->Jeu), 1);

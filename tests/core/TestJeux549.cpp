@@ -9,6 +9,7 @@
 #include "Selections.hpp"
 #include "TempDir.hpp"
 #include "commun/RecordingCanvas.hpp"
+#include "core/Argent.hpp"
 #include "core/app/Loto.hpp"
 #include "core/draws/Historique.hpp"
 #include "core/games/Brassage.hpp"
@@ -18,7 +19,9 @@
 #include "core/games/Gagnants.hpp"
 #include "core/games/Generer.hpp"
 #include "core/games/ImpJeux.hpp"
+#include "core/games/ListesGagnants.hpp"
 #include "core/games/Reduit.hpp"
+#include "core/games/SurHistorique.hpp"
 
 using namespace ryx;
 using namespace ryx::games;
@@ -124,7 +127,7 @@ TEST(Jeux549, EachCombinationIsPaidTheRanksOfItsEra) {
         continue;
       }
       ASSERT_EQ(lignes.size(), 1u);
-      EXPECT_EQ(lignes[0].Rang(), c.combinaison);
+      EXPECT_EQ(lignes[0].Combinaison(), c.combinaison);
       EXPECT_EQ(TexteRangs(lignes[0].rangs), t == &avant ? c.rangsAvant : c.rangsApres);
     }
   }
@@ -134,7 +137,7 @@ TEST(Jeux549, EachCombinationIsPaidTheRanksOfItsEra) {
 TEST(Jeux549, TheWinnersListShowsTheMatchedNumbersAndTheChance) {
   const TTirage t = Tirage549(20160507, {35, 33, 42, 20, 14}, 4);
   const auto jeu = Jeu({Grille549(20160507, {1, 2, 3, 4, 5}, 7), Grille549(20160507, {14, 20, 33, 40, 41}, 4)});
-  const EnteteGagnants e = Entete(t, Formule::Loto549);
+  const EnteteGagnants e = Entete(t, Formule::Loto549, nullptr);
   const auto lignes = Gagnants(*jeu, t, Formule::Loto549);
   const auto rangee = [&](int r) {
     std::string s;
@@ -167,11 +170,11 @@ TEST(Jeux549, TheHistoryCountsWhatEachDrawGives) {
   const Sel tous = Premiers(49);
   ASSERT_TRUE(SFlash(loto->Jeu, tous, h, 20261216, 300, false, 5));
   DonneChances(loto->Jeu, 300, 0, h);
-  const Historique hist = SurHistorique(loto->Jeu, loto->tirages, Formule::Loto549);
+  const Historique hist = SurHistorique(loto->Jeu, loto->tirages, Formule::Loto549, nullptr);
   std::array<long long, 9> attendu{};
   for (int i = 0; i < NombreTirages(loto->tirages); ++i)
     for (const LigneGagnante& l : Gagnants(loto->Jeu, loto->tirages[static_cast<std::size_t>(i)], Formule::Loto549))
-      ++attendu[static_cast<std::size_t>(l.combinaison)];
+      ++attendu[static_cast<std::size_t>(l.combinaison549)];
   EXPECT_EQ(hist.tirages, 1954);
   EXPECT_EQ(hist.comptes, attendu);
   EXPECT_GT(attendu[8], 0);  // about one pair in eleven wins the chance alone
@@ -287,7 +290,7 @@ TEST(Jeux549, GameFilesKeepTheChanceAndRefuseTheOtherFormula) {
   auto jeu6 = Jeu({});
   (*jeu6)[0].date = 20081004;
   (*jeu6)[0].n = {1, 2, 3, 4, 5, 6};
-  std::string refus = LitOctetsJeu(OctetsJeu(*jeu6), 12, "b.jeu", Formule::Loto549).message;
+  std::string refus = LitOctetsJeu(OctetsJeu(*jeu6, Formule::Loto649), 12, "b.jeu", Formule::Loto549).message;
   EXPECT_EQ(refus, "Le fichier b.jeu est un jeu du Loto 6/49 : choisissez le Loto 6/49 pour l'ouvrir.");
   refus = LitOctetsJeu("n'importe quoi", 14, "c.loto", Formule::Loto549).message;
   EXPECT_EQ(refus, "Le fichier c.loto n'est pas un fichier jeu du Loto 5/49.");
@@ -362,7 +365,7 @@ TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
                                                        "Pour 100\u00a0€ joués : 400\u00a0868\u00a0€ gagnés",
                                                        "1 rang payé sans montant connu (non compté dans les gains)"}));
   // Without the prize tables every rank paid is one without an amount.
-  const Historique sans = SurHistorique(*jeu, deux, Formule::Loto549);
+  const Historique sans = SurHistorique(*jeu, deux, Formule::Loto549, nullptr);
   EXPECT_EQ(sans.gainsCentimes, 0);
   EXPECT_EQ(sans.sansMontant, 7);
 }
@@ -402,7 +405,7 @@ TEST(Jeux549, EachWinnerSaysWhatItWonAndTheDrawWhatTheGameWon) {
   EXPECT_EQ(BilanTirage(e2, {}), "Tirage du 06/03/2017 : le jeu a gagné 0,00\u00a0€.");
 
   // A draw without prize table (typed in the editor): every gain is unknown.
-  const EnteteGagnants sans = Entete(mai, Formule::Loto549);
+  const EnteteGagnants sans = Entete(mai, Formule::Loto549, nullptr);
   EXPECT_EQ(gains(sans, lignes), (std::vector<std::string>{"Gain", "inconnu", "inconnu", "inconnu"}));
   EXPECT_EQ(BilanTirage(sans, lignes),
             "Tirage du 07/05/2016 : le jeu a gagné 0,00\u00a0€, et 4 rangs payés sans montant connu.");

@@ -66,7 +66,7 @@ const std::vector<SauvegardeEssayee>& Sauvegardes() {
        [](Loto& l, const fs::path& d) {
          l.NomJeu = (d / "Samedi.jeu").string();
          l.JeuModifie = true;
-         return l.SauveJeu();
+         return l.SauveJeu(Formule::Loto649);
        }},
       {"budget", kFichierBudget, [](Loto& l) { l.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n"); },
        [](Loto& l, const fs::path& d) { return l.journal.Sauve(d, kFichierBudget); }},
@@ -191,7 +191,8 @@ TEST(PannesEcriture, EveryDataFileThatCannotBeOpenedOrReadIsNamedAndNeverWritten
       {kFichierReglages, [](Loto& l, const fs::path& d) { return l.ChargeIni(d).raison(); }},
       {kFichierBlocNotes, [](Loto& l, const fs::path& d) { return l.blocNotes.Charge(d).raison(); }},
       {kFichierBudget, [](Loto& l, const fs::path& d) { return l.journal.Charge(d, kFichierBudget).raison(); }},
-      {"Samedi.jeu", [](Loto& l, const fs::path& d) { return l.ChargeJeu((d / "Samedi.jeu").string()).message; }},
+      {"Samedi.jeu",
+       [](Loto& l, const fs::path& d) { return l.ChargeJeu((d / "Samedi.jeu").string(), Formule::Loto649).message; }},
   };
   enum class Ou { Open, PremiereLecture, Milieu };
   for (const auto& c : chargements) {
@@ -206,7 +207,7 @@ TEST(PannesEcriture, EveryDataFileThatCannotBeOpenedOrReadIsNamedAndNeverWritten
       ancien.journal.LitTexte(" \r\n1999030001Mise du samedi\r\n");
       ancien.NomJeu = (dir.path() / "Samedi.jeu").string();
       ancien.JeuModifie = true;
-      ASSERT_TRUE(ancien.SauveJeu().ok());
+      ASSERT_TRUE(ancien.SauveJeu(Formule::Loto649).ok());
       for (const auto& s : ancien.SauveTout(dir.path())) ASSERT_TRUE(s.ok());
       const std::string avant = LitFichier(f).value();
 

@@ -18,11 +18,14 @@
 #include "app/TSplash.hpp"
 #include "budget/TBudget.hpp"
 #include "commun/LitFichier.hpp"
+#include "core/Argent.hpp"
 #include "core/draws/Importer.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "core/games/Brassage.hpp"
 #include "core/games/Construction.hpp"
 #include "core/games/Gagnants.hpp"
+#include "core/games/ListesGagnants.hpp"
+#include "core/games/SurHistorique.hpp"
 #include "draws/TDatestir.hpp"
 #include "draws/TTirages.hpp"
 #include "games/DialoguesJeux.hpp"
@@ -284,7 +287,8 @@ class TestCaptures : public QObject {
     fenetres().gagnants->InitTirages(loto.tirages);
     Montre(fenetres().gagnants, "jeux-gagnants-tirages", QSize(451, 268));
     const ryx::TTirage& dernier = loto.tirages[static_cast<std::size_t>(ryx::NombreTirages(loto.tirages) - 1)];
-    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier), ryx::games::Gagnants(loto.Jeu, dernier));
+    fenetres().gagnants->InitGagnants(ryx::games::Entete(dernier, ryx::Formule::Loto649, nullptr),
+                                      ryx::games::Gagnants(loto.Jeu, dernier, ryx::Formule::Loto649));
     Montre(fenetres().gagnants, "jeux-gagnants", QSize(451, 268));
   }
 

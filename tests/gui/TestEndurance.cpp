@@ -89,7 +89,7 @@ void EcritTablesPleines(const QString& dossier, const QString& jeu) {
     const auto n = Numeros<6>(h);
     games::PoseGrille((*table)[static_cast<std::size_t>(i)], Date(QDate(2026, 12, 12).addDays(i % 60)), n);
   }
-  QVERIFY(EcritFichier(jeu.toStdString(), games::OctetsJeu(*table)));
+  QVERIFY(EcritFichier(jeu.toStdString(), games::OctetsJeu(*table, Formule::Loto649)));
 
   auto journal = std::make_unique<budget::Journal>();
   for (int annee = kPremiereAnneeBudget; annee < kPremiereAnneeBudget + kAnneesBudget; ++annee)
@@ -208,7 +208,7 @@ class TestEndurance : public QObject {
     // A game without changes is in its file as it was in the table (an export may have been
     // written over a game that the player named with the export's extension).
     if (!jeuModifie && !nomJeu.empty() && !QString::fromStdString(nomJeu).endsWith(QStringLiteral(".csv"))) {
-      const games::LectureJeu lu = games::LitJeu(nomJeu);
+      const games::LectureJeu lu = games::LitJeu(nomJeu, Formule::Loto649);
       QVERIFY2(static_cast<int>(lu.grilles.size()) == grilles,
                qPrintable(QStringLiteral("%1 : %2 grilles lues sur %3 (%4)")
                               .arg(QString::fromStdString(nomJeu))

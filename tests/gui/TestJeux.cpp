@@ -402,7 +402,8 @@ class TestJeux : public QObject {
     jeu[0].date = 19991225;
     jeu[0].n = {3, 8, 12, 25, 31, 40};
     jeu[1] = jeu[0];
-    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("a.jeu")).toStdString(), games::OctetsJeu(jeu)));
+    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("a.jeu")).toStdString(),
+                         games::OctetsJeu(jeu, Formule::Loto649)));
     QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("mauvais.jeu")).toStdString(), std::string(13, '\x01')));
     services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("a.jeu"));
     main().bouton(app::Commande::OuvrirJeu)->click();
@@ -1165,7 +1166,8 @@ class TestJeux : public QObject {
     games::TableJeu six{};
     six[0].date = 19991225;
     six[0].n = {3, 8, 12, 25, 31, 40};
-    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("ancien.jeu")).toStdString(), games::OctetsJeu(six)));
+    QVERIFY(EcritFichier(dossier_->filePath(QStringLiteral("ancien.jeu")).toStdString(),
+                         games::OctetsJeu(six, Formule::Loto649)));
     services_->fichiers->ouvertures << dossier_->filePath(QStringLiteral("ancien.jeu"));
     main().action(app::Commande::OuvrirJeu)->trigger();
     QCOMPARE(services_->fichiers->filtres.value(1), QStringList{QStringLiteral("Fichiers jeu du Loto 5/49 (*.loto)")});

@@ -41,8 +41,7 @@ struct Construction {
 /// built); `amorce` seeds the generator; the build fills the game with grids of the formula
 /// `r`, and under 5/49 then gives them their N° Chance from the same generator.
 Construction Construit(const Commande& c, TableJeu& jeu, const Sel& sel, Hasard& hasard,
-                       const std::function<bool()>& vide, const std::function<void()>& amorce,
-                       const Regles& r = ReglesDe(Formule::Loto649));
+                       const std::function<bool()>& vide, const std::function<void()>& amorce, const Regles& r);
 
 /// How many grids the build of `c` on the selection `sel` will make: the number asked (generation,
 /// flash), one per triple of the selection up to 8000 (shuffle), the shipped cover's (reduced

@@ -58,12 +58,12 @@ void EditeurJeux::Relit(TableJeu& jeu, std::int32_t date) {
 
 std::string EditeurJeux::Cellule(int r, int colonne) const {
   static const char* const entetes[] = {"", "N1", "N2", "N3", "N4", "N5", "N6"};
-  const bool f549 = formule_ == Formule::Loto549;
-  if (r == 0) return f549 && colonne == 6 ? "Chance" : entetes[colonne];
+  const bool chance = ReglesDe(formule_).chanceMax > 0;
+  if (r == 0) return chance && colonne == 6 ? "Chance" : entetes[colonne];
   const Ligne& l = ligne(r);
   if (colonne == 0) return l.numero ? std::to_string(r) : std::string();
   if (!l.grille()) return {};
-  if (f549 && colonne == 6) return std::to_string(l.chance);
+  if (chance && colonne == 6) return std::to_string(l.chance);
   return std::to_string(l.n[static_cast<std::size_t>(colonne - 1)]);
 }
 
@@ -71,7 +71,7 @@ bool EditeurJeux::Selectionne(int r, Grille& champs) {
   const Ligne* l = Choisit(r);
   if (!l) return false;
   for (std::size_t i = 0; i < 6; ++i) champs[i] = l->n[i];
-  if (formule_ == Formule::Loto549) champs[5] = l->chance;
+  if (ReglesDe(formule_).chanceMax > 0) champs[5] = l->chance;
   return true;
 }
 
@@ -92,8 +92,9 @@ EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   else
     std::sort(a.begin(), a.begin() + 5);
   if (std::adjacent_find(a.begin(), a.begin() + numeros) != a.begin() + numeros) return Validation::Identiques;
-  const int chance = formule_ == Formule::Loto549 ? champs[5] : 0;
-  if (formule_ == Formule::Loto549 && (chance < 1 || chance > regles.chanceMax)) return Validation::ChanceHorsBornes;
+  const int chance = ReglesDe(formule_).chanceMax > 0 ? champs[5] : 0;
+  if (ReglesDe(formule_).chanceMax > 0 && (chance < 1 || chance > regles.chanceMax))
+    return Validation::ChanceHorsBornes;
   Ligne* l = Cible();
   if (!l) return Validation::Pleine;
   if (!l->grille()) l->reserve = {};  // a new grid

@@ -54,15 +54,24 @@ LectureJeu LitJeu(const std::filesystem::path& chemin, Formule f) {
 
 LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom, Formule f) {
   const bool jeu549 = octets.starts_with(kEnteteJeu549);
-  if (f == Formule::Loto649 && jeu549) return Refus(JeuAutreFormule(nom, Formule::Loto549));
-  if (f == Formule::Loto549 && taille > 0) {
-    if (!jeu549) {
-      if (LitOctetsJeu(octets, taille, nom, Formule::Loto649).etat == LectureJeu::Etat::Lu)
-        return Refus(JeuAutreFormule(nom, Formule::Loto649));
-      return Refus("Le fichier " + nom + " n'est pas un fichier jeu du Loto 5/49.");
-    }
-    octets.remove_prefix(kEnteteJeu549.size());
-    taille -= kEnteteJeu549.size();
+  switch (f) {
+    case Formule::Loto649:
+      if (jeu549) return Refus(JeuAutreFormule(nom, Formule::Loto549));
+      break;
+    case Formule::Loto549:
+      if (taille == 0) break;
+      if (!jeu549) {
+        if (LitOctetsJeu(octets, taille, nom, Formule::Loto649).etat == LectureJeu::Etat::Lu)
+          return Refus(JeuAutreFormule(nom, Formule::Loto649));
+        return Refus("Le fichier " + nom + " n'est pas un fichier jeu du Loto 5/49.");
+      }
+      octets.remove_prefix(kEnteteJeu549.size());
+      taille -= kEnteteJeu549.size();
+      break;
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return Refus("Ryx Loto ne construit pas encore de jeu de l'" + std::string(ReglesDe(f).loto) + " : le fichier " +
+                   nom + " n'est pas ouvert.");
   }
   const Regles& regles = ReglesDe(f);
   if (taille % kTailleGrille != 0)
@@ -76,9 +85,9 @@ LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const st
     if (g.vide()) break;  // the game ends at its first free slot
     if (!GrilleValide(g, regles))
       return Refus("Le fichier " + nom + " n'est pas un fichier jeu valide : la grille " + std::to_string(i + 1) +
-                   (f == Formule::Loto549 ? " a un numéro hors de 1 à 49, deux numéros identiques ou un N° Chance "
-                                            "hors de 1 à 10."
-                                          : " a un numéro hors de 1 à 49 ou deux numéros identiques."));
+                   (regles.chanceMax > 0 ? " a un numéro hors de 1 à 49, deux numéros identiques ou un N° Chance "
+                                           "hors de 1 à 10."
+                                         : " a un numéro hors de 1 à 49 ou deux numéros identiques."));
     r.grilles.push_back(g);
   }
   r.ignores = taille / kTailleGrille - static_cast<std::uintmax_t>(r.lus);

@@ -31,14 +31,13 @@ struct LectureJeu {
 /// under 5/49), that holds a grid with a number outside 1..49 or twice the same number (or,
 /// under 5/49, a N° Chance outside 1..10), or that is a game of the other formula, is `Refuse`.
 /// A file of more than 8000 records gives its first 8000 and says so.
-LectureJeu LitJeu(const std::filesystem::path& chemin, Formule f = Formule::Loto649);
+LectureJeu LitJeu(const std::filesystem::path& chemin, Formule f);
 /// The same on the first bytes of a file of `taille` bytes named `nom` (for the messages).
-LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom,
-                        Formule f = Formule::Loto649);
+LectureJeu LitOctetsJeu(std::string_view octets, std::uintmax_t taille, const std::string& nom, Formule f);
 
 /// "Enregistrer sous": the path chosen in the dialog, with the formula's extension (".jeu",
 /// ".loto") added when its file name has no extension (a dot in a folder name does not count).
-std::string NomJeuChoisi(const std::string& choisi, Formule f = Formule::Loto649);
+std::string NomJeuChoisi(const std::string& choisi, Formule f);
 
 /// The current game: the 8000-slot table, the name of its file and whether it has changes.
 struct EtatJeu {
@@ -56,11 +55,11 @@ struct EtatJeu {
   /// Reads the game file `nom` and, when it is a game, makes it the current one (without any
   /// question: the windows ask whether to save the current game between the two steps).
   /// Returns what the reading gave; the current game is untouched unless it is `Lu`.
-  LectureJeu ChargeJeu(const std::string& nom, Formule f = Formule::Loto649);
+  LectureJeu ChargeJeu(const std::string& nom, Formule f);
   /// Writes the game, of the formula `f`, into `NomJeu` when it has changes: a temporary file
   /// renamed over the old one, so a failed save leaves the old file whole and `JeuModifie` set.
   /// Nothing happens (`Inchange`) for a game without changes or without a name.
-  Sauvegarde SauveJeu(Formule f = Formule::Loto649);
+  Sauvegarde SauveJeu(Formule f);
 };
 
 }  // namespace ryx::games

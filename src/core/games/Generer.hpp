@@ -12,14 +12,14 @@ namespace ryx::games {
 
 /// The balance tests of a completed, sorted grid of the formula `r` (six numbers, or five and
 /// a 0): the bounds are the formula's (`Regles::equilibre`).
-bool TestParite(const Grille& g, const Regles& r = ReglesDe(Formule::Loto649));  // 6/49: 2, 3 or 4 even numbers
-bool TestSomme(const Grille& g, const Regles& r = ReglesDe(Formule::Loto649));   // 6/49: sum 123 to 183
+bool TestParite(const Grille& g, const Regles& r);  // 6/49: 2, 3 or 4 even numbers
+bool TestSomme(const Grille& g, const Regles& r);   // 6/49: sum 123 to 183
 /// Some tens group 1-9, 10-19 ... 40-49 holds none of the grid's numbers.
-bool TestEcart(const Grille& g, const Regles& r = ReglesDe(Formule::Loto649));
+bool TestEcart(const Grille& g, const Regles& r);
 /// Some position i of 1 .. numbers - 1 holds a number one more or one less than the (i + 1)-th
 /// number of the selection; a place beyond the selection's end never matches.
-bool TestVoisin(const Grille& g, const Sel& sel, const Regles& r = ReglesDe(Formule::Loto649));
-bool PasseTests(const Grille& g, const Sel& sel, const Regles& r = ReglesDe(Formule::Loto649));
+bool TestVoisin(const Grille& g, const Sel& sel, const Regles& r);
+bool PasseTests(const Grille& g, const Sel& sel, const Regles& r);
 
 /// The same four tests on a grid of K numbers held as bits (bit x for number x, the grid taken
 /// sorted), prepared once for a selection: the builder runs them on every attempt.
@@ -86,6 +86,6 @@ extern const char* const kGenerationAbandonnee;
 /// written (`TropPeu`); after `kMaxEssais` failed attempts at one grid the builder stops,
 /// keeping the grids made. The N° Chance of 5/49 grids is given afterwards (`DonneChances`).
 Generation Generer(TableJeu& jeu, const Sel& sel, Hasard& hasard, std::int32_t date, int nombre,
-                   const std::array<int, 3>& favoris, const Regles& r = ReglesDe(Formule::Loto649));
+                   const std::array<int, 3>& favoris, const Regles& r);
 
 }  // namespace ryx::games

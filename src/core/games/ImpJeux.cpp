@@ -23,7 +23,7 @@ std::string TexteGrille(const TGrilleJeu& g, Formule f) {
     if (i > 0) s += ",  ";
     s += std::to_string(g.n[i]);
   }
-  if (f == Formule::Loto549) s += "  + " + std::to_string(g.chance);
+  if (ReglesDe(f).chanceMax > 0) s += "  + " + std::to_string(g.chance);
   return s;
 }
 

@@ -1,8 +1,11 @@
 #include "core/games/Mise.hpp"
 
+#include "core/Argent.hpp"
 #include "core/draws/TTirage.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
+#include "core/games/ListesGagnants.hpp"
+#include "core/games/SurHistorique.hpp"
 
 namespace ryx::games {
 

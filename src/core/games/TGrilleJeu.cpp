@@ -10,7 +10,7 @@ void EcritGrille(const TGrilleJeu& g, unsigned char* octets, Formule f) {
   const auto d = static_cast<std::uint32_t>(g.date);
   for (std::size_t i = 0; i < 4; ++i) octets[i] = static_cast<unsigned char>((d >> (8 * i)) & 0xFF);
   for (std::size_t i = 0; i < g.n.size(); ++i) octets[4 + i] = g.n[i];
-  if (f == Formule::Loto549) octets[9] = g.chance;
+  if (ReglesDe(f).chanceMax > 0) octets[9] = g.chance;
   octets[10] = g.reserve[0];
   octets[11] = g.reserve[1];
 }
@@ -21,7 +21,7 @@ TGrilleJeu LitGrille(const unsigned char* octets, Formule f) {
   for (std::size_t i = 0; i < 4; ++i) d |= static_cast<std::uint32_t>(octets[i]) << (8 * i);
   g.date = static_cast<std::int32_t>(d);
   for (std::size_t i = 0; i < g.n.size(); ++i) g.n[i] = octets[4 + i];
-  if (f == Formule::Loto549) {
+  if (ReglesDe(f).chanceMax > 0) {
     g.chance = g.n[5];
     g.n[5] = 0;
   }
@@ -41,7 +41,7 @@ void VideJeu(TableJeu& jeu) {
 
 std::string OctetsJeu(const TableJeu& jeu, Formule f) {
   const auto n = static_cast<std::size_t>(NombreGrilles(jeu));
-  const std::size_t entete = f == Formule::Loto549 ? kEnteteJeu549.size() : 0;
+  const std::size_t entete = ReglesDe(f).chanceMax > 0 ? kEnteteJeu549.size() : 0;
   std::string octets(entete + n * kTailleGrille, '\0');
   octets.replace(0, entete, kEnteteJeu549.substr(0, entete));
   auto* p = reinterpret_cast<unsigned char*>(octets.data() + entete);
@@ -53,7 +53,7 @@ std::string LigneGrille(const TGrilleJeu& g, Formule f) {
   const auto numeros = static_cast<std::size_t>(ReglesDe(f).numeros);
   std::string s = std::to_string(g.date);
   for (std::size_t i = 0; i < numeros; ++i) s += ';' + std::to_string(g.n[i]);
-  if (f == Formule::Loto549) s += ';' + std::to_string(g.chance);
+  if (ReglesDe(f).chanceMax > 0) s += ';' + std::to_string(g.chance);
   return s;
 }
 

@@ -42,8 +42,8 @@ static_assert(kEnteteJeu549.size() == kTailleGrille);
 
 /// Little-endian, field by field: the same 12 bytes on every machine. Under 5/49 the tenth byte
 /// holds the N° Chance.
-void EcritGrille(const TGrilleJeu& g, unsigned char* octets, Formule f = Formule::Loto649);
-TGrilleJeu LitGrille(const unsigned char* octets, Formule f = Formule::Loto649);
+void EcritGrille(const TGrilleJeu& g, unsigned char* octets, Formule f);
+TGrilleJeu LitGrille(const unsigned char* octets, Formule f);
 
 /// The number of grids: the slots before the first free one.
 int NombreGrilles(const TableJeu& jeu);
@@ -54,11 +54,11 @@ std::string ResumeJeu(int grilles);
 /// inherits the reserved bytes of a grid that was read before.
 void VideJeu(TableJeu& jeu);
 /// The bytes of a game file: the grids, 12 bytes each, in slot order (after the header under 5/49).
-std::string OctetsJeu(const TableJeu& jeu, Formule f = Formule::Loto649);
+std::string OctetsJeu(const TableJeu& jeu, Formule f);
 
 /// A grid as the command-line tool prints it: "yyyymmdd;N1;...;N6", or under 5/49
 /// "yyyymmdd;N1;...;N5;C".
-std::string LigneGrille(const TGrilleJeu& g, Formule f = Formule::Loto649);
+std::string LigneGrille(const TGrilleJeu& g, Formule f);
 
 /// Puts a grid's numbers into a slot with its date; the reserved bytes and the N° Chance become 0.
 void PoseGrille(TGrilleJeu& slot, std::int32_t date, const Grille& g);

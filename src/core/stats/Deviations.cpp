@@ -14,16 +14,16 @@ constexpr int kPixelsPas = 20;
 Deviation VNumero(const Tirages& table, const Reglages& reglages, int x) {
   Deviation d;
   d.numero = x;
-  const int parTirage = Comptes(reglages);
+  const int parTirage = Comptes(reglages), max = NumerosMax(reglages);
   d.nbValeurs = ParcourtNumero(table, parTirage, x, [&](int i, int h, bool, int k) {
-    if (k >= 0) d.valeurs[static_cast<std::size_t>(k)] = h - Attendu(i, parTirage);
+    if (k >= 0) d.valeurs[static_cast<std::size_t>(k)] = h - Attendu(i, parTirage, max);
   });
   d.tirages = IndexDernier(table) + 1;
   return d;
 }
 
-int Attendu(int i, int k) {
-  return static_cast<int>(std::nearbyint(static_cast<double>(i * k) * (1.0 / 49)));
+int Attendu(int i, int k, int numerosMax) {
+  return static_cast<int>(std::nearbyint(static_cast<double>(i * k) * (1.0 / numerosMax)));
 }
 
 int MaxAbsolu(const Serie& valeurs) {

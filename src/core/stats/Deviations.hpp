@@ -16,11 +16,16 @@ struct Deviation {
   int nbValeurs = 0;  // slots filled: 60 from 61 draws on, the rest staying 0 in a shorter history
 };
 
-/// The deviations of number x (1..49).
+/// The deviations of number x (1 to the game's last number).
 Deviation VNumero(const Tirages& table, const Reglages& reglages, int x);
 
-/// The expected count after slot i with k outputs a draw: i × k × (1/49) to the nearest integer.
-int Attendu(int i, int k);
+/// The expected count after slot i with k outputs a draw from a pool of `numerosMax` numbers:
+/// i × k × (1/numerosMax) to the nearest integer.
+int Attendu(int i, int k, int numerosMax);
+/// The same from the Lotos' 49 numbers.
+inline int Attendu(int i, int k) {
+  return Attendu(i, k, 49);
+}
 
 /// M: the greatest absolute deviation of the series.
 int MaxAbsolu(const Serie& valeurs);

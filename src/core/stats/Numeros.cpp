@@ -1,5 +1,6 @@
 #include "core/stats/Numeros.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/stats/Plage.hpp"
@@ -8,14 +9,15 @@ namespace ryx::stats {
 
 ComptesNumeros Numero(const Tirages& table, const Reglages& reglages) {
   ComptesNumeros comptes{};
-  const int dernier = IndexDernier(table);
+  const int dernier = IndexDernier(table), parTirage = Comptes(reglages), max = NumerosMax(reglages);
   for (int i = 0; i <= dernier; ++i)
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], Comptes(reglages))) ++comptes[n];
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], parTirage, max)) ++comptes[n];
   return comptes;
 }
 
-void CasesNumeros::Init(const ComptesNumeros& comptes) {
-  for (int k = 1; k <= kMaxNumero; ++k) {
+void CasesNumeros::Init(const ComptesNumeros& comptes, int numeros) {
+  nombre = std::clamp(numeros, 0, kNumeroMaxJeux);
+  for (int k = 1; k <= nombre; ++k) {
     numero[k] = k;
     compte[k] = comptes[k];
   }
@@ -26,8 +28,8 @@ namespace {
 
 template <class Avant>
 void TriEchange(CasesNumeros& c, Avant avant) {
-  for (int i = 1; i < kMaxNumero; ++i)
-    for (int j = i + 1; j <= kMaxNumero; ++j)
+  for (int i = 1; i < c.nombre; ++i)
+    for (int j = i + 1; j <= c.nombre; ++j)
       if (avant(j, i)) {
         std::swap(c.numero[i], c.numero[j]);
         std::swap(c.compte[i], c.compte[j]);

@@ -13,9 +13,12 @@ Periodes Sorties(const Tirages& table, const Reglages& reglages) {
   p.dernier = IndexDernier(table);
   // Only draws of the table are read: a period longer than the history is the whole history.
   p.premier = reglages.Periode > 0 ? std::max(p.dernier - reglages.Periode + 1, 0) : 0;
+  p.numerosMax = NumerosMax(reglages);
+  const int parTirage = Comptes(reglages);
   for (int i = p.premier; i <= p.dernier; ++i)
-    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], Comptes(reglages))) ++p.compte[n];
-  p.tropLongue = std::any_of(p.compte.begin() + 1, p.compte.end(), [](int c) { return c > kSortiesMax; });
+    for (int n : SortiesDe(table[static_cast<std::size_t>(i)], parTirage, p.numerosMax)) ++p.compte[n];
+  p.tropLongue =
+      std::any_of(p.compte.begin() + 1, p.compte.begin() + p.numerosMax + 1, [](int c) { return c > kSortiesMax; });
   p.caption = "Sorties par périodes";
   // The period between its first and its last draw's dates.
   if (p.dernier >= 0)
@@ -39,7 +42,7 @@ int Colonne(int compte) {
 std::array<int, kSortiesMax + 1> Hauteurs(const Periodes& p) {
   std::array<int, kSortiesMax + 1> h{};
   if (p.dernier < 0) return h;  // no draw, no distribution
-  for (int n = 1; n <= kMaxNumero; ++n)
+  for (int n = 1; n <= p.numerosMax; ++n)
     if (p.compte[n] >= 0 && p.compte[n] <= kSortiesMax) ++h[static_cast<std::size_t>(p.compte[n])];
   return h;
 }
@@ -74,7 +77,7 @@ void Gauss(Canvas& c, const Periodes& p) {
   if (p.dernier < 0) return;  // no draw, no distribution: not 49 numbers piled up in column 0
   const int dy = Decalage(p);
   std::array<int, kSortiesMax + 1> hauteur{};
-  for (int n = 1; n <= kMaxNumero; ++n) {
+  for (int n = 1; n <= p.numerosMax; ++n) {
     const int compte = p.compte[n];
     if (compte < 0 || compte > kSortiesMax) continue;  // a period too long has no column for it
     ++hauteur[compte];

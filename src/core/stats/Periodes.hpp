@@ -15,7 +15,8 @@ inline constexpr const char* kPeriodeTropLongue = "Période trop longue";
 
 /// The outputs of each number over the last period of draws.
 struct Periodes {
-  ComptesNumeros compte{};  // by number 1..49
+  ComptesNumeros compte{};  // by number 1..numerosMax
+  int numerosMax = 49;      // the game's last number: the numbers the distribution shows
   int premier = 0;          // slots of the first and latest draws of the period
   int dernier = -1;         //   (-1: an empty table, no period)
   bool tropLongue = false;  // a count above 17: the window does not open
@@ -44,7 +45,7 @@ TaillePeriodes Taille(const Periodes& p);
 /// 0 to 17, and a row of the scale for each number of the tallest column (16 at least).
 void Axes(Canvas& c, const Periodes& p);
 
-/// Every number written in the column of its count, the numbers of one count stacked upward
+/// Every number of the game's pool written in the column of its count, the numbers of one count stacked upward
 /// in increasing order, 15 pixels apart. Nothing for an empty table.
 void Gauss(Canvas& c, const Periodes& p);
 

@@ -30,14 +30,16 @@ Portrait PNumero(const Tirages& table, const Reglages& reglages, int x) {
   const int dernier = IndexDernier(table);
   p.tirages = dernier + 1;
   p.numeros = ReglesDe(reglages.formule).numeros;
+  p.numerosMax = NumerosMax(reglages);
   if (dernier >= 0) p.date = DateTexte(table[static_cast<std::size_t>(dernier)].date);
   p.ecart = std::min(absence, kEcartMax);
   return p;
 }
 
-int Theoriques(int tirages, int numeros) {
-  if (numeros != 6) return static_cast<int>(std::nearbyint(tirages * numeros / 49.0));
-  return static_cast<int>(std::nearbyint(tirages * 0.122449));
+int Theoriques(int tirages, int numeros, int numerosMax) {
+  // The Loto 6/49 has always shown its share rounded to six digits, and keeps it.
+  if (numeros == 6 && numerosMax == 49) return static_cast<int>(std::nearbyint(tirages * 0.122449));
+  return static_cast<int>(std::nearbyint(tirages * numeros / static_cast<double>(numerosMax)));
 }
 
 Serie Echelle(const Portrait& p) {
@@ -61,7 +63,7 @@ void Axes(Canvas& c, const Portrait& p) {
   texte(50, 380, "Sorties : ", std::to_string(p.sorties));
   texte(50, 400, "Absences : ", Milliers(p.absences()));
   texte(50, 420, "Écart : ", std::to_string(p.ecart));
-  texte(200, 380, "Nombre de sorties théoriques : ", std::to_string(Theoriques(p.tirages, p.numeros)));
+  texte(200, 380, "Nombre de sorties théoriques : ", std::to_string(Theoriques(p.tirages, p.numeros, p.numerosMax)));
   texte(200, 400, "Plus longue série : ", std::to_string(p.plusLongueSerie));
   texte(200, 420, "Plus longue absence : ", std::to_string(p.plusLongueAbsence));
   texte(440, 380, "Total des tirages : ", Milliers(p.tirages));

@@ -14,6 +14,7 @@ struct Portrait {
   int numero = 1;
   int tirages = 0;            // T, the draws of the history
   int numeros = 6;            // the numbers of a draw of the formula: 6, or 5 under 5/49
+  int numerosMax = 49;        // the game's last number
   std::string date;           // dd/mm/yyyy of the latest draw; empty for an empty table
   Serie valeurs{};            // x's cumulative outputs at each draw of the graph; valeurs[59] is the latest
   int nbValeurs = 0;          // slots filled: 60 from 61 draws on, the rest staying 0 in a shorter history
@@ -25,12 +26,17 @@ struct Portrait {
   int absences() const { return tirages - sorties; }
 };
 
-/// Everything the portrait window shows for number x (1..49).
+/// Everything the portrait window shows for number x (1 to the game's last number).
 Portrait PNumero(const Tirages& table, const Reglages& reglages, int x);
 
-/// "Nombre de sorties théoriques": T × 0.122449 (6/49) to the nearest integer, halves to even; with five
-/// numbers a draw (5/49), T × 5 / 49 likewise.
-int Theoriques(int tirages, int numeros = 6);
+/// "Nombre de sorties théoriques": T × k / N to the nearest integer, halves to even, for k
+/// numbers a draw from a pool of N (T × 5 / 50 under EuroMillions, T × 6 / 40 under EuroDreams);
+/// six of 49 (6/49) keep their T × 0.122449.
+int Theoriques(int tirages, int numeros, int numerosMax);
+/// The same from the Lotos' 49 numbers.
+inline int Theoriques(int tirages, int numeros = 6) {
+  return Theoriques(tirages, numeros, 49);
+}
 
 /// The bar heights: the latest draw 290 pixels, 20 pixels fewer for each output fewer;
 /// empty slots stay 0.

@@ -1,5 +1,6 @@
 #include "core/stats/Presences.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -12,20 +13,20 @@ namespace {
 
 constexpr int kGroupesMax = 10;
 
-/// The group of each number 1..49 in one partition, looked up rather than divided.
-using TableGroupes = std::array<std::uint8_t, kMaxNumero + 1>;
+/// The group of each number 1..50 in one partition, looked up rather than divided.
+using TableGroupes = std::array<std::uint8_t, kNumeroMaxJeux + 1>;
 
 template <class Groupe>
 constexpr TableGroupes Groupes(Groupe groupe) {
   TableGroupes t{};
-  for (int n = 1; n <= kMaxNumero; ++n) t[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(groupe(n));
+  for (int n = 1; n <= kNumeroMaxJeux; ++n) t[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(groupe(n));
   return t;
 }
 
 /// The groups that a draw's outputs fall in, as bits.
-unsigned Vus(const TTirage& t, int comptes, const TableGroupes& groupe) {
+unsigned Vus(const TTirage& t, int comptes, int max, const TableGroupes& groupe) {
   unsigned vus = 0;
-  for (int n : SortiesDe(t, comptes)) vus |= 1u << groupe[static_cast<std::size_t>(n)];
+  for (int n : SortiesDe(t, comptes, max)) vus |= 1u << groupe[static_cast<std::size_t>(n)];
   return vus;
 }
 
@@ -37,14 +38,15 @@ constexpr std::array<std::uint64_t, 16> kEtale = [] {
   return t;
 }();
 
-/// Counts, for each group of a partition of 1..49, the draws that hold it (a draw with several
+/// Counts, for each group of a partition of the pool, the draws that hold it (a draw with several
 /// outputs in one group counts once) and how long ago it was last seen.
-Presences Compte(const Tirages& table, int comptes, int groupes, const TableGroupes& groupe) {
+Presences Compte(const Tirages& table, const Reglages& reglages, int groupes, const TableGroupes& groupe) {
+  const int comptes = Comptes(reglages), max = NumerosMax(reglages);
   const int dernier = IndexDernier(table);
   // 16-bit counters, four groups a word: 8000 draws fit.
   std::array<std::uint64_t, 3> compteurs{};
   for (int i = 0; i <= dernier; ++i) {
-    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, groupe);
+    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, max, groupe);
     for (std::size_t m = 0; m < compteurs.size(); ++m) compteurs[m] += kEtale[(vus >> (4 * m)) & 0xF];
   }
   // Draws since each group: back from the latest draw until every group is found.
@@ -52,7 +54,7 @@ Presences Compte(const Tirages& table, int comptes, int groupes, const TableGrou
   const unsigned tous = (1u << groupes) - 1;
   unsigned trouves = 0;
   for (int i = dernier; i >= 0 && trouves != tous; --i) {
-    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, groupe);
+    const unsigned vus = Vus(table[static_cast<std::size_t>(i)], comptes, max, groupe);
     for (unsigned nouveaux = vus & ~trouves; nouveaux != 0; nouveaux &= nouveaux - 1)
       depuis[static_cast<std::size_t>(std::countr_zero(nouveaux))] = dernier - i;
     trouves |= vus;
@@ -76,22 +78,29 @@ constexpr TableGroupes kFinales = Groupes([](int n) { return n % 10; });
 }  // namespace
 
 Presences Dizaine(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, Comptes(reglages), 5, kDizaines);
+  const int max = NumerosMax(reglages);
+  Presences p = Compte(table, reglages, kDizaines[static_cast<std::size_t>(max)] + 1, kDizaines);
   p.coin = "Dizaines";
   for (std::size_t g = 0; g < p.lignes.size(); ++g) p.lignes[g].libelle = "Dizaine " + std::to_string(g);
+  p.lignes.back().courte = max % 10 != 9;
   return p;
 }
 
 Presences Septaine(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, Comptes(reglages), 7, kSeptaines);
+  const int max = NumerosMax(reglages);
+  Presences p = Compte(table, reglages, kSeptaines[static_cast<std::size_t>(max)] + 1, kSeptaines);
   p.coin = "Septaines";
-  for (std::size_t g = 0; g < p.lignes.size(); ++g)
-    p.lignes[g].libelle = "Septaine " + std::to_string(7 * g + 1) + "-" + std::to_string(7 * g + 7);
+  for (std::size_t g = 0; g < p.lignes.size(); ++g) {
+    const int premier = 7 * static_cast<int>(g) + 1, dernier = std::min(premier + 6, max);
+    p.lignes[g].libelle =
+        "Septaine " + std::to_string(premier) + (dernier > premier ? "-" + std::to_string(dernier) : std::string());
+  }
+  p.lignes.back().courte = max % 7 != 0;
   return p;
 }
 
 Presences Finale(const Tirages& table, const Reglages& reglages) {
-  Presences p = Compte(table, Comptes(reglages), 10, kFinales);
+  Presences p = Compte(table, reglages, 10, kFinales);
   p.coin = "Finales";
   for (std::size_t g = 0; g < p.lignes.size(); ++g) p.lignes[g].libelle = "Finale " + std::to_string(g);
   return p;

@@ -38,14 +38,14 @@ constexpr std::uint64_t Bit(int i) {
   return std::uint64_t{1} << i;
 }
 
-/// For each number 1..49, read from tables rather than shifted, which keeps the walk short:
+/// For each number 1..50, read from tables rather than shifted, which keeps the walk short:
 /// its bits for its ten and its final, and its one in its ten's and its final's nibble.
 struct BitsNumero {
   std::uint64_t dizaine = 0, finale = 0, dansDizaine = 0, dansFinale = 0;
 };
-constexpr std::array<BitsNumero, kMaxNumero + 1> kBits = [] {
-  std::array<BitsNumero, kMaxNumero + 1> t{};
-  for (int n = 1; n <= kMaxNumero; ++n)
+constexpr std::array<BitsNumero, kNumeroMaxJeux + 1> kBits = [] {
+  std::array<BitsNumero, kNumeroMaxJeux + 1> t{};
+  for (int n = 1; n <= kNumeroMaxJeux; ++n)
     t[static_cast<std::size_t>(n)] = {Bit(n / 10), Bit(n % 10), Bit(4 * (n / 10)), Bit(4 * (n % 10))};
   return t;
 }();
@@ -70,16 +70,18 @@ std::uint64_t Exactement(std::uint64_t comptes, std::uint64_t combien) {
 }  // namespace
 
 Retards Retardataires(const Tirages& table, const Reglages& reglages) {
-  Attente<kMaxNumero + 1> numeros;
-  Attente<5> dizaines;
+  Attente<kNumeroMaxJeux + 1> numeros;
+  // Six tens: 50 is a ten of its own under EuroMillions (never seen under the other games).
+  Attente<6> dizaines;
   Attente<10> finales;
-  Attente<5, 4> dizainesDoubles, dizainesTriples;
+  Attente<6, 4> dizainesDoubles, dizainesTriples;
   Attente<10, 4> finalesDoubles, finalesTriples;
-  const int dernier = IndexDernier(table);
+  const int dernier = IndexDernier(table), comptes = Comptes(reglages), max = NumerosMax(reglages);
+  const int numerosTirage = ReglesDe(reglages.formule).numeros;
   for (int i = dernier, c = 0; i >= 0; --i, ++c) {
     const TTirage& t = table[static_cast<std::size_t>(i)];
     std::uint64_t n = 0, d = 0, f = 0;
-    for (int x : SortiesDe(t, Comptes(reglages))) {
+    for (int x : SortiesDe(t, comptes, max)) {
       const BitsNumero& b = kBits[static_cast<std::size_t>(x)];
       n |= Bit(x);
       d |= b.dizaine;
@@ -88,14 +90,14 @@ Retards Retardataires(const Tirages& table, const Reglages& reglages) {
     numeros.Vus(n, c);
     dizaines.Vus(d, c);
     finales.Vus(f, c);
-    // Doubles and triples are counted on the six numbers alone, never the complementary one.
+    // Doubles and triples are counted on the draw's numbers alone, never the complementary one.
     std::uint64_t parDizaine = 0, parFinale = 0;
-    for (int x : SortiesDe(t, kPlacesNumeros)) {
+    for (int x : SortiesDe(t, numerosTirage, max)) {
       parDizaine += kBits[static_cast<std::size_t>(x)].dansDizaine;
       parFinale += kBits[static_cast<std::size_t>(x)].dansFinale;
     }
-    dizainesDoubles.Vus(Exactement<5>(parDizaine, 2), c);
-    dizainesTriples.Vus(Exactement<5>(parDizaine, 3), c);
+    dizainesDoubles.Vus(Exactement<6>(parDizaine, 2), c);
+    dizainesTriples.Vus(Exactement<6>(parDizaine, 3), c);
     finalesDoubles.Vus(Exactement<10>(parFinale, 2), c);
     finalesTriples.Vus(Exactement<10>(parFinale, 3), c);
   }

@@ -9,7 +9,7 @@ namespace ryx::stats {
 
 /// The element that has waited longest in one category, and for how many draws.
 struct Retard {
-  int element = 0;  // a number, a ten 0..4 or a final digit 0..9
+  int element = 0;  // a number, a ten 0..4 (0..5 when 50 stands alone) or a final digit 0..9
   int retard = 0;   // 0 when it came out in the latest draw
 };
 
@@ -29,9 +29,10 @@ inline constexpr const char* kLibellesRetards[kLignesRetards] = {
 
 using Retards = std::array<Retard, kLignesRetards>;
 
-/// Walks back from the latest draw down to the oldest one. Numbers, tens and finals follow
-/// `Complementaire`; a ten or final counts as double (triple) only in a draw with exactly two
-/// (three) of its six numbers in it, the complementary one never taking part. Among equal
+/// Walks back from the latest draw down to the oldest one, over the game's pool. Numbers, tens
+/// and finals follow `Complementaire`; a ten or final counts as double (triple) only in a draw
+/// with exactly two (three) of its numbers in it, the complementary number and the second pool
+/// never taking part. Among equal
 /// lateness the smallest element wins; with nothing late, element 0 and lateness 0.
 Retards Retardataires(const Tirages& table, const Reglages& reglages);
 

@@ -57,6 +57,7 @@ constexpr Regles kLoto649{
     .prix = 0,
     .prixDepuis = 0,
     .tableDesGains = false,
+    .grilles = true,
 };
 
 constexpr Regles kLoto549{
@@ -81,6 +82,7 @@ constexpr Regles kLoto549{
     .prix = 220,
     .prixDepuis = 20170306,  // the ranks and the price of 06/03/2017
     .tableDesGains = true,
+    .grilles = true,
 };
 
 constexpr Regles kEuroMillions{
@@ -105,6 +107,7 @@ constexpr Regles kEuroMillions{
     .prix = 250,
     .prixDepuis = 20140204,
     .tableDesGains = true,
+    .grilles = false,
 };
 
 constexpr Regles kEuroDreams{
@@ -129,6 +132,7 @@ constexpr Regles kEuroDreams{
     .prix = 250,
     .prixDepuis = 20231106,
     .tableDesGains = true,
+    .grilles = false,
 };
 
 }  // namespace

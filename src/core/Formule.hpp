@@ -89,6 +89,9 @@ struct Regles {
   std::int32_t prixDepuis;
   /// Each draw carries its prize table (the amount paid at each rank): what a grid won is known.
   bool tableDesGains;
+  /// The program builds, edits, checks and files grids of the game: the game commands (game
+  /// files, the game editor, the builders, the winning grids) are the game's.
+  bool grilles = false;
 };
 
 const Regles& ReglesDe(Formule f);

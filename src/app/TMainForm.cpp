@@ -15,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -53,7 +54,7 @@ constexpr const char* kSujetAide = "sujetAide";
 /// taken are added to `prises`.
 std::string TexteFormule(const Regles& r, std::string& prises) {
   std::string texte(r.libelle);
-  const auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  const auto majuscule = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
   std::size_t debut = 0;
   for (std::size_t i = 0; i + r.nom.size() <= texte.size(); ++i) {
     std::size_t k = 0;
@@ -65,7 +66,8 @@ std::string TexteFormule(const Regles& r, std::string& prises) {
   }
   for (std::size_t i = debut; i < texte.size(); ++i) {
     const char c = texte[i];
-    if (((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) && prises.find(c) == std::string::npos) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((std::isupper(u) || std::isdigit(u)) && prises.find(c) == std::string::npos) {
       prises += c;
       texte.insert(i, 1, '&');
       break;
@@ -252,14 +254,21 @@ void TMainForm::CreeMenus() {
   // One radio item per game, after the options.
   for (Menu& m : menus)
     if (m.formules) {
-      std::string prises = "F";  // "&Fixer les options..."
-      for (Formule f : kFormules)
+      // The Alt letters of the menu's other items are not taken again.
+      std::string prises;
+      for (const Article& a : m.articles)
+        if (const std::size_t et = a.texte.find('&'); et + 1 < a.texte.size())
+          prises += static_cast<char>(std::toupper(static_cast<unsigned char>(a.texte[et + 1])));
+      bool premier = true;
+      for (Formule f : kFormules) {
         m.articles.push_back({.commande = CommandeFormule(f),
                               .texte = TexteFormule(ReglesDe(f), prises),
                               .indication = IndicationFormule(f),
                               .action = fait([this, f] { ChoisitFormule(f); }),
-                              .separateurAvant = f == kFormules.front(),
+                              .separateurAvant = premier,
                               .choixFormule = true});
+        premier = false;
+      }
     }
   auto* formules = new QActionGroup(this);
   formules->setExclusive(true);

@@ -366,6 +366,7 @@ class TestCaptures : public ryx::test::GuiTestBase {
     for (ryx::Formule f : ryx::kFormules) {
       QVERIFY(fenetres().mainForm->ChoisitFormule(f));
       const QString nom = QString::fromUtf8(ryx::ReglesDe(f).nom).replace(QLatin1Char('/'), QLatin1Char('-'));
+      QCoreApplication::processEvents();  // the status bar laid out for the game's name
       Capture(fenetres().mainForm, "principale-" + nom);
       fenetres().numeros->ChoisitFormule(f);
       ryx::stats::ComptesNumeros comptes{};

@@ -1,6 +1,6 @@
-// The two Lotos in the windows: the choice in the Options menu, what the main window says of
-// it, the draws editor, the statistics and the games of today's Loto, and the 6/49 data left as
-// they were.
+// The games in the windows: the choice in the Options menu, what the main window says of it,
+// the grid of each game's numbers, the draws editor, the statistics and the games of today's Loto, and the 6/49 data
+// left as they were.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -499,6 +499,16 @@ class TestFormules : public ryx::test::GuiTestBase {
     QVERIFY(main().action(CommandeFormule(f))->isChecked());
     for (int n = 1; n <= kNumeroMaxJeux; ++n) QCOMPARE(fenetres().loto->etiquette(n)->isVisible(), n <= numeros);
     QCOMPARE(main().action(Commande::NouveauJeu)->isEnabled(), grilles);
+
+    // Back to the 6/49 Loto: its grid of 49 as it always was, its commands usable again.
+    main().action(Commande::Formule649)->trigger();
+    TLoto& retour = *fenetres().loto;
+    for (int n = 1; n <= kNumeroMaxJeux; ++n) QCOMPARE(retour.etiquette(n)->isVisible(), n <= 49);
+    QCOMPARE(retour.etiquette(40)->pos(), QPoint(92, 4));
+    QCOMPARE(retour.etiquette(49)->pos(), QPoint(92, 202));
+    QCOMPARE(retour.etiquette(1)->parentWidget()->width(), 118);
+    QVERIFY(main().action(Commande::NouveauJeu)->isEnabled());
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto"));
   }
 };
 

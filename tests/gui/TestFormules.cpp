@@ -1,6 +1,6 @@
 // The games in the windows: the choice in the Options menu, what the main window says of it,
-// the grid of each game's numbers, the draws editor, the statistics and the games of today's Loto, and the 6/49 data
-// left as they were.
+// the grid of each game's numbers, the draws editor, the statistics and the games of today's
+// Loto, and the 6/49 data left as they were.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "core/app/Loto.hpp"
 #include "core/draws/Historique.hpp"
 #include "ui/Dates.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
@@ -30,9 +31,9 @@ void ChargeHistorique(QWidget* parent, Loto& l, const QString& dossier, const st
   // Never over a draws file, whatever it holds, nor over draws the table has.
   if (draws::FichierTiragesPresent(rep, l.formule) || NombreTirages(l.tirages) > 0) {
     ui::Services::messages().information(
-        parent, QStringLiteral("Le dossier %1 a déjà un fichier de tirages du %2 : l'historique officiel ne le "
+        parent, QStringLiteral("Le dossier %1 a déjà un fichier de tirages %2 : l'historique officiel ne le "
                                "remplace pas.")
-                    .arg(QDir::toNativeSeparators(dossier), QString::fromUtf8(l.regles().loto)));
+                    .arg(QDir::toNativeSeparators(dossier), ui::DuJeu(l.formule)));
     return;
   }
   const draws::ResultatImport r =

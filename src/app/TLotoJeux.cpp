@@ -17,6 +17,7 @@
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
 #include "ui/GrilleNumeros.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
@@ -32,8 +33,7 @@ QString FiltreJeu(Formule f) {
     case Formule::Loto549:
     case Formule::EuroMillions:
     case Formule::EuroDreams:
-      return QStringLiteral("Fichiers jeu du %1 (*%2)")
-          .arg(QString::fromUtf8(r.loto), QString::fromUtf8(r.extensionJeu));
+      return QStringLiteral("Fichiers jeu %1 (*%2)").arg(ui::DuJeu(f), QString::fromUtf8(r.extensionJeu));
   }
   return {};
 }

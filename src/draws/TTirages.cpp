@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/Dates.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::draws {
@@ -81,8 +82,7 @@ void TTirages::ChoisitFormule(Formule f) {
   etiquette(6)->move(champ(6)->x() - 6 - (chance ? etiquette(6)->width() : 34), etiquette(5)->y() + (chance ? 0 : 24));
   grille()->setColumnHidden(7, chance);
   grille()->setColumnWidth(8, chance ? 60 : 40);
-  setWindowTitle(chance ? QStringLiteral("Tirages du %1").arg(QString::fromUtf8(ReglesDe(f).loto))
-                        : QStringLiteral("Tirages"));
+  setWindowTitle(chance ? QStringLiteral("Tirages %1").arg(ui::DuJeu(f)) : QStringLiteral("Tirages"));
 }
 
 void TTirages::Informe(const QString& texte) {

@@ -7,6 +7,7 @@
 
 #include "core/draws/TTirage.hpp"
 #include "ui/Dates.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::games {
@@ -65,8 +66,7 @@ void TJeux::ChoisitFormule(Formule f) {
   // The longer label ends before its field; "N6" sits under "N4" and "N5".
   chance->move(avecChance ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
   grille()->setColumnWidth(6, avecChance ? 56 : 48);
-  setWindowTitle(avecChance ? QStringLiteral("Jeux du %1").arg(QString::fromUtf8(ReglesDe(f).loto))
-                            : QStringLiteral("Jeux"));
+  setWindowTitle(avecChance ? QStringLiteral("Jeux %1").arg(ui::DuJeu(f)) : QStringLiteral("Jeux"));
   ToutRevoir();
 }
 

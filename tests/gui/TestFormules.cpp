@@ -370,6 +370,33 @@ class TestFormules : public ryx::test::GuiTestBase {
     QCOMPARE(Lit(Fichier("Tirages.trg")), std::string());
   }
 
+  // The official history is never loaded over a game's draws file; the message names the game
+  // as a sentence does.
+  void theHistoryIsRefusedOverEachGamesFileNamingIt_data() {
+    QTest::addColumn<int>("jeu");  // its place in kFormules
+    QTest::addColumn<QString>("jeuNomme");
+    QTest::newRow("Loto 6/49") << 0 << "du Loto 6/49";
+    QTest::newRow("Loto 5/49") << 1 << "du Loto 5/49";
+    QTest::newRow("EuroMillions") << 2 << "de l'EuroMillions";
+    QTest::newRow("EuroDreams") << 3 << "de l'EuroDreams";
+  }
+  void theHistoryIsRefusedOverEachGamesFileNamingIt() {
+    QFETCH(int, jeu);
+    QFETCH(QString, jeuNomme);
+    const Formule f = kFormules[static_cast<std::size_t>(jeu)];
+    QVERIFY(EcritFichier(Fichier(ReglesDe(f).fichierTirages).toStdString(), ""));
+    Demarre();
+    main().action(CommandeFormule(f))->trigger();
+    QCOMPARE(loto().formule, f);
+    services_->messages->textes.clear();
+    main().action(Commande::ChargerHistorique)->trigger();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY2(
+        services_->messages->textes[0].contains(
+            QStringLiteral("déjà un fichier de tirages %1 : l'historique officiel ne le remplace pas").arg(jeuNomme)),
+        qPrintable(services_->messages->textes[0]));
+  }
+
   // Each game is chosen in the menu "Options", by its Alt letter or by clicks: the caption and
   // the status bar name it, the grid shows its numbers, the commands of games whose grids the
   // program does not know yet are greyed, and the choice comes back at the next start.

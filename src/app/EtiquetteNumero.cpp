@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "core/Contraste.hpp"
+#include "ui/GrilleNumeros.hpp"
 
 namespace ryx::app {
 
@@ -43,7 +44,7 @@ void EtiquetteNumero::setChoisi(bool choisi) {
 }
 
 EtiquetteNumero* EtiquetteNumero::Voisine(int numero) const {
-  if (numero < 1 || numero > 49 || !parentWidget()) return nullptr;
+  if (numero < 1 || numero > numerosMax_ || !parentWidget()) return nullptr;
   return parentWidget()->findChild<EtiquetteNumero*>(QStringLiteral("numero%1").arg(numero),
                                                      Qt::FindDirectChildrenOnly);
 }
@@ -65,28 +66,28 @@ void EtiquetteNumero::mousePressEvent(QMouseEvent* e) {
 
 void EtiquetteNumero::keyPressEvent(QKeyEvent* e) {
   // The arrows follow the grid: a column per tens, the units going down.
-  int voisin = 0;
+  ui::PlaceGrille p = ui::PlaceNumero(numero_, numerosMax_);
   switch (e->key()) {
     case Qt::Key_Space:
       emit clicked(numero_);
       return;
     case Qt::Key_Up:
-      voisin = numero_ % 10 == 0 ? 0 : numero_ - 1;
+      --p.ligne;
       break;
     case Qt::Key_Down:
-      voisin = numero_ % 10 == 9 ? 0 : numero_ + 1;
+      ++p.ligne;
       break;
     case Qt::Key_Left:
-      voisin = numero_ - 10;
+      --p.colonne;
       break;
     case Qt::Key_Right:
-      voisin = numero_ + 10;
+      ++p.colonne;
       break;
     default:
       QLabel::keyPressEvent(e);
       return;
   }
-  if (EtiquetteNumero* v = Voisine(voisin)) v->setFocus(Qt::OtherFocusReason);
+  if (EtiquetteNumero* v = Voisine(ui::NumeroEn(p, numerosMax_))) v->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ryx::app

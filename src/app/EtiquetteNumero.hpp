@@ -13,6 +13,8 @@ class EtiquetteNumero : public QLabel {
   EtiquetteNumero(int numero, QWidget* parent);
 
   int numero() const { return numero_; }
+  /// The game's numbers go from 1 to `numerosMax`: the arrows move within their grid.
+  void setNumerosMax(int numerosMax) { numerosMax_ = numerosMax; }
   bool choisi() const { return choisi_; }
   void setChoisi(bool choisi);
 
@@ -29,6 +31,7 @@ class EtiquetteNumero : public QLabel {
   EtiquetteNumero* Voisine(int numero) const;
 
   int numero_;
+  int numerosMax_ = 0;
   bool choisi_ = true;
 };
 

@@ -36,7 +36,7 @@ class TLoto : public QWidget {
   void ModifSel(int n);
   /// Paints the labels: blue for the selected numbers, white for the others.
   void Affsel();
-  /// The label of number n (1..49).
+  /// The label of number n (1 to the game's largest number; hidden past it).
   EtiquetteNumero* etiquette(int n) const { return etiquettes_[static_cast<std::size_t>(n)]; }
   /// "&Sélectionner numéros": the computed selection, shown at once. A selection the player
   /// made by hand is replaced only once he said so; false when he kept it.
@@ -128,12 +128,16 @@ class TLoto : public QWidget {
   /// "Enregistrer le jeu ?", with the file's name between « » when the game has one.
   QString QuestionEnregistrer() const;
   void CreeEtiquettes();
+  /// Lays the grid of numbers out for the game shown, when it is not yet.
+  void DisposeGrille();
   void AfficheNom();
   void Amorce();
   void Historique();
 
   ryx::Loto loto_;
-  std::array<EtiquetteNumero*, 50> etiquettes_{};
+  std::array<EtiquetteNumero*, kNumeroMaxJeux + 1> etiquettes_{};
+  /// The grid of numbers is laid out for the numbers 1 to this.
+  int grilleMax_ = 0;
   QLabel* compteSelection_ = nullptr;
   /// The player touched the selection by hand since it was last computed.
   bool selectionALaMain_ = false;

@@ -19,6 +19,8 @@
 #include "games/DialoguesJeux.hpp"
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
+#include "ui/GrilleNumeros.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::app {
@@ -27,8 +29,16 @@ namespace {
 
 /// What the file dialogs propose: each Loto's games in their own files.
 QString FiltreJeu(Formule f) {
-  return f == Formule::Loto549 ? QStringLiteral("Fichiers jeu du Loto 5/49 (*.loto)")
-                               : QStringLiteral("Fichiers jeu (*.jeu)");
+  const Regles& r = ReglesDe(f);
+  switch (f) {
+    case Formule::Loto649:  // the files of the 6/49 program, as it named them
+      return QStringLiteral("Fichiers jeu (*%1)").arg(QString::fromUtf8(r.extensionJeu));
+    case Formule::Loto549:
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return QStringLiteral("Fichiers jeu %1 (*%2)").arg(ui::DuJeu(f), QString::fromUtf8(r.extensionJeu));
+  }
+  return {};
 }
 
 std::filesystem::path Chemin(const QString& fichier) {
@@ -52,9 +62,9 @@ void TLoto::CreeEtiquettes() {
   QPalette blanc = panneau->palette();
   blanc.setColor(QPalette::Window, Qt::white);
   panneau->setPalette(blanc);
-  for (int n = 1; n <= kMaxNumero; ++n) {
+  // A label for every number of any game; the game shown lays out its own (DisposeGrille).
+  for (int n = 1; n <= kNumeroMaxJeux; ++n) {
     auto* e = new EtiquetteNumero(n, panneau);
-    e->setGeometry(4 + 22 * (n / 10), 4 + 22 * (n % 10), 20, 20);
     connect(e, &EtiquetteNumero::clicked, this, &TLoto::ModifSel);
     etiquettes_[static_cast<std::size_t>(n)] = e;
   }
@@ -64,6 +74,21 @@ void TLoto::CreeEtiquettes() {
   Affsel();
 }
 
+void TLoto::DisposeGrille() {
+  const int max = loto_.regles().numerosMax;
+  if (max == grilleMax_) return;
+  grilleMax_ = max;
+  QWidget* panneau = etiquettes_[1]->parentWidget();
+  panneau->resize(8 + 22 * ui::ColonnesGrille(max), panneau->height());
+  for (int n = 1; n <= kNumeroMaxJeux; ++n) {
+    EtiquetteNumero* e = etiquettes_[static_cast<std::size_t>(n)];
+    const ui::PlaceGrille p = ui::PlaceNumero(n, max);
+    e->setGeometry(4 + 22 * p.colonne, 4 + 22 * p.ligne, 20, 20);
+    e->setNumerosMax(max);
+    e->setVisible(n <= max);
+  }
+}
+
 void TLoto::ModifSel(int n) {
   loto_.sel.ModifSel(n);
   selectionALaMain_ = true;
@@ -71,7 +96,9 @@ void TLoto::ModifSel(int n) {
 }
 
 void TLoto::Affsel() {
-  for (int n = 1; n <= kMaxNumero; ++n) etiquettes_[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
+  DisposeGrille();
+  for (int n = 1; n <= loto_.regles().numerosMax; ++n)
+    etiquettes_[static_cast<std::size_t>(n)]->setChoisi(loto_.sel.Contient(n));
   compteSelection_->setText(Texte(games::ResumeSelection(loto_.sel.NbSel)));
   emit selectionChangee(loto_.sel.NbSel);
 }
@@ -343,14 +370,14 @@ void TLoto::GrGagnants() {
 void TLoto::Historique() {
   const games::Historique h = games::SurHistorique(loto_.Jeu, loto_.tirages, loto_.formule, &loto_.rapports);
   // Under 5/49 the rows are combinations, whose "C" is said once.
-  const QString note = loto_.formule == Formule::Loto549 ? QStringLiteral(" (C : le N° Chance)") : QString();
+  const QString note = loto_.regles().chanceMax > 0 ? QStringLiteral(" (C : le N° Chance)") : QString();
   QString texte = QStringLiteral("Le jeu sur les %1 tirages de l'historique%2 :")
                       .arg(QString::fromStdString(Milliers(h.tirages)))
                       .arg(note);
   const auto lignes = games::LignesHistorique(loto_.formule);
   for (std::size_t r = 0; r < lignes.size(); ++r)
     texte += QStringLiteral("\n%1 : %2 fois").arg(QString::fromUtf8(lignes[r])).arg(h.comptes[r]);
-  if (loto_.formule == Formule::Loto549) {
+  if (loto_.regles().tableDesGains) {
     texte += QStringLiteral("\n");
     for (const std::string& l : games::LignesArgent(h)) texte += QStringLiteral("\n") + QString::fromStdString(l);
   }

@@ -28,6 +28,7 @@ void Montre(Fenetre* fenetre, const Donnees&... donnees) {
 }  // namespace
 
 void TLoto::Numero() {
+  fenetres().numeros->ChoisitFormule(loto_.formule);
   Montre(fenetres().numeros, stats::Numero(loto_.tirages, loto_));
 }
 void TLoto::Dizaine() {

@@ -15,28 +15,27 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <chrono>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/ChangementJeu.hpp"
+#include "app/Donnees.hpp"
 #include "app/Fenetres.hpp"
+#include "app/MiseAuBudget.hpp"
+#include "app/OffreHistorique.hpp"
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
 #include "budget/TBudget.hpp"
 #include "core/Argent.hpp"
 #include "core/app/Commandes.hpp"
-#include "core/draws/Historique.hpp"
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
-#include "core/games/ListesGagnants.hpp"
-#include "core/games/Mise.hpp"
-#include "core/games/SurHistorique.hpp"
 #include "core/games/TGrilleJeu.hpp"
 #include "ui/Boutons.hpp"
-#include "ui/Dates.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
 #include "utilitaires/TBlocnotes.hpp"
@@ -48,8 +47,67 @@
 namespace ryx::app {
 
 namespace {
+
 constexpr const char* kSujetAide = "sujetAide";
+
+/// The game's radio item: its label, with the Alt letter on the first capital or digit of its
+/// name that no item above it took ("Loto &6/49", "&EuroMillions", "Euro&Dreams"). The letters
+/// taken are added to `prises`.
+std::string TexteFormule(const Regles& r, std::string& prises) {
+  std::string texte(r.libelle);
+  const auto majuscule = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i + r.nom.size() <= texte.size(); ++i) {
+    std::size_t k = 0;
+    while (k < r.nom.size() && majuscule(texte[i + k]) == majuscule(r.nom[k])) ++k;
+    if (k == r.nom.size()) {
+      debut = i;
+      break;
+    }
+  }
+  for (std::size_t i = debut; i < texte.size(); ++i) {
+    const char c = texte[i];
+    const auto u = static_cast<unsigned char>(c);
+    if ((std::isupper(u) || std::isdigit(u)) && prises.find(c) == std::string::npos) {
+      prises += c;
+      texte.insert(i, 1, '&');
+      break;
+    }
+  }
+  return texte;
 }
+
+/// The status bar's hint on the game's radio item.
+std::string IndicationFormule(Formule f) {
+  switch (f) {
+    case Formule::Loto649:
+      return "Le Loto à six numéros et numéro complémentaire, de 1976 à 2008";
+    case Formule::Loto549:
+      return "Le Loto à cinq numéros et numéro chance, depuis 2008";
+    case Formule::EuroMillions:
+      return "L'EuroMillions, à cinq numéros et deux étoiles, depuis 2004";
+    case Formule::EuroDreams:
+      return "L'EuroDreams, à six numéros et un numéro dream, depuis 2023";
+  }
+  return {};
+}
+
+/// The caption of the program under game `f`: the 6/49 program keeps its own, the others name
+/// their game.
+QString LegendeProgramme(Formule f) {
+  switch (f) {
+    case Formule::Loto649:
+      return QStringLiteral("Ryx Loto");
+    case Formule::Loto549:
+      return QStringLiteral("Ryx Loto 5/49");
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      return QStringLiteral("Ryx Loto %1").arg(QString::fromUtf8(ReglesDe(f).loto));
+  }
+  return {};
+}
+
+}  // namespace
 
 TMainForm::TMainForm() {
   setWindowTitle(QStringLiteral("Ryx Loto"));
@@ -83,8 +141,8 @@ void TMainForm::CreeMenus() {
   };
   struct Article {
     Commande commande;
-    const char* texte;
-    const char* indication;  // the status bar's hint
+    std::string texte;
+    std::string indication;  // the status bar's hint
     Fait action;
     Disponibilite groupe = Disponibilite::Toujours;
     bool ouvreJeu = false;  // once done, a game is open, even without grids
@@ -96,14 +154,15 @@ void TMainForm::CreeMenus() {
     const char* titre;
     int sujetAide;  // the help topic F1 opens on the open menu
     std::vector<Article> articles;
+    bool formules = false;  // the radio items of the games follow the articles
   };
   using enum Commande;
-  const std::vector<Menu> menus = {
+  std::vector<Menu> menus = {
       {"&Fichier",
        3,
-       {{NouveauJeu, "&Nouveau jeu", "Nouveau jeu", [this] { return loto_->NouveauJeu(); }, Disponibilite::Toujours,
+       {{NouveauJeu, "&Nouveau jeu", "Nouveau jeu", [this] { return loto_->NouveauJeu(); }, Disponibilite::Grillable,
          true},
-        {OuvrirJeu, "&Ouvrir...", "Ouvrir un jeu", [this] { return loto_->Ouvrir(); }, Disponibilite::Toujours, false,
+        {OuvrirJeu, "&Ouvrir...", "Ouvrir un jeu", [this] { return loto_->Ouvrir(); }, Disponibilite::Grillable, false,
          true},
         {EnregistrerJeu, "&Enregistrer", "Enregistrer le jeu en cours", fait([this] { loto_->SauveJeu(); }),
          Disponibilite::Enregistrement},
@@ -158,7 +217,7 @@ void TMainForm::CreeMenus() {
         {MiseAuBudget, "&Mise au budget", "Ajouter la mise du jeu au journal du budget (Loto 5/49)",
          fait([this] { AjouteMiseAuBudget(); }), Disponibilite::Grilles},
         {SelectionnerNumeros, "&Sélectionner numéros", "Sélectionner un jeu",
-         [this] { return loto_->SelectionNumeros(); }},
+         [this] { return loto_->SelectionNumeros(); }, Disponibilite::Grillable},
         {GenererGrilles, "Gé&nérer grilles", "Générer les grilles", [this] { return loto_->Generer(); },
          Disponibilite::Construction},
         {Brassage, "&Brassage à garantie 3", "Brassage avec garantie 3", [this] { return loto_->Brassage(); },
@@ -166,7 +225,7 @@ void TMainForm::CreeMenus() {
         // The same guarantee with far fewer grids: covering designs mapped onto the selection.
         {BrassageReduit, "Brassage ré&duit à garantie 3", "Brassage avec garantie 3, en peu de grilles",
          [this] { return loto_->BrassageReduit(); }, Disponibilite::Construction},
-        {SystemeFlash, "Système &flash", "Système flash", [this] { return loto_->SFlash(); }},
+        {SystemeFlash, "Système &flash", "Système flash", [this] { return loto_->SFlash(); }, Disponibilite::Grillable},
         {VerifierGarantie, "&Vérifier la garantie 3",
          "Compter les triplets de la sélection qu'aucune grille du jeu ne contient",
          fait([this] { loto_->VerifieGarantie(); }), Disponibilite::Grilles}}},
@@ -176,25 +235,8 @@ void TMainForm::CreeMenus() {
         {ImprimerJournal, "&Imprimer journal", "Imprimer le journal", fait([] { fenetres().budget->Imprimer(); })}}},
       {"&Options",
        8,
-       {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })},
-        {Formule649,
-         "Loto &6/49 (1976-2008)",
-         "Le Loto à six numéros et numéro complémentaire, de 1976 à 2008",
-         fait([this] { ChoisitFormule(Formule::Loto649); }),
-         Disponibilite::Toujours,
-         false,
-         true,
-         {},
-         true},
-        {Formule549,
-         "Loto &5/49 + N° Chance (depuis 2008)",
-         "Le Loto à cinq numéros et numéro chance, depuis 2008",
-         fait([this] { ChoisitFormule(Formule::Loto549); }),
-         Disponibilite::Toujours,
-         false,
-         false,
-         {},
-         true}}},
+       {{FixerOptions, "&Fixer les options...", "Fixer les options", fait([this] { loto_->Fixer(); })}},
+       true},
       {"&Utilitaires",
        9,
        {{Calendrier, "&Calendrier", "Calendrier", fait([] { fenetres().calendrier->exec(); })},
@@ -210,6 +252,25 @@ void TMainForm::CreeMenus() {
         {APropos, "&A propos", "Informations sur le programme, la version", fait([] { fenetres().aboutBox->exec(); }),
          Disponibilite::Toujours, false, true}}},
   };
+  // One radio item per game, after the options.
+  for (Menu& m : menus)
+    if (m.formules) {
+      // The Alt letters of the menu's other items are not taken again.
+      std::string prises;
+      for (const Article& a : m.articles)
+        if (const std::size_t et = a.texte.find('&'); et + 1 < a.texte.size())
+          prises += static_cast<char>(std::toupper(static_cast<unsigned char>(a.texte[et + 1])));
+      bool premier = true;
+      for (Formule f : kFormules) {
+        m.articles.push_back({.commande = CommandeFormule(f),
+                              .texte = TexteFormule(ReglesDe(f), prises),
+                              .indication = IndicationFormule(f),
+                              .action = fait([this, f] { ChoisitFormule(f); }),
+                              .separateurAvant = premier,
+                              .choixFormule = true});
+        premier = false;
+      }
+    }
   auto* formules = new QActionGroup(this);
   formules->setExclusive(true);
   for (const Menu& m : menus) {
@@ -217,8 +278,8 @@ void TMainForm::CreeMenus() {
     menu->setProperty(kSujetAide, m.sujetAide);
     for (const Article& a : m.articles) {
       if (a.separateurAvant) menu->addSeparator();
-      QAction* action = menu->addAction(QString::fromUtf8(a.texte));
-      action->setStatusTip(QString::fromUtf8(a.indication));
+      QAction* action = menu->addAction(QString::fromStdString(a.texte));
+      action->setStatusTip(QString::fromStdString(a.indication));
       if (!a.raccourci.isEmpty()) action->setShortcut(a.raccourci);
       if (a.choixFormule) {
         action->setCheckable(true);
@@ -408,33 +469,22 @@ void TMainForm::PremierAffichage() {
   statusBar()->setToolTip(
       QStringLiteral("Dossier des données : %1").arg(QDir::toNativeSeparators(repertoireProgramme_)));
   const std::filesystem::path rep = repertoireProgramme_.toStdString();
-  // The folder is ours for the whole run: another copy of the program must not undo our saves,
-  // nor we its own.
-  // A lock that cannot be taken is no lock: the data are then opened read-only too.
-  verrou_ = VerrouDossier::Prend(rep, std::chrono::seconds(1));
-  if (!verrou_.Pris()) {
-    const std::string pourquoi = verrou_.etat() == VerrouDossier::Etat::Occupe ? kDonneesOccupees : verrou_.Raison();
-    if (!ui::Services::messages().okAnnuler(
-            this, QStringLiteral("%1.\n\nOK : les ouvrir en lecture seule ; rien ne sera enregistré à la fermeture.\n"
-                                 "Annuler : quitter Ryx Loto.")
-                      .arg(QString::fromStdString(pourquoi)))) {
+  switch (PrendDossier(this, verrou_, rep)) {
+    case AccesDossier::Exclusif:
+      break;
+    case AccesDossier::LectureSeule:
+      lectureSeule_ = true;
+      MetAJourLegende();
+      break;
+    case AccesDossier::Abandon:
       quitte_ = true;
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
       return;
-    }
-    lectureSeule_ = true;
-    MetAJourLegende();
   }
   if (loto_) {
-    QStringList avis;
-    // In the program's order (a braced list is evaluated from left to right).
-    // The formula shown last comes back.
-    loto_->loto().formule = Loto::FormuleRetenue(rep);
-    for (const Resultat& r : {loto_->loto().blocNotes.Charge(rep), loto_->loto().journal.Charge(rep, kFichierBudget),
-                              loto_->loto().Charge(rep), loto_->loto().ChargeIni(rep)})
-      if (!r) avis << QString::fromStdString(r.raison());
-    if (lectureSeule_) loto_->loto().LectureSeule();
+    const QStringList avis = ChargeDonnees(loto_->loto(), rep, lectureSeule_);
     donneesLues_ = true;
+    loto_->Affsel();  // the grid of the game shown last
     // Every line validated in the budget journal is saved at once.
     if (fenetres().budget) fenetres().budget->setDossier(rep);
     MetAJourTirages();
@@ -447,86 +497,16 @@ void TMainForm::PremierAffichage() {
 }
 
 void TMainForm::ProposeHistorique() {
-  const std::filesystem::path rep = DossierDonnees().toStdString();
-  const Formule f = loto_->loto().formule;
-  if (!ui::Services::proposeHistorique() || lectureSeule_ || !draws::ProposeHistorique(rep, f)) return;
-  switch (ui::Services::messages().ouiNonAnnuler(this, QString::fromStdString(draws::QuestionHistorique(f)))) {
-    case ui::MessageService::Reponse::Oui:
-      ChargeHistorique();
-      break;
-    case ui::MessageService::Reponse::Non:
-      // Not asked again: the menu "Tirages" loads it later.
-      if (const Resultat r = draws::RefuseHistorique(rep, f); !r)
-        ui::Services::messages().information(this, QString::fromStdString(r.raison()));
-      break;
-    case ui::MessageService::Reponse::Annuler:
-      break;
-  }
+  if (app::ProposeHistorique(this, DossierDonnees().toStdString(), loto_->loto().formule, lectureSeule_))
+    ChargeHistorique();
 }
 
 void TMainForm::ChargeHistorique() {
-  const QString dossier = DossierDonnees();
-  const std::filesystem::path rep = dossier.toStdString();
-  Loto& l = loto_->loto();
-  // Never over a draws file, whatever it holds, nor over draws the table has.
-  if (draws::FichierTiragesPresent(rep, l.formule) || NombreTirages(l.tirages) > 0) {
-    ui::Services::messages().information(
-        this, QStringLiteral("Le dossier %1 a déjà un fichier de tirages du Loto %2 : l'historique officiel ne le "
-                             "remplace pas.")
-                  .arg(QDir::toNativeSeparators(dossier), QString::fromUtf8(l.regles().nom)));
-    return;
-  }
-  const draws::ResultatImport r =
-      draws::ChargeHistorique(l, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
-  QString message = QString::fromStdString(draws::MessageHistorique(l, r));
-  if (r.lu) {
-    const Sauvegarde s = l.SauveTirages(rep);
-    if (!s.ok())
-      message = QStringLiteral("%1 n'a pas pu être enregistré : %2")
-                    .arg(QString::fromStdString(s.fichier), QString::fromStdString(s.raison));
-  }
-  MetAJourTirages();
-  ui::Services::messages().information(this, message);
+  app::ChargeHistorique(this, loto_->loto(), DossierDonnees(), [this] { MetAJourTirages(); });
 }
 
 void TMainForm::AjouteMiseAuBudget() {
-  const Loto& l = loto_->loto();
-  const std::optional<games::Mise> mise = games::MiseDuJeu(l.Jeu, l.formule);
-  if (!mise) {
-    ui::Services::messages().information(
-        this, l.formule == Formule::Loto549
-                  ? QStringLiteral("Le jeu est vide : il n'y a pas de mise à ajouter au budget.")
-                  : QStringLiteral("Le prix d'une grille du Loto 6/49 n'est pas connu du programme : la mise au "
-                                   "budget est faite pour les jeux du Loto 5/49."));
-    return;
-  }
-  if (const std::string refus = l.journal.RefusModification(); !refus.empty()) {
-    ui::Services::messages().information(this, QString::fromStdString(refus));
-    return;
-  }
-  const QString montant = QString::fromStdString(TexteCentimes(mise->centimes));
-  const QString description = QString::fromStdString(mise->Description());
-  if (!ui::Services::messages().okAnnuler(
-          this,
-          QStringLiteral("Ajouter au budget la dépense « %1 » de %2 € (%3 à %4 €) ?")
-              .arg(description, montant,
-                   mise->grilles == 1 ? QStringLiteral("1 grille") : QStringLiteral("%1 grilles").arg(mise->grilles),
-                   QString::fromStdString(TexteCentimes(mise->prix)))))
-    return;
-  budget::TBudget& fenetre = *fenetres().budget;
-  const budget::Journal::Entree r =
-      fenetre.journal().Ajoute({DateTexte(mise->date), mise->Description(), montant.toStdString(), {}},
-                               [&fenetre](std::string_view t) { return fenetre.Mesure(t); });
-  if (r.etat == budget::Journal::Entree::Etat::Refusee) {
-    ui::Services::messages().information(this, QString::fromStdString(r.message));
-    return;
-  }
-  // Written at once, through the same safe save as at close.
-  const Sauvegarde s = fenetre.journal().Sauve(DossierDonnees().toStdString(), kFichierBudget);
-  ui::Services::messages().information(
-      this, s.ok() ? QStringLiteral("La mise de %1 € est ajoutée au journal du budget.").arg(montant)
-                   : QStringLiteral("La mise est ajoutée au journal, mais %1 n'a pas pu être enregistré : %2.")
-                         .arg(QString::fromStdString(s.fichier), QString::fromStdString(s.raison)));
+  app::AjouteMiseAuBudget(this, loto_->loto(), *fenetres().budget, DossierDonnees());
 }
 
 QString TMainForm::DossierDonnees() const {
@@ -534,37 +514,26 @@ QString TMainForm::DossierDonnees() const {
 }
 
 bool TMainForm::ChoisitFormule(Formule f) {
-  Loto& l = loto_->loto();
-  if (f == l.formule) return true;
-  // The game belongs to the formula shown: a changed one is asked about as when a new game
-  // replaces it; then it waits, with the selection, until this formula is shown again.
-  if (!loto_->MetDeCote()) {
+  if (f == loto_->loto().formule) return true;
+  const ChangementJeu c = ChangeJeu(*loto_, f, DossierDonnees());
+  if (!c.fait) {
     MetAJourFormule();  // the menu shows the formula kept
     return false;
   }
-  std::vector<Sauvegarde> sauvegardes;
-  const QString dossier = DossierDonnees();
-  const Resultat lu = l.ChangeFormule(f, dossier.toStdString(), sauvegardes);
-  loto_->Reprend();  // the game and the selection of the formula now shown, if it had any
-  // The formula chosen is remembered at once: a second copy started meanwhile shows it too.
-  if (l.formule == f) sauvegardes.push_back(l.SauveFormule(dossier.toStdString()));
-  QStringList avis;
-  for (const std::string& m : MessagesSauvegarde(sauvegardes)) avis << QString::fromStdString(m);
-  if (!lu) avis << QString::fromStdString(lu.raison());
   MetAJourTirages();
   MetAJourJeu();
   MetAJourFormule();
   MetAJourLegende();
-  if (!avis.isEmpty()) ui::Services::messages().information(this, avis.join(QLatin1Char('\n')));
-  if (lu) ProposeHistorique();
+  if (!c.avis.isEmpty()) ui::Services::messages().information(this, c.avis.join(QLatin1Char('\n')));
+  if (c.lu) ProposeHistorique();
   return true;
 }
 
 void TMainForm::MetAJourFormule() {
   const Formule f = loto_ ? loto_->loto().formule : Formule::Loto649;
-  action(f == Formule::Loto649 ? Commande::Formule649 : Commande::Formule549)->setChecked(true);
+  action(CommandeFormule(f))->setChecked(true);
   MetAJourCommandes();
-  const QString texte = QStringLiteral("Loto %1").arg(QString::fromUtf8(ReglesDe(f).nom));
+  const QString texte = QString::fromUtf8(ReglesDe(f).loto);
   panneauFormule_->setText(texte);
   panneauFormule_->setMinimumWidth(panneauFormule_->fontMetrics().horizontalAdvance(texte) +
                                    2 * panneauFormule_->frameWidth() + 8);
@@ -572,9 +541,7 @@ void TMainForm::MetAJourFormule() {
 
 void TMainForm::MetAJourLegende() {
   const QString jeu = loto_ ? loto_->windowTitle() : QString();
-  // Under today's Loto the caption names it; the 6/49 program keeps its own caption.
-  const QString programme =
-      loto_ && loto_->loto().formule == Formule::Loto549 ? QStringLiteral("Ryx Loto 5/49") : QStringLiteral("Ryx Loto");
+  const QString programme = LegendeProgramme(loto_ ? loto_->loto().formule : Formule::Loto649);
   QString legende = jeu.isEmpty() ? programme : QStringLiteral("%1 - [%2]").arg(programme, jeu);
   if (lectureSeule_) legende += QStringLiteral(" (lecture seule)");
   setWindowTitle(legende);
@@ -597,16 +564,7 @@ void TMainForm::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  if (loto_ && !repertoireProgramme_.isEmpty()) {
-    const std::filesystem::path rep = repertoireProgramme_.toStdString();
-    QStringList echecs;
-    for (const std::string& ligne : MessagesSauvegarde(loto_->loto().SauveTout(rep)))
-      echecs << QString::fromStdString(ligne);
-    if (!echecs.isEmpty())
-      ui::Services::messages().information(
-          this, QStringLiteral("Dans %1 :\n%2")
-                    .arg(QDir::toNativeSeparators(repertoireProgramme_), echecs.join(QLatin1Char('\n'))));
-  }
+  if (loto_ && !repertoireProgramme_.isEmpty()) SauveDonnees(this, loto_->loto(), repertoireProgramme_);
   e->accept();
 }
 

@@ -55,8 +55,11 @@ enum class Commande {
   Journal,
   ImprimerJournal,
   FixerOptions,
+  /// The radio items of the games, in the order of `kFormules` (see `CommandeFormule`).
   Formule649,
   Formule549,
+  FormuleEuroMillions,
+  FormuleEuroDreams,
   Calendrier,
   Calculatrice,
   Horloge,
@@ -68,6 +71,15 @@ enum class Commande {
   APropos,
 };
 inline constexpr int kNombreCommandes = static_cast<int>(Commande::APropos) + 1;
+
+/// The radio item of game `f` in the menu "Options".
+constexpr Commande CommandeFormule(Formule f) {
+  int i = 0;
+  while (kFormules[static_cast<std::size_t>(i)] != f) ++i;
+  return static_cast<Commande>(static_cast<int>(Commande::Formule649) + i);
+}
+static_assert(CommandeFormule(kFormules.back()) == Commande::FormuleEuroDreams,
+              "one radio item per game, in the order of kFormules");
 
 /// The main window "Ryx Loto": menus, tool bar, status bar with its clock, and the
 /// number-selection window filling the rest. It loads the data files when first shown and
@@ -92,11 +104,11 @@ class TMainForm : public QMainWindow {
   void MetAJourTirages();
   /// The status panel of the game: how many grids it holds.
   QLabel* panneauJeu() const { return panneauJeu_; }
-  /// The formula shown: "Loto 6/49" or "Loto 5/49".
+  /// The game shown: "Loto 6/49", "Loto 5/49", "EuroMillions", "EuroDreams".
   QLabel* panneauFormule() const { return panneauFormule_; }
-  /// Shows formula `f` (the menu's choice): the game is asked about as for a new one, what
-  /// must be saved of the formula shown is saved, then the other formula's data are shown.
-  /// False when the player kept the formula shown.
+  /// Shows game `f` (the menu's choice): the game is asked about as for a new one, what must be
+  /// saved of the game shown is saved, then the other game's data are shown (ChangementJeu.hpp).
+  /// False when the player kept the game shown.
   bool ChoisitFormule(Formule f);
   /// "Charger l'historique officiel": the shipped draws of the formula shown, into a folder
   /// that has no draws file of that formula.
@@ -136,8 +148,8 @@ class TMainForm : public QMainWindow {
   void MetAJourLegende();
   /// The data folder: the program's, known once the window first showed, else the current one.
   QString DossierDonnees() const;
-  /// "Mise au budget": the stake of the 5/49 game, as an expense line of its draw's month in the
-  /// budget journal, written at once.
+  /// "Mise au budget": the stake of the game, as an expense line of its draw's month in the
+  /// budget journal, written at once (MiseAuBudget.hpp).
   void AjouteMiseAuBudget();
   /// The formula's marks: its menu item checked, its commands enabled, its status panel.
   void MetAJourFormule();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/Dates.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::draws {
@@ -70,17 +71,18 @@ void TTirages::Relit(Tirages& table) const {
 
 void TTirages::ChoisitFormule(Formule f) {
   editeur().ChoisitFormule(f);
-  const bool f549 = f == Formule::Loto549;
-  champ(5)->setVisible(!f549);
-  etiquette(5)->setVisible(!f549);
-  etiquette(6)->setText(f549 ? QStringLiteral("Chance") : QStringLiteral("N7"));
+  // A game with a N° Chance keeps it where 6/49 keeps its complementary number.
+  const bool chance = ReglesDe(f).chanceMax > 0;
+  champ(5)->setVisible(!chance);
+  etiquette(5)->setVisible(!chance);
+  etiquette(6)->setText(chance ? QStringLiteral("Chance") : QStringLiteral("N7"));
   etiquette(6)->adjustSize();
   // The chance takes the row of N6, which 5/49 has not; its longer label ends before its field.
-  champ(6)->move(champ(6)->x(), f549 ? champ(5)->y() : champ(5)->y() + 24);
-  etiquette(6)->move(champ(6)->x() - 6 - (f549 ? etiquette(6)->width() : 34), etiquette(5)->y() + (f549 ? 0 : 24));
-  grille()->setColumnHidden(7, f549);
-  grille()->setColumnWidth(8, f549 ? 60 : 40);
-  setWindowTitle(f549 ? QStringLiteral("Tirages du Loto 5/49") : QStringLiteral("Tirages"));
+  champ(6)->move(champ(6)->x(), chance ? champ(5)->y() : champ(5)->y() + 24);
+  etiquette(6)->move(champ(6)->x() - 6 - (chance ? etiquette(6)->width() : 34), etiquette(5)->y() + (chance ? 0 : 24));
+  grille()->setColumnHidden(7, chance);
+  grille()->setColumnWidth(8, chance ? 60 : 40);
+  setWindowTitle(chance ? QStringLiteral("Tirages %1").arg(ui::DuJeu(f)) : QStringLiteral("Tirages"));
 }
 
 void TTirages::Informe(const QString& texte) {

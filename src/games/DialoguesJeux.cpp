@@ -67,14 +67,14 @@ void DialogueJeu::AjouteChance(int ligne, QWidget* avant) {
 
 void DialogueJeu::ChoisitFormule(Formule f) {
   formule_ = f;
-  const bool f549 = f == Formule::Loto549;
-  champChance_->setVisible(f549);
-  etiquetteChance_->setVisible(f549);
+  const bool chance = ReglesDe(f).chanceMax > 0;  // the grids have a N° Chance
+  champChance_->setVisible(chance);
+  etiquetteChance_->setVisible(chance);
   // The cost takes the line after the last field, one more under 5/49.
-  const int hauteur = hauteur_ + kLigne + (f549 ? kLigne : 0);
+  const int hauteur = hauteur_ + kLigne + (chance ? kLigne : 0);
   setFixedSize(kLargeur, hauteur);
   cadre_->resize(cadre_->width(), hauteur - 12);
-  etiquetteCout_->setGeometry(12, 18 + kLigne * (ligneChance_ + (f549 ? 1 : 0)), cadre_->width() - 20, 18);
+  etiquetteCout_->setGeometry(12, 18 + kLigne * (ligneChance_ + (chance ? 1 : 0)), cadre_->width() - 20, 18);
   MetAJourCout();
 }
 
@@ -90,7 +90,7 @@ std::int32_t DialogueJeu::Date() const {
 }
 
 int DialogueJeu::Chance() const {
-  if (formule_ != Formule::Loto549) return 0;
+  if (ReglesDe(formule_).chanceMax == 0) return 0;
   champChance_->interpretText();
   return champChance_->value();
 }

@@ -71,21 +71,22 @@ int TGagnants::ligneCourante() const {
 }
 
 void TGagnants::Largeurs() {
-  const bool f549 = formule_ == Formule::Loto549;
+  // The draws carry their prize tables: the winners list has a "Gain" column.
+  const bool gains = ReglesDe(formule_).tableDesGains;
   const bool tirages = liste_ == Liste::Tirages;
   // 5/49: the winners list is wider by its "Gain" column.
-  const int largeur = kLargeur + (f549 && !tirages ? kLargeurGain : 0);
+  const int largeur = kLargeur + (gains && !tirages ? kLargeurGain : 0);
   setFixedSize(largeur, kHauteur);
   haut_->resize(largeur, haut_->height());
   tableau_->resize(largeur - 8, tableau_->height());
   messageAucune_->resize(largeur - 10, messageAucune_->height());
   bilan_->resize(largeur - 16, bilan_->height());
-  if (f549 && !tirages) tableau_->setColumnWidth(kColonnesGagnants, kLargeurGain - 4);
+  if (gains && !tirages) tableau_->setColumnWidth(kColonnesGagnants, kLargeurGain - 4);
   tableau_->setColumnWidth(1, 84);
   // 5/49: the draws have no ninth column and end on "Chance"; the winners' "Rang" holds "3+6".
-  tableau_->setColumnHidden(8, f549 && tirages);
-  tableau_->setColumnWidth(2, f549 && !tirages ? 48 : 40);
-  tableau_->setColumnWidth(7, f549 && tirages ? 60 : 40);
+  tableau_->setColumnHidden(8, gains && tirages);
+  tableau_->setColumnWidth(2, gains && !tirages ? 48 : 40);
+  tableau_->setColumnWidth(7, gains && tirages ? 60 : 40);
 }
 
 void TGagnants::InitTirages(const Tirages& table, Formule f) {

@@ -7,6 +7,7 @@
 
 #include "core/draws/TTirage.hpp"
 #include "ui/Dates.hpp"
+#include "ui/NomJeu.hpp"
 #include "ui/Services.hpp"
 
 namespace ryx::games {
@@ -58,14 +59,14 @@ TJeux::~TJeux() = default;
 
 void TJeux::ChoisitFormule(Formule f) {
   editeur().ChoisitFormule(f);
-  const bool f549 = f == Formule::Loto549;
+  const bool avecChance = ReglesDe(f).chanceMax > 0;  // the grids have a N° Chance
   QLabel* chance = etiquette(5);
-  chance->setText(f549 ? QStringLiteral("Chance") : QStringLiteral("N6"));
+  chance->setText(avecChance ? QStringLiteral("Chance") : QStringLiteral("N6"));
   chance->adjustSize();
   // The longer label ends before its field; "N6" sits under "N4" and "N5".
-  chance->move(f549 ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
-  grille()->setColumnWidth(6, f549 ? 56 : 48);
-  setWindowTitle(f549 ? QStringLiteral("Jeux du Loto 5/49") : QStringLiteral("Jeux"));
+  chance->move(avecChance ? champ(5)->x() - 4 - chance->width() : etiquette(3)->x(), chance->y());
+  grille()->setColumnWidth(6, avecChance ? 56 : 48);
+  setWindowTitle(avecChance ? QStringLiteral("Jeux %1").arg(ui::DuJeu(f)) : QStringLiteral("Jeux"));
   ToutRevoir();
 }
 
@@ -124,7 +125,7 @@ bool TJeux::Ecrit() {
 QString TJeux::QuestionSuppression(int ligne) const {
   QStringList n;
   for (int c = 1; c <= 6; ++c) n << QString::fromStdString(editeur().Cellule(ligne, c));
-  if (editeur().formule() == Formule::Loto549) n.insert(5, QStringLiteral("+"));  // "3 8 12 25 31 + 7"
+  if (ReglesDe(editeur().formule()).chanceMax > 0) n.insert(5, QStringLiteral("+"));  // "3 8 12 25 31 + 7"
   return QStringLiteral("Supprimer la grille %1 (%2) ?").arg(ligne).arg(n.join(QLatin1Char(' ')));
 }
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/Formule.hpp"
+#include "core/app/Reglages.hpp"
 #include "core/stats/Graphe60.hpp"
 #include "core/stats/HasardOuPas.hpp"
 #include "ui/BarreNavigation.hpp"
@@ -44,8 +46,13 @@ void TGrapheNumero::Init(const Tirages& table, const Reglages& reglages) {
   Va(1);
 }
 
+int TGrapheNumero::NumeroMax() const {
+  const int max = reglages_ ? ReglesDe(reglages_->formule).numerosMax : ReglesDe(kFormules.front()).numerosMax;
+  return std::min(max, kMaxNumero);
+}
+
 void TGrapheNumero::Va(int x) {
-  x = std::clamp(x, 1, kMaxNumero);
+  x = std::clamp(x, 1, NumeroMax());
   if (x == numero_ || !table_) return;
   numero_ = x;
   Calcule(*table_, *reglages_, numero_);

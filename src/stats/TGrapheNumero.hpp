@@ -13,7 +13,7 @@ class BarreNavigation;
 namespace ryx::stats {
 
 /// The windows that draw a graph of one number over the last draws (the portrait, the
-/// deviations): white, with the navigation bar (Page Up and Page Down too) to step through the numbers 1 to 49,
+/// deviations): white, with the navigation bar (Page Up and Page Down too) to step through the game's numbers,
 /// and under the graph one line on the number's current delay and how often chance gives it.
 class TGrapheNumero : public TFenetreGraphe {
   Q_OBJECT
@@ -30,7 +30,7 @@ class TGrapheNumero : public TFenetreGraphe {
   void Premier() { Va(1); }
   void Precedent() { Va(numero_ - 1); }
   void Suivant() { Va(numero_ + 1); }
-  void Dernier() { Va(kMaxNumero); }
+  void Dernier() { Va(NumeroMax()); }
 
   ui::BarreNavigation* navigation() const { return navigation_; }
   /// The line under the graph: "Retard de 23 tirages : arrive par hasard à 1 numéro sur 3".
@@ -41,8 +41,11 @@ class TGrapheNumero : public TFenetreGraphe {
   virtual void Calcule(const Tirages& table, const Reglages& reglages, int x) = 0;
 
  private:
-  /// To number x, kept within 1..49, drawn again at once.
+  /// To number x, kept within the game's numbers, drawn again at once.
   void Va(int x);
+  /// The last number of the game of the history shown (49, 50, 40), within what the statistics
+  /// count.
+  int NumeroMax() const;
 
   ui::BarreNavigation* navigation_;
   QLabel* ligneRetard_;

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/Boutons.hpp"
+#include "ui/GrilleNumeros.hpp"
 
 namespace ryx::stats {
 
@@ -25,7 +27,9 @@ QIcon GlyphTrier() {
 
 }  // namespace
 
-TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numéros"), 335, 273, 239) {
+TNumeros::TNumeros(QWidget* parent)
+    : TFenetreStat(parent, QStringLiteral("Numéros"), 335, 273, 239),
+      numerosMax_(ReglesDe(kFormules.front()).numerosMax) {
   boutonTrier_ = ui::BoutonOutil(panneau(), 11, GlyphTrier(), QStringLiteral("Trier"));
   connect(boutonTrier_, &QToolButton::clicked, this, &TNumeros::Trier);
 
@@ -38,7 +42,7 @@ TNumeros::TNumeros(QWidget* parent) : TFenetreStat(parent, QStringLiteral("Numé
 
   QFont gras = font();
   gras.setBold(true);
-  for (int k = 1; k <= kMaxNumero; ++k) {
+  for (std::size_t k = 1; k < numeros_.size(); ++k) {
     // The number on grey and its count on white, in cells of their own, so that "1" and "612"
     // never read as 1612.
     auto* n = new QLabel(fond);
@@ -63,9 +67,20 @@ void TNumeros::Init(const ComptesNumeros& comptes) {
   slots_.Init(comptes);
 }
 
+void TNumeros::ChoisitFormule(Formule f) {
+  // Never past the slots the counts have room for.
+  numerosMax_ = std::min(ReglesDe(f).numerosMax, static_cast<int>(numeros_.size()) - 1);
+}
+
 void TNumeros::GrilleN() {
-  for (int k = 1; k <= kMaxNumero; ++k) {
-    const PlaceCase p = Place(k, slots_.parFrequence);
+  for (std::size_t k = 1; k < numeros_.size(); ++k) {
+    numeros_[k]->setVisible(static_cast<int>(k) <= numerosMax_);
+    comptes_[k]->setVisible(static_cast<int>(k) <= numerosMax_);
+  }
+  for (int k = 1; k <= numerosMax_; ++k) {
+    PlaceCase p = Place(k, slots_.parFrequence);
+    // In number order, a last full ten takes the first column's empty corner.
+    p.colonne %= ui::ColonnesGrille(numerosMax_);
     const int x = 4 + 62 * p.colonne, y = 4 + 22 * p.ligne;
     CaseNumero(k)->setGeometry(x, y, 24, 20);
     CaseCompte(k)->setGeometry(x + 24, y, 36, 20);

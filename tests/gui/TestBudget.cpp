@@ -18,6 +18,7 @@
 #include "commun/LitFichier.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ChampDate.hpp"
 
 using namespace ryx;
@@ -60,16 +61,15 @@ void DoubleClic(TBudget& b, int ligne) {
 
 }  // namespace
 
-class TestBudget : public QObject {
+class TestBudget : public ryx::test::GuiTestBase {
   Q_OBJECT
 
-  std::unique_ptr<test::FakeServices> services_;
   std::unique_ptr<budget::Journal> journal_;
   std::unique_ptr<TBudget> fenetre_;
 
   // The window alone, on a journal of March 1999 (or today, 12/12/2026, when `mois` is 0).
   TBudget& Ouvre(int annee = 1999, int mois = 3) {
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     journal_ = std::make_unique<budget::Journal>();
     fenetre_ = std::make_unique<TBudget>(*journal_);
     if (mois) {
@@ -283,7 +283,7 @@ class TestBudget : public QObject {
   }
 
   void aBadAmountOfTheFileIsNamedOnceWhenTheMonthIsRead() {
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     journal_ = std::make_unique<budget::Journal>();
     journal_->Lignes = {"199903000001/03/1999", "1999030002 douze", "199903001002/03/1999", "1999030013 3,00"};
     fenetre_ = std::make_unique<TBudget>(*journal_);
@@ -320,7 +320,7 @@ class TestBudget : public QObject {
     const std::string octets = LitFichier(RYX_TEST_DATA "/budget-accents.bgt").value();
     QVERIFY(EcritFichier((dossier.path() + "/RyxLoto.bgt").toStdString(), octets));
     QDir::setCurrent(dossier.path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     services_->temps->instant = QDateTime(QDate(1999, 3, 20), QTime(20, 0));
     app::CreeFenetres();
     app::TMainForm& main = *app::fenetres().mainForm;
@@ -374,7 +374,7 @@ class TestBudget : public QObject {
     const QString ancien = QDir::currentPath();
     QVERIFY(QDir(dossier.path()).mkdir("RyxLoto.bgt"));
     QDir::setCurrent(dossier.path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     app::CreeFenetres();
     app::fenetres().mainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(app::fenetres().mainForm));

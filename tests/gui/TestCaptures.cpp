@@ -44,6 +44,7 @@
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "utilitaires/TBlocnotes.hpp"
 #include "utilitaires/TCalendrier.hpp"
 #include "utilitaires/TEurof.hpp"
@@ -52,10 +53,9 @@
 
 using namespace ryx::app;
 
-class TestCaptures : public QObject {
+class TestCaptures : public ryx::test::GuiTestBase {
   Q_OBJECT
   QTemporaryDir dossier_;
-  std::unique_ptr<ryx::test::FakeServices> services_;
 
   // Shows a dialog the time of its capture.
   void Montre(QDialog* f, const QString& nom, QSize taille) {
@@ -92,7 +92,7 @@ class TestCaptures : public QObject {
  private slots:
   void initTestCase() {
     QDir::setCurrent(dossier_.path());
-    services_ = std::make_unique<ryx::test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     fenetres().mainForm->resize(800, 500);
     fenetres().mainForm->show();
@@ -362,6 +362,23 @@ class TestCaptures : public QObject {
       Capture(m, "menu-" + a->text().remove('&'));
       m->hide();
     }
+  }
+
+  // The main window and the statistics of the numbers under each game, its grid of 49, 50 or
+  // 40 numbers.
+  void eachGame() {
+    for (ryx::Formule f : ryx::kFormules) {
+      QVERIFY(fenetres().mainForm->ChoisitFormule(f));
+      const QString nom = QString::fromUtf8(ryx::ReglesDe(f).nom).replace(QLatin1Char('/'), QLatin1Char('-'));
+      QCoreApplication::processEvents();  // the status bar laid out for the game's name
+      Capture(fenetres().mainForm, "principale-" + nom);
+      fenetres().numeros->ChoisitFormule(f);
+      ryx::stats::ComptesNumeros comptes{};
+      for (std::size_t k = 1; k < comptes.size(); ++k) comptes[k] = static_cast<int>(100 + k);
+      fenetres().numeros->Init(comptes);
+      Montre(fenetres().numeros, "stats-numeros-" + nom, QSize(335, 273));
+    }
+    QVERIFY(fenetres().mainForm->ChoisitFormule(ryx::kFormules.front()));
   }
 };
 

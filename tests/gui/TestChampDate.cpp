@@ -6,22 +6,22 @@
 #include <QtTest>
 
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ChampDate.hpp"
 
 using namespace ryx;
 using ryx::ui::ChampDate;
 using ryx::ui::OptionsDate;
 
-class TestChampDate : public QObject {
+class TestChampDate : public ryx::test::GuiTestBase {
   Q_OBJECT
 
-  std::unique_ptr<test::FakeServices> services_;
   std::unique_ptr<QDialog> fenetre_;
   ChampDate* champ_ = nullptr;
   QLineEdit* suivant_ = nullptr;
 
   void Ouvre(OptionsDate options = {}) {
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     fenetre_ = std::make_unique<QDialog>();
     champ_ = new ChampDate(fenetre_.get(), options);
     champ_->setGeometry(10, 10, 91, 28);

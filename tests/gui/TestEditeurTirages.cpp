@@ -15,16 +15,16 @@
 #include "app/TMainForm.hpp"
 #include "draws/TTirages.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/ChampDate.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
 
-class TestEditeurTirages : public QObject {
+class TestEditeurTirages : public ryx::test::GuiTestBase {
   Q_OBJECT
   QTemporaryDir dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   Loto& loto() { return fenetres().loto->loto(); }
 
   void Tape(draws::TTirages* t, std::array<int, 7> n) {
@@ -38,7 +38,7 @@ class TestEditeurTirages : public QObject {
  private slots:
   void init() {
     QDir::setCurrent(dossier_.path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     fenetres().mainForm->show();
     for (int i = 0; i < 3; ++i) {

@@ -35,6 +35,7 @@
 #include "core/games/TGrilleJeu.hpp"
 #include "core/utilitaires/Horloge.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ChampDate.hpp"
 #include "utilitaires/THorloge.hpp"
 
@@ -132,7 +133,7 @@ std::chrono::seconds EcartHorloges() {
 
 }  // namespace
 
-class TestEndurance : public QObject {
+class TestEndurance : public ryx::test::GuiTestBase {
   Q_OBJECT
 
   struct Commande {
@@ -144,7 +145,6 @@ class TestEndurance : public QObject {
 
   QTemporaryDir dossier_;
   QString ancien_, jeu_;
-  std::unique_ptr<test::FakeServices> services_;
   std::mt19937 hasard_;
   unsigned graine_ = 1;
   QList<Commande> commandes_;
@@ -413,7 +413,7 @@ class TestEndurance : public QObject {
     jeu_ = dossier_.path() + "/Soak.jeu";
     EcritTablesPleines(dossier_.path(), jeu_);
     QVERIFY(QFile::copy(jeu_, dossier_.path() + "/autre.jeu"));
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     connect(&veille_, &QTimer::timeout, this, &TestEndurance::Veille);
     veille_.setInterval(5);
     Demarre();

@@ -1,9 +1,11 @@
-// The two Lotos in the windows: the choice in the Options menu, what the main window says of
-// it, the draws editor, the statistics and the games of today's Loto, and the 6/49 data left as
-// they were.
+// The games in the windows: the choice in the Options menu, what the main window says of it,
+// the grid of each game's numbers, the draws editor, the statistics and the games of today's
+// Loto, and the 6/49 data left as they were.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -24,7 +26,9 @@
 #include "games/TJeux.hpp"
 #include "stats/TChance.hpp"
 #include "stats/TGroupes.hpp"
+#include "stats/TNumeros.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Services.hpp"
 
@@ -42,11 +46,10 @@ void Tape(QSpinBox* s, int valeur) {
 
 }  // namespace
 
-class TestFormules : public QObject {
+class TestFormules : public ryx::test::GuiTestBase {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
   TMainForm& main() { return *fenetres().mainForm; }
@@ -57,7 +60,7 @@ class TestFormules : public QObject {
   // shipped history is offered (as at a real start) only when asked.
   void Demarre(bool historique = false, QList<ui::MessageService::Reponse> reponses = {}) {
     QDir::setCurrent(dossier_->path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     ui::Services::setProposeHistorique(historique);
     for (auto r : reponses) services_->messages->reponsesOui << r;
     CreeFenetres();
@@ -365,6 +368,174 @@ class TestFormules : public QObject {
     QVERIFY(main().close());
     DetruitFenetres();
     QCOMPARE(Lit(Fichier("Tirages.trg")), std::string());
+  }
+
+  // The official history is never loaded over a game's draws file; the message names the game
+  // as a sentence does.
+  void theHistoryIsRefusedOverEachGamesFileNamingIt_data() {
+    QTest::addColumn<int>("jeu");  // its place in kFormules
+    QTest::addColumn<QString>("jeuNomme");
+    QTest::newRow("Loto 6/49") << 0 << "du Loto 6/49";
+    QTest::newRow("Loto 5/49") << 1 << "du Loto 5/49";
+    QTest::newRow("EuroMillions") << 2 << "de l'EuroMillions";
+    QTest::newRow("EuroDreams") << 3 << "de l'EuroDreams";
+  }
+  void theHistoryIsRefusedOverEachGamesFileNamingIt() {
+    QFETCH(int, jeu);
+    QFETCH(QString, jeuNomme);
+    const Formule f = kFormules[static_cast<std::size_t>(jeu)];
+    QVERIFY(EcritFichier(Fichier(ReglesDe(f).fichierTirages).toStdString(), ""));
+    Demarre();
+    main().action(CommandeFormule(f))->trigger();
+    QCOMPARE(loto().formule, f);
+    services_->messages->textes.clear();
+    main().action(Commande::ChargerHistorique)->trigger();
+    QCOMPARE(services_->messages->textes.size(), 1);
+    QVERIFY2(
+        services_->messages->textes[0].contains(
+            QStringLiteral("déjà un fichier de tirages %1 : l'historique officiel ne le remplace pas").arg(jeuNomme)),
+        qPrintable(services_->messages->textes[0]));
+  }
+
+  // Each game is chosen in the menu "Options", by its Alt letter or by clicks: the caption and
+  // the status bar name it, the grid shows its numbers, the commands of games whose grids the
+  // program does not know yet are greyed, and the choice comes back at the next start.
+  void eachGameIsChosenInTheMenuWithItsGridAndItsCommands_data() {
+    QTest::addColumn<int>("jeu");  // its place in kFormules
+    QTest::addColumn<bool>("clavier");
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QString>("panneau");
+    QTest::addColumn<int>("numeros");
+    QTest::addColumn<int>("largeur");  // of the grid of numbers
+    QTest::addColumn<bool>("grilles");
+    QTest::addColumn<QString>("retenue");  // RyxLoto.formule once the program closed
+    const QString absent = QStringLiteral("<absent>");
+    QTest::newRow("Loto 6/49") << 0 << true << "Ryx Loto"
+                               << "Loto 6/49" << 49 << 118 << true << absent;
+    QTest::newRow("Loto 5/49") << 1 << false << "Ryx Loto 5/49"
+                               << "Loto 5/49" << 49 << 118 << true << "5/49\r\n";
+    QTest::newRow("EuroMillions, clavier") << 2 << true << "Ryx Loto EuroMillions"
+                                           << "EuroMillions" << 50 << 118 << false << "euromillions\r\n";
+    QTest::newRow("EuroMillions, souris") << 2 << false << "Ryx Loto EuroMillions"
+                                          << "EuroMillions" << 50 << 118 << false << "euromillions\r\n";
+    QTest::newRow("EuroDreams, clavier") << 3 << true << "Ryx Loto EuroDreams"
+                                         << "EuroDreams" << 40 << 96 << false << "eurodreams\r\n";
+    QTest::newRow("EuroDreams, souris") << 3 << false << "Ryx Loto EuroDreams"
+                                        << "EuroDreams" << 40 << 96 << false << "eurodreams\r\n";
+  }
+  void eachGameIsChosenInTheMenuWithItsGridAndItsCommands() {
+    QFETCH(int, jeu);
+    QFETCH(bool, clavier);
+    QFETCH(QString, legende);
+    QFETCH(QString, panneau);
+    QFETCH(int, numeros);
+    QFETCH(int, largeur);
+    QFETCH(bool, grilles);
+    QFETCH(QString, retenue);
+    const Formule f = kFormules[static_cast<std::size_t>(jeu)];
+    Demarre();
+    QAction* choix = main().action(CommandeFormule(f));
+    QString texte = choix->text();
+    QCOMPARE(texte.remove(QLatin1Char('&')), QString::fromUtf8(ReglesDe(f).libelle));
+    QVERIFY(choix->isCheckable());
+
+    // The menu "Options" opened with Alt+O or a click, then the game's item.
+    QMenu* options = nullptr;
+    for (QAction* a : main().menuBar()->actions())
+      if (a->text() == QStringLiteral("&Options")) options = a->menu();
+    QVERIFY(options);
+    if (clavier) {
+      QTest::keyClick(&main(), Qt::Key_O, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(main().menuBar(), Qt::LeftButton, {},
+                        main().menuBar()->actionGeometry(options->menuAction()).center());
+    }
+    QTRY_VERIFY(options->isVisible());
+    if (clavier) {
+      const qsizetype et = choix->text().indexOf(QLatin1Char('&'));
+      QVERIFY(et >= 0);
+      QTest::keyClick(options, choix->text().at(et + 1).toLatin1());
+    } else {
+      QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(choix).center());
+    }
+    QTRY_VERIFY(!options->isVisible());
+    QCOMPARE(loto().formule, f);
+    QCOMPARE(main().windowTitle(), legende);
+    QCOMPARE(main().panneauFormule()->text(), panneau);
+    for (Formule autre : kFormules) QCOMPARE(main().action(CommandeFormule(autre))->isChecked(), autre == f);
+
+    // The grid: the game's numbers, 1-9 then a column per ten; a last full ten in the first
+    // column's empty corner, where the arrows reach it.
+    TLoto& grille = *fenetres().loto;
+    for (int n = 1; n <= kNumeroMaxJeux; ++n) QCOMPARE(grille.etiquette(n)->isVisible(), n <= numeros);
+    QCOMPARE(grille.etiquette(1)->pos(), QPoint(4, 26));
+    QCOMPARE(grille.etiquette(19)->pos(), QPoint(26, 202));
+    QCOMPARE(grille.etiquette(1)->parentWidget()->width(), largeur);
+    if (numeros % 10 == 0) {
+      EtiquetteNumero* coin = grille.etiquette(numeros);
+      QCOMPARE(coin->pos(), QPoint(4, 4));
+      main().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&main()));
+      coin->setFocus();
+      QVERIFY(coin->hasFocus());
+      QTest::keyClick(coin, Qt::Key_Down);
+      QVERIFY(grille.etiquette(1)->hasFocus());
+      QTest::keyClick(grille.etiquette(1), Qt::Key_Up);
+      QVERIFY(coin->hasFocus());
+      QTest::keyClick(coin, Qt::Key_Right);
+      QVERIFY(grille.etiquette(10)->hasFocus());
+    } else {
+      QCOMPARE(grille.etiquette(numeros)->pos(), QPoint(4 + 22 * (numeros / 10), 4 + 22 * (numeros % 10)));
+    }
+
+    // The game commands, and their tool buttons, are the games' whose grids the program knows;
+    // a full selection does not make the builders of the others usable.
+    for (int n = 1; n <= 6; ++n) QTest::mouseClick(grille.etiquette(n), Qt::LeftButton);
+    for (Commande c : {Commande::NouveauJeu, Commande::OuvrirJeu, Commande::SelectionnerNumeros, Commande::SystemeFlash,
+                       Commande::GenererGrilles, Commande::Brassage, Commande::BrassageReduit})
+      QVERIFY2(main().action(c)->isEnabled() == grilles, qPrintable(main().action(c)->text()));
+    QCOMPARE(main().bouton(Commande::NouveauJeu)->isEnabled(), grilles);
+    QCOMPARE(main().bouton(Commande::OuvrirJeu)->isEnabled(), grilles);
+    for (Commande c : {Commande::ConsulterTirages, Commande::FrequencesNumeros, Commande::Journal,
+                       Commande::FixerOptions, Commande::Calendrier})
+      QVERIFY2(main().action(c)->isEnabled(), qPrintable(main().action(c)->text()));
+    QCOMPARE(main().action(Commande::NumeroChance)->isEnabled(), ReglesDe(f).chanceMax > 0);
+
+    // The statistics of the numbers: a box for each of the game's numbers.
+    bool ouverte = false;
+    test::QuandModalDe<stats::TNumeros>(
+        ouverte,
+        [numeros](stats::TNumeros* t) {
+          for (int k = 1; k <= kMaxNumero; ++k) QCOMPARE(t->CaseNumero(k)->isVisible(), k <= numeros);
+          if (numeros % 10 != 0) return;
+          // In number order, a last full ten takes the first column's empty corner.
+          if (numeros <= kMaxNumero) QCOMPARE(t->CaseNumero(numeros)->pos(), QPoint(4, 4));
+          QCOMPARE(t->CaseNumero(1)->pos(), QPoint(4, 26));
+        },
+        [](stats::TNumeros* t) { t->boutonFermer()->click(); });
+    main().action(Commande::FrequencesNumeros)->trigger();
+    QVERIFY(ouverte);
+
+    // The next start shows the game chosen, with its grid.
+    QVERIFY(main().close());
+    DetruitFenetres();
+    QCOMPARE(QString::fromStdString(Lit(Fichier("RyxLoto.formule"))), retenue);
+    Demarre();
+    QCOMPARE(loto().formule, f);
+    QCOMPARE(main().windowTitle(), legende);
+    QVERIFY(main().action(CommandeFormule(f))->isChecked());
+    for (int n = 1; n <= kNumeroMaxJeux; ++n) QCOMPARE(fenetres().loto->etiquette(n)->isVisible(), n <= numeros);
+    QCOMPARE(main().action(Commande::NouveauJeu)->isEnabled(), grilles);
+
+    // Back to the 6/49 Loto: its grid of 49 as it always was, its commands usable again.
+    main().action(Commande::Formule649)->trigger();
+    TLoto& retour = *fenetres().loto;
+    for (int n = 1; n <= kNumeroMaxJeux; ++n) QCOMPARE(retour.etiquette(n)->isVisible(), n <= 49);
+    QCOMPARE(retour.etiquette(40)->pos(), QPoint(92, 4));
+    QCOMPARE(retour.etiquette(49)->pos(), QPoint(92, 202));
+    QCOMPARE(retour.etiquette(1)->parentWidget()->width(), 118);
+    QVERIFY(main().action(Commande::NouveauJeu)->isEnabled());
+    QCOMPARE(main().windowTitle(), QStringLiteral("Ryx Loto"));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "stats/THasardOuPas.hpp"
 #include "stats/TPortrait.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 
 using namespace ryx;
 using namespace ryx::app;
@@ -32,10 +33,9 @@ QString Q(const std::string& s) {
 
 }  // namespace
 
-class TestHasardOuPas : public QObject {
+class TestHasardOuPas : public ryx::test::GuiTestBase {
   Q_OBJECT
   QTemporaryDir dossier_;
-  std::unique_ptr<test::FakeServices> services_;
 
   Loto& loto() { return fenetres().loto->loto(); }
   TMainForm& main() { return *fenetres().mainForm; }
@@ -99,7 +99,7 @@ class TestHasardOuPas : public QObject {
  private slots:
   void initTestCase() {
     QDir::setCurrent(dossier_.path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));

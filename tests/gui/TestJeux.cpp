@@ -31,6 +31,7 @@
 #include "games/TGagnants.hpp"
 #include "games/TJeux.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/BarreNavigation.hpp"
 #include "ui/ChampDate.hpp"
 
@@ -99,10 +100,9 @@ void DoubleClic(QTableView* v, const QModelIndex& i) {
 
 }  // namespace
 
-class TestJeux : public QObject {
+class TestJeux : public ryx::test::GuiTestBase {
   Q_OBJECT
   std::unique_ptr<QTemporaryDir> dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
   TMainForm& main() { return *fenetres().mainForm; }
@@ -128,7 +128,7 @@ class TestJeux : public QObject {
   void init() {
     dossier_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dossier_->path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     main().show();
     QVERIFY(QTest::qWaitForWindowExposed(&main()));

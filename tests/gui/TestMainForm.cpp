@@ -30,6 +30,7 @@
 #include "games/DialoguesJeux.hpp"
 #include "games/TJeux.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ServicesQt.hpp"
 
 using namespace ryx;
@@ -50,11 +51,10 @@ void EcritTroisTirages(const QString& dossier) {
 
 }  // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public ryx::test::GuiTestBase {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
   TMainForm& main() { return *fenetres().mainForm; }
@@ -70,7 +70,7 @@ class TestMainForm : public QObject {
     dossier_ = std::make_unique<QTemporaryDir>();
     if (prepare) prepare(dossier_->path());
     QDir::setCurrent(dossier_->path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     for (bool r : reponsesOk) services_->messages->reponsesOk.enqueue(r);
     CreeFenetres();
     main().show();

@@ -17,6 +17,7 @@
 #include "commun/LitFichier.hpp"
 #include "core/fichiers/Fichiers.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "utilitaires/BoutonHautBas.hpp"
 #include "utilitaires/TBlocnotes.hpp"
 #include "utilitaires/TCalendrier.hpp"
@@ -73,11 +74,10 @@ std::time_t Utc(int a, int mo, int j, int h, int mn, int s) {
 
 }  // namespace
 
-class TestOutils : public QObject {
+class TestOutils : public ryx::test::GuiTestBase {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   QString ancien_;
 
   TMainForm& main() { return *fenetres().mainForm; }
@@ -87,7 +87,7 @@ class TestOutils : public QObject {
     dossier_ = std::make_unique<QTemporaryDir>();
     if (prepare) prepare(dossier_->path());
     QDir::setCurrent(dossier_->path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     if (aujourdhui.isValid()) services_->temps->instant = aujourdhui;
     CreeFenetres();
     main().show();

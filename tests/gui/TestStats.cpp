@@ -25,6 +25,7 @@
 #include "stats/TRetards.hpp"
 #include "stats/TSeptaines.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/BarreNavigation.hpp"
 
 using namespace ryx;
@@ -60,10 +61,9 @@ QStringList TextesDessin(const Fenetre& f) {
 
 }  // namespace
 
-class TestStats : public QObject {
+class TestStats : public ryx::test::GuiTestBase {
   Q_OBJECT
   QTemporaryDir dossier_;
-  std::unique_ptr<test::FakeServices> services_;
 
   Loto& loto() { return fenetres().loto->loto(); }
   TMainForm& main() { return *fenetres().mainForm; }
@@ -96,7 +96,7 @@ class TestStats : public QObject {
  private slots:
   void initTestCase() {
     QDir::setCurrent(dossier_.path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     main().show();
   }

@@ -27,6 +27,7 @@
 #include "core/fichiers/Fichiers.hpp"
 #include "draws/TDatestir.hpp"
 #include "support/FakeServices.hpp"
+#include "support/GuiTestBase.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Dates.hpp"
 #include "ui/Impression.hpp"
@@ -66,11 +67,10 @@ QStringList Liste(QFileDialog* d) {
 
 }  // namespace
 
-class TestTiragesFichiers : public QObject {
+class TestTiragesFichiers : public ryx::test::GuiTestBase {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> dossier_;
-  std::unique_ptr<test::FakeServices> services_;
   QStringList statuts_;  // every progress text of status panel 0
 
   TMainForm& main() { return *fenetres().mainForm; }
@@ -88,7 +88,7 @@ class TestTiragesFichiers : public QObject {
   void init() {
     dossier_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(dossier_->path());
-    services_ = std::make_unique<test::FakeServices>();
+    InstalleServices();
     CreeFenetres();
     statuts_.clear();
     ui::Services::setAfficheurStatut([this](const QString& t) {

@@ -3,7 +3,8 @@
 namespace ryx {
 
 EtatCommandes EtatDesCommandes(const Loto& loto, bool nouveau) {
-  return {.grilles = games::NombreGrilles(loto.Jeu) > 0,
+  return {.grillable = loto.regles().grilles,
+          .grilles = games::NombreGrilles(loto.Jeu) > 0,
           .nomme = !loto.NomJeu.empty(),
           .modifie = loto.JeuModifie,
           .nouveau = nouveau,
@@ -14,15 +15,17 @@ bool Disponible(Disponibilite d, const EtatCommandes& e) {
   switch (d) {
     case Disponibilite::Toujours:
       return true;
+    case Disponibilite::Grillable:
+      return e.grillable;
     case Disponibilite::Jeu:
-      return e.nouveau || e.nomme || e.grilles;
+      return e.grillable && (e.nouveau || e.nomme || e.grilles);
     case Disponibilite::Grilles:
-      return e.grilles;
+      return e.grillable && e.grilles;
     case Disponibilite::Enregistrement:
       // An empty game is never written, and a saved one has nothing more to write.
-      return e.grilles && e.modifie;
+      return e.grillable && e.grilles && e.modifie;
     case Disponibilite::Construction:
-      return e.selection;
+      return e.grillable && e.selection;
   }
   return false;
 }

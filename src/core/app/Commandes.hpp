@@ -7,6 +7,9 @@ namespace ryx {
 /// When a menu item (and its tool button) can be used: one rule for both, from the game's state.
 enum class Disponibilite {
   Toujours,
+  /// The game shown is one the program builds grids of: its game files, the selection of the
+  /// builders. Every group below asks for it too.
+  Grillable,
   Jeu,             // a game is open, even without grids: its editor is where grids are typed
   Grilles,         // the game holds grids: printed, checked, saved under a name
   Enregistrement,  // the game holds grids not saved yet
@@ -15,6 +18,7 @@ enum class Disponibilite {
 
 /// What the game commands depend on.
 struct EtatCommandes {
+  bool grillable = false;  // the program knows the grids of the game shown (`Regles::grilles`)
   bool grilles = false;    // the game holds at least one grid
   bool nomme = false;      // it was loaded from, or saved into, a file
   bool modifie = false;    // it has changes not saved

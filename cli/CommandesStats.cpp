@@ -149,25 +149,12 @@ const char* CommandeSecond(Formule f) {
   return nullptr;
 }
 
-/// The game as the subject of a sentence: "Le Loto 6/49", "EuroMillions".
-std::string LeJeu(Formule f) {
-  switch (f) {
-    case Formule::Loto649:
-    case Formule::Loto549:
-      return "Le " + std::string(ReglesDe(f).loto);
-    case Formule::EuroMillions:
-    case Formule::EuroDreams:
-      return std::string(ReglesDe(f).loto);
-  }
-  return {};
-}
-
 /// Refuses `commande` under a game whose second pool it does not show, naming the game that has
 /// that pool (`ce`, "de numéro chance") and how to choose it.
 void SecondDuJeu(const Contexte& ctx, const char* commande, Formule jeu, const char* ce) {
   const char* attendue = CommandeSecond(ctx.loto.formule);
   if (attendue == nullptr || std::string_view(attendue) != commande)
-    throw ErreurCommande(LeJeu(ctx.loto.formule) + " n'a pas " + ce + " : choisissez --formule " +
+    throw ErreurCommande(LeJeuEnTete(ctx.loto.formule) + " n'a pas " + ce + " : choisissez --formule " +
                          std::string(ReglesDe(jeu).nom));
 }
 

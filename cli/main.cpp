@@ -69,7 +69,7 @@ int Lance(const Arguments& args) {
   // The formula asked for, or the one the program last showed.
   loto.formule = o.formule.value_or(Loto::FormuleRetenue(repertoire));
   if (complementaire && !loto.regles().complementaire)
-    throw ErreurUsage("--complementaire ne s'applique qu'au Loto 6/49 : " + draws::LeJeu(loto.formule) +
+    throw ErreurUsage("--complementaire ne s'applique qu'au Loto 6/49 : " + LeJeu(loto.formule) +
                       " n'a pas de numéro complémentaire");
   const Resultat tirages = loto.Charge(repertoire);
   if (loto.gardeTirages.Protege()) throw ErreurCommande(tirages.raison());

@@ -10,23 +10,23 @@ namespace ryx {
 namespace {
 
 constexpr Boules Numeros(int max, int tires) {
-  return {"Numéros", max, tires, 0, false, "N"};
+  return {"Numéros", max, tires, 0, false, "N", "boule_"};
 }
 
 constexpr std::array<Ere, 1> kEres649{{
-    {19760519, Numeros(49, 6), {"Complémentaire", 49, 1, 6, true, "Co"}},
+    {19760519, Numeros(49, 6), {"Complémentaire", 49, 1, 6, true, "Co", "boule_complementaire"}},
 }};
 constexpr std::array<Ere, 1> kEres549{{
-    {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false, "Chance"}},
+    {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false, "Chance", "numero_chance"}},
 }};
 // The stars go from 1 to 9, then 11 from 10/05/2011, then 12 from 27/09/2016.
 constexpr std::array<Ere, 3> kEresEuroMillions{{
-    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false, "E"}},
-    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false, "E"}},
-    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false, "E"}},
+    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false, "E", "etoile_"}},
+    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false, "E", "etoile_"}},
+    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false, "E", "etoile_"}},
 }};
 constexpr std::array<Ere, 1> kEresEuroDreams{{
-    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false, "Dream"}},
+    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false, "Dream", "numero_dream"}},
 }};
 
 constexpr unsigned Jours(std::initializer_list<int> jours) {
@@ -51,6 +51,7 @@ constexpr Regles kLoto649{
     .extensionJeu = ".jeu",
     .equilibre = {123, 183, 2, 4},
     .loto = "Loto 6/49",
+    .le = "le ",
     .eres = kEres649,
     .joursTirage = 0,
     .prixAvant = 0,
@@ -76,6 +77,7 @@ constexpr Regles kLoto549{
     .extensionJeu = ".loto",
     .equilibre = {100, 156, 1, 3},
     .loto = "Loto 5/49",
+    .le = "le ",
     .eres = kEres549,
     .joursTirage = Jours({1, 3, 6}),  // Monday, Wednesday and Saturday
     .prixAvant = 200,
@@ -101,6 +103,7 @@ constexpr Regles kEuroMillions{
     .extensionJeu = ".euromillions",
     .equilibre = {0, 0, 0, 0},  // no grids yet
     .loto = "EuroMillions",
+    .le = "l'",
     .eres = kEresEuroMillions,
     .joursTirage = Jours({2, 5}),  // Tuesday and Friday
     .prixAvant = 200,
@@ -126,6 +129,7 @@ constexpr Regles kEuroDreams{
     .extensionJeu = ".eurodreams",
     .equilibre = {0, 0, 0, 0},  // no grids yet
     .loto = "EuroDreams",
+    .le = "l'",
     .eres = kEresEuroDreams,
     .joursTirage = Jours({1, 4}),  // Monday and Thursday
     .prixAvant = 250,
@@ -162,6 +166,11 @@ std::string EnteteBoule(const Boules& b, int i) {
   return std::string(b.colonne) + (b.tires > 1 ? std::to_string(i + 1) : std::string());
 }
 
+std::string ColonneFdj(const Boules& b, int i) {
+  const bool numerote = b.colonneFdj.ends_with('_');
+  return std::string(b.colonneFdj) + (numerote ? std::to_string(i + 1) : std::string());
+}
+
 std::optional<Formule> FormuleNommee(std::string_view nom) {
   for (Formule f : kFormules)
     if (ReglesDe(f).nom == nom) return f;
@@ -169,7 +178,23 @@ std::optional<Formule> FormuleNommee(std::string_view nom) {
 }
 
 std::string SansGrilles(const Regles& r) {
-  return "Ryx Loto ne construit pas encore de grilles de l'" + std::string(r.loto) + ".";
+  return "Ryx Loto ne construit pas encore de grilles " + DuJeu(r.formule) + ".";
+}
+
+std::string LeJeu(Formule f) {
+  const Regles& r = ReglesDe(f);
+  return std::string(r.le) + std::string(r.loto);
+}
+
+std::string LeJeuEnTete(Formule f) {
+  std::string le = LeJeu(f);
+  le[0] = static_cast<char>(le[0] - 'a' + 'A');
+  return le;
+}
+
+std::string DuJeu(Formule f) {
+  const std::string le = LeJeu(f);
+  return le.starts_with("le ") ? "du " + le.substr(3) : "de " + le;
 }
 
 std::string ChanceHorsBornes(const Regles& r) {

@@ -40,7 +40,13 @@ struct Boules {
   /// The head of its column in the lists of draws: "N" (then "N1", "N2"...), "Co", "Chance",
   /// "E" ("E1", "E2"), "Dream".
   std::string_view colonne{};
+  /// The name of its columns in the operator's history files: "boule_" ("boule_1"...),
+  /// "boule_complementaire", "numero_chance", "etoile_" ("etoile_1", "etoile_2"), "numero_dream".
+  std::string_view colonneFdj{};
 };
+
+/// The name of the column of the `i`-th ball (from 0) of pool `b` in the operator's files.
+std::string ColonneFdj(const Boules& b, int i);
 
 /// The head of the column of the `i`-th ball (from 0) of pool `b` in the lists of draws.
 std::string EnteteBoule(const Boules& b, int i);
@@ -82,8 +88,9 @@ struct Regles {
   /// What the file dialogs propose for a game file (".jeu", ".loto").
   const char* extensionJeu;
   Equilibre equilibre;
-  /// The name of the formula inside a sentence: "Loto 6/49".
+  /// The name of the formula inside a sentence: "Loto 6/49"; and its article, "le " or "l'".
   std::string_view loto;
+  std::string_view le;
   /// The eras of the game, oldest first; the first one begins on `premiereDate`.
   std::span<const Ere> eres;
   /// The days of the week the formula is drawn on, bit d for day d (0 for Sunday to 6 for
@@ -99,6 +106,12 @@ struct Regles {
   /// keeps the draws and statistics of).
   bool grilles;
 };
+
+/// A game in a sentence: "le Loto 5/49", "l'EuroMillions"; after "de": "du Loto 5/49",
+/// "de l'EuroDreams"; at the start of a sentence: "Le Loto 5/49", "L'EuroMillions".
+std::string LeJeu(Formule f);
+std::string DuJeu(Formule f);
+std::string LeJeuEnTete(Formule f);
 
 /// What the program says of a command on grids under a game it builds none of.
 std::string SansGrilles(const Regles& r);

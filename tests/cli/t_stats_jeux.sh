@@ -64,11 +64,11 @@ test_second_pools_are_refused_under_the_other_games() {
   four_eurodreams
   write_draws Tirages.trg "19990612 3 19 22 33 41 45 7"
   expect_status 1 "$CLI" --formule euromillions dream
-  expect_eq "$(cat "$D/.err")" "EuroMillions n'a pas de numéro dream : choisissez --formule eurodreams"
+  expect_eq "$(cat "$D/.err")" "L'EuroMillions n'a pas de numéro dream : choisissez --formule eurodreams"
   expect_status 1 "$CLI" --formule eurodreams etoiles
-  expect_eq "$(cat "$D/.err")" "EuroDreams n'a pas d'étoiles : choisissez --formule euromillions"
+  expect_eq "$(cat "$D/.err")" "L'EuroDreams n'a pas d'étoiles : choisissez --formule euromillions"
   expect_status 1 "$CLI" --formule euromillions chance
-  expect_eq "$(cat "$D/.err")" "EuroMillions n'a pas de numéro chance : choisissez --formule 5/49"
+  expect_eq "$(cat "$D/.err")" "L'EuroMillions n'a pas de numéro chance : choisissez --formule 5/49"
   expect_status 1 "$CLI" etoiles
   expect_eq "$(cat "$D/.err")" "Le Loto 6/49 n'a pas d'étoiles : choisissez --formule euromillions"
   expect_status 1 "$CLI" --formule 5/49 dream

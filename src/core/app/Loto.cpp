@@ -129,7 +129,7 @@ Resultat Loto::ChangeFormule(Formule f, const std::filesystem::path& repertoire,
   sauvegardes.push_back(SauveTirages(repertoire));
   // Draws that could not be saved are not dropped: the formula shown stays, with them.
   if (!sauvegardes.back().ok())
-    return Resultat::Echec(draws::LeJeuEnTete(formule) + " reste affiché : ses tirages n'ont pas pu être enregistrés.");
+    return Resultat::Echec(LeJeuEnTete(formule) + " reste affiché : ses tirages n'ont pas pu être enregistrés.");
   formule = f;
   VideTirages(tirages);
   rapports.assign(kMaxTirages, draws::Rapports{});

@@ -18,29 +18,15 @@ bool Present(std::size_t c) {
   return c != kColonneAbsente;
 }
 
-// The names of the second pool's columns, in the order drawn.
-std::vector<std::string> ColonnesSecondes(Formule f) {
-  switch (f) {
-    case Formule::Loto649:
-      return {"boule_complementaire"};
-    case Formule::Loto549:
-      return {"numero_chance"};
-    case Formule::EuroMillions:
-      return {"etoile_1", "etoile_2"};
-    case Formule::EuroDreams:
-      return {"numero_dream"};
-  }
-  return {};  // not reached: every game is named above
-}
-
 // The columns the reader takes, by their index in the header: the main pool's balls, then the
 // second pool's, in the order drawn; the ranks "rapport_du_rang3" in the first files,
 // "rapport_du_rang3_Euro_Millions" later (those of the options, Étoile+, are other ranks). The
 // winners are those of Europe, France included.
 ColonnesNommees ColonnesJeu(Formule f, std::string_view entete) {
   std::vector<std::string> boules;
-  for (int k = 1; k <= ReglesDe(f).numeros; ++k) boules.push_back("boule_" + std::to_string(k));
-  for (std::string& nom : ColonnesSecondes(f)) boules.push_back(std::move(nom));
+  const Ere& ere = EreCourante(ReglesDe(f));
+  for (const Boules* pool : {&ere.numeros, &ere.second})
+    for (int i = 0; i < pool->tires; ++i) boules.push_back(ColonneFdj(*pool, i));
   return ColonnesNommees::Lit(NomsColonnes(entete), boules, FormatDe(f).rangs, [](const std::string& rang) {
     std::vector<NomsRang> noms;
     for (const char* suffixe : {"", "_Euro_Millions", "_Euro_Dreams"})
@@ -52,11 +38,14 @@ ColonnesNommees ColonnesJeu(Formule f, std::string_view entete) {
 }  // namespace
 
 std::optional<Formule> JeuDeLEntete(std::string_view entete) {
+  // A game's file holds the columns of its last main ball and of its second pool's first ball.
   const std::vector<std::string_view> noms = NomsColonnes(entete);
-  if (Present(Colonne(noms, "etoile_1"))) return Formule::EuroMillions;
-  if (Present(Colonne(noms, "numero_dream"))) return Formule::EuroDreams;
-  if (Present(Colonne(noms, "numero_chance"))) return Formule::Loto549;
-  if (Present(Colonne(noms, "boule_6")) && Present(Colonne(noms, "boule_complementaire"))) return Formule::Loto649;
+  for (Formule f : kFormules) {
+    const Ere& ere = EreCourante(ReglesDe(f));
+    if (Present(Colonne(noms, ColonneFdj(ere.numeros, ere.numeros.tires - 1))) &&
+        Present(Colonne(noms, ColonneFdj(ere.second, 0))))
+      return f;
+  }
   return std::nullopt;
 }
 

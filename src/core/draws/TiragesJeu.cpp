@@ -25,30 +25,6 @@ constexpr std::size_t kDebutRapports = kTailleTirage + 4;
 
 }  // namespace
 
-std::string LeJeu(Formule f) {
-  const std::string nom(ReglesDe(f).loto);
-  switch (f) {
-    case Formule::Loto649:
-    case Formule::Loto549:
-      return "le " + nom;
-    case Formule::EuroMillions:
-    case Formule::EuroDreams:
-      return "l'" + nom;
-  }
-  return nom;  // not reached: every game is named above
-}
-
-std::string LeJeuEnTete(Formule f) {
-  std::string le = LeJeu(f);
-  le[0] = static_cast<char>(le[0] - 'a' + 'A');
-  return le;
-}
-
-std::string DuJeu(Formule f) {
-  const std::string le = LeJeu(f);
-  return le.starts_with("le ") ? "du " + le.substr(3) : "de " + le;
-}
-
 std::vector<std::string> TitresBoules(Formule f) {
   const Ere& ere = EreCourante(ReglesDe(f));
   std::vector<std::string> titres;

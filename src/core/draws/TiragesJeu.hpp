@@ -22,13 +22,6 @@ namespace ryx::draws {
 inline constexpr std::string_view kMagieTirages = "RYXTIRAG";
 inline constexpr std::uint32_t kVersionTirages = 1;
 
-/// A game in a sentence: "le Loto 5/49", "l'EuroMillions"; and after "de": "du Loto 5/49",
-/// "de l'EuroDreams".
-std::string LeJeu(Formule f);
-std::string DuJeu(Formule f);
-/// The same at the start of a sentence: "Le Loto 5/49", "L'EuroMillions".
-std::string LeJeuEnTete(Formule f);
-
 /// The headings of a draw's balls, in the order of the export line: "N1" to "N7" under 6/49;
 /// "N1" to "N5" and "Chance" under 5/49; "N1" to "N5", "E1" and "E2" under EuroMillions; "N1" to
 /// "N6" and "Dream" under EuroDreams.

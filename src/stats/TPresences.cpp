@@ -8,7 +8,7 @@
 namespace ryx::stats {
 
 namespace {
-constexpr int kHauteurLigne = 25, kHauteurNote = 22;
+constexpr int kHauteurLigne = 25, kMargeNote = 4;
 }  // namespace
 
 TPresences::TPresences(QWidget* parent, const QString& caption, int largeur, int hauteur, int groupes,
@@ -19,6 +19,7 @@ TPresences::TPresences(QWidget* parent, const QString& caption, int largeur, int
       groupe_(std::move(groupe)) {
   grille()->setColumnWidth(0, premiereColonne);
   note_ = new QLabel(this);
+  note_->setWordWrap(true);  // on two lines in the narrower windows
   Ajuste(groupes, QString());
 }
 
@@ -28,8 +29,9 @@ void TPresences::Ajuste(int groupes, const QString& note) {
   grille()->resize(grille()->width(), hauteurGrille);
   note_->setText(note);
   note_->setVisible(!note.isEmpty());
-  note_->setGeometry(8, grille()->y() + hauteurGrille + 2, width() - 16, kHauteurNote - 4);
-  setFixedSize(width(), grille()->y() + hauteurGrille + (note.isEmpty() ? 0 : kHauteurNote));
+  const int hauteurNote = note_->heightForWidth(width() - 16);
+  note_->setGeometry(8, grille()->y() + hauteurGrille + kMargeNote, width() - 16, hauteurNote);
+  setFixedSize(width(), grille()->y() + hauteurGrille + (note.isEmpty() ? 0 : hauteurNote + 2 * kMargeNote));
 }
 
 void TPresences::Init(const Presences& p) {

@@ -101,7 +101,7 @@ THasardOuPas::THasardOuPas(QWidget* parent)
   eres->setObjectName(QStringLiteral("eresChance"));
   eres->setWordWrap(true);
   eres->hide();
-  sectionChance_->layout()->addWidget(eres);
+  qobject_cast<QFormLayout*>(sectionChance_->layout())->addRow(eres);
   section(QStringLiteral("Plus long retard"),
           {{"Numéro :", "numeroRetard"}, {"Retard :", "retard"}, {"p :", "pRetard"}},
           kExplicationRetard.arg(ReglesDe(Formule::Loto649).numerosMax))
@@ -171,12 +171,12 @@ void THasardOuPas::Init(const HasardOuPas& h, const Regles& r) {
   QStringList lignes;
   if (r.eres.size() > 1)
     for (const TestEre& e : h.eres)
-      lignes << QStringLiteral("%1 de 1 à %2 depuis le %3 (%4 tirages) : X² = %5, p = %6")
-                    .arg(nom)
+      // A figure stays with its sign when the line wraps.
+      lignes << QStringLiteral("De 1 à %1 depuis le %2 : %3 tirage%4, X²\u00A0=\u00A0%5, p\u00A0=\u00A0%6")
                     .arg(e.max)
-                    .arg(Q(DateTexte(e.depuis)))
-                    .arg(Q(Milliers(e.tirages, kEspaceInsecable)))
-                    .arg(Decimal(e.test.statistique, 2), Q(TexteProba(e.test.p)));
+                    .arg(Q(DateTexte(e.depuis)), Q(Milliers(e.tirages, kEspaceInsecable)),
+                         e.tirages > 1 ? QStringLiteral("s") : QString(), Decimal(e.test.statistique, 2),
+                         Q(TexteProba(e.test.p)));
   valeur("eresChance")->setText(lignes.join(QLatin1Char('\n')));
   valeur("eresChance")->setVisible(!lignes.isEmpty());
   valeur("explicationRetard")->setText(kExplicationRetard.arg(r.numerosMax));

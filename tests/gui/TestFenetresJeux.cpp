@@ -125,8 +125,7 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
     QTest::addColumn<QStringList>("lignes");  // "value outputs gap" for some values
     QTest::addColumn<QString>("ere");
     QTest::addColumn<QStringList>("tirages");
-    QTest::newRow("EuroMillions") << 2 << "Étoiles" << 12
-                                  << QStringList{"1 1 1", "3 1 0", "11 0 2", "12 2 0", "9 0 2"}
+    QTest::newRow("EuroMillions") << 2 << "Étoiles" << 12 << QStringList{"1 1 1", "3 1 0", "11 0 2", "12 2 0", "9 0 2"}
                                   << "Depuis le 27/09/2016, étoiles de 1 à 12 : 2 tirages"
                                   << QStringList{"20150303 1 2 3 4 5 6 11", "20160927 1 2 3 4 5 12 1",
                                                  "20160930 6 7 8 9 10 3 12"};
@@ -250,8 +249,9 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       test::TapeDate(t->champDate(), "02112023");
       Tape(t, {1, 2, 3, 4, 5, 40, 5});
       t->boutonValider()->click();
-      QCOMPARE(services_->messages->textes.value(2),
-               QStringLiteral("L'EuroDreams commence le 06/11/2023 : le 02/11/2023 n'a pas de tirage de l'EuroDreams."));
+      QCOMPARE(
+          services_->messages->textes.value(2),
+          QStringLiteral("L'EuroDreams commence le 06/11/2023 : le 02/11/2023 n'a pas de tirage de l'EuroDreams."));
       QCOMPARE(t->editeur().NombreLignes(), 0);
       t->boutonFermer()->click();
     });
@@ -269,17 +269,20 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
     const int dizaines = static_cast<int>(Commande::FrequencesDizaines);
     const int septaines = static_cast<int>(Commande::FrequencesSeptaines);
     const int finales = static_cast<int>(Commande::FrequencesFinales);
-    QTest::newRow("EuroMillions, dizaines")
-        << 2 << dizaines << 6 << "Dizaine 5" << "La dernière dizaine ne compte qu'un numéro (50).";
-    QTest::newRow("EuroMillions, septaines")
-        << 2 << septaines << 8 << "Septaine 50" << "La dernière septaine ne compte qu'un numéro (50).";
-    QTest::newRow("EuroMillions, finales") << 2 << finales << 10 << "Finale 9" << "";
-    QTest::newRow("EuroDreams, dizaines")
-        << 3 << dizaines << 5 << "Dizaine 4" << "La dernière dizaine ne compte qu'un numéro (40).";
-    QTest::newRow("EuroDreams, septaines")
-        << 3 << septaines << 6 << "Septaine 36-40" << "La dernière septaine ne compte que 5 numéros (36 à 40).";
-    QTest::newRow("Loto 5/49, dizaines") << 1 << dizaines << 5 << "Dizaine 4" << "";
-    QTest::newRow("Loto 5/49, septaines") << 1 << septaines << 7 << "Septaine 43-49" << "";
+    QTest::newRow("EuroMillions, dizaines") << 2 << dizaines << 6 << "Dizaine 5"
+                                            << "La dernière dizaine ne compte qu'un numéro (50).";
+    QTest::newRow("EuroMillions, septaines") << 2 << septaines << 8 << "Septaine 50"
+                                             << "La dernière septaine ne compte qu'un numéro (50).";
+    QTest::newRow("EuroMillions, finales") << 2 << finales << 10 << "Finale 9"
+                                           << "";
+    QTest::newRow("EuroDreams, dizaines") << 3 << dizaines << 5 << "Dizaine 4"
+                                          << "La dernière dizaine ne compte qu'un numéro (40).";
+    QTest::newRow("EuroDreams, septaines") << 3 << septaines << 6 << "Septaine 36-40"
+                                           << "La dernière septaine ne compte que 5 numéros (36 à 40).";
+    QTest::newRow("Loto 5/49, dizaines") << 1 << dizaines << 5 << "Dizaine 4"
+                                         << "";
+    QTest::newRow("Loto 5/49, septaines") << 1 << septaines << 7 << "Septaine 43-49"
+                                          << "";
   }
   void aShortLastGroupIsSaidUnderTheGrid() {
     QFETCH(int, jeu);
@@ -307,7 +310,8 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
 
   // The groups halve the game's pool; "Hasard ou pas ?" tests the stars of each era.
   void theGroupsAndTheChanceTestFollowThePool() {
-    Jeu(Formule::EuroMillions, {{20110506, {1, 2, 3, 4, 5, 9, 8}}, {20150303, {1, 2, 3, 4, 50, 11, 1}},
+    Jeu(Formule::EuroMillions, {{20110506, {1, 2, 3, 4, 5, 9, 8}},
+                                {20150303, {1, 2, 3, 4, 50, 11, 1}},
                                 {20160927, {26, 27, 28, 29, 30, 12, 1}}});
     QVERIFY(Ouvre<stats::TGroupes>(Commande::Groupes, [](stats::TGroupes* g) {
       QCOMPARE(g->Cellule(0, 3), QStringLiteral("N° 1-25"));
@@ -321,8 +325,10 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       QCOMPARE(h->sectionChance()->title(), QStringLiteral("Sorties des étoiles"));
       const QStringList eres = h->valeur("eresChance")->text().split(QLatin1Char('\n'));
       QCOMPARE(eres.size(), 3);
-      QVERIFY2(eres[0].startsWith(QStringLiteral("Étoiles de 1 à 9 depuis le 13/02/2004 (1")), qPrintable(eres[0]));
-      QVERIFY2(eres[2].startsWith(QStringLiteral("Étoiles de 1 à 12 depuis le 27/09/2016 (1")), qPrintable(eres[2]));
+      QVERIFY2(eres[0].startsWith(QStringLiteral("De 1 à 9 depuis le 13/02/2004 : 1 tirage, X²\u00A0=\u00A0")),
+               qPrintable(eres[0]));
+      QVERIFY2(eres[2].startsWith(QStringLiteral("De 1 à 12 depuis le 27/09/2016 : 1 tirage, X²\u00A0=\u00A0")),
+               qPrintable(eres[2]));
       QVERIFY(h->valeur("explicationRetard")->text().contains(QStringLiteral("l'un des 50 numéros")));
     }));
     Jeu(Formule::EuroDreams, {{20231106, {1, 2, 3, 4, 5, 6, 5}}});
@@ -361,13 +367,18 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
     }
     QVERIFY(NombreTirages(loto().tirages) > 2000);
     const QString sortie = qEnvironmentVariable("RYX_CAPTURES");
-    const std::pair<Commande, const char*> fenetres[] = {
-        {Commande::FrequencesNumeros, "em-numeros"},     {Commande::FrequencesDizaines, "em-dizaines"},
-        {Commande::FrequencesSeptaines, "em-septaines"}, {Commande::FrequencesFinales, "em-finales"},
-        {Commande::PortraitNumero, "em-portrait"},       {Commande::Ecarts, "em-ecarts"},
-        {Commande::Groupes, "em-groupes"},               {Commande::SortiesParPeriodes, "em-periodes"},
-        {Commande::Retards, "em-retards"},               {Commande::Deviations, "em-deviations"},
-        {Commande::NumeroChance, "em-etoiles"},          {Commande::HasardOuPas, "em-hasard"}};
+    const std::pair<Commande, const char*> fenetres[] = {{Commande::FrequencesNumeros, "em-numeros"},
+                                                         {Commande::FrequencesDizaines, "em-dizaines"},
+                                                         {Commande::FrequencesSeptaines, "em-septaines"},
+                                                         {Commande::FrequencesFinales, "em-finales"},
+                                                         {Commande::PortraitNumero, "em-portrait"},
+                                                         {Commande::Ecarts, "em-ecarts"},
+                                                         {Commande::Groupes, "em-groupes"},
+                                                         {Commande::SortiesParPeriodes, "em-periodes"},
+                                                         {Commande::Retards, "em-retards"},
+                                                         {Commande::Deviations, "em-deviations"},
+                                                         {Commande::NumeroChance, "em-etoiles"},
+                                                         {Commande::HasardOuPas, "em-hasard"}};
     for (const auto& [commande, nom] : fenetres) {
       bool vue = false;
       test::QuandModal([&, nom = QString::fromLatin1(nom)](QWidget* w) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "core/draws/TTirage.hpp"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kLargeurGrille = 271;
 constexpr int kLargeurGraphe = 320;
 // The window of the ten N° Chance values; each further value adds a row.
-constexpr int kHauteur = 312, kValeurs = 10, kHauteurLigne = 25;
+constexpr int kHauteur = 312, kValeurs = 10, kHauteurLigne = 25, kColonne = 85;
 }  // namespace
 
 /// The bars of the outputs, beside the figures, drawn by the core through the canvas.
@@ -35,7 +36,7 @@ class TChance::Graphe : public QWidget {
 
 TChance::TChance(QWidget* parent)
     : TFenetreGrille(parent, QStringLiteral("N° Chance"), kLargeurGrille + kLargeurGraphe, kHauteur,
-                     kLargeurGrille + kLargeurGraphe - 91, {kValeurs + 1, 3, 1, 1, 85, kHauteurLigne}) {
+                     kLargeurGrille + kLargeurGraphe - 91, {kValeurs + 1, 3, 1, 1, kColonne, kHauteurLigne}) {
   grille()->setGeometry(0, grille()->y(), kLargeurGrille, grille()->height());
   graphe_ = new Graphe(this);
   const QString entetes[] = {QStringLiteral("N° Chance"), QStringLiteral("Sorties"), QStringLiteral("Écart")};
@@ -78,6 +79,10 @@ void TChance::Init(const Seconds& s, const Regles& r) {
 void TChance::Nomme(const QString& nom, const QString& ere) {
   setWindowTitle(nom);
   cellules().Ecrit(0, 0, nom);
+  // A longer name ("Numéro dream") widens its column, the figures' columns sharing the rest.
+  const int premiere = std::max(kColonne, grille()->fontMetrics().horizontalAdvance(nom) + 10);
+  grille()->setColumnWidth(0, premiere);
+  for (int c = 1; c < 3; ++c) grille()->setColumnWidth(c, kColonne - (premiere - kColonne + 1) / 2);
   ere_->setText(ere);
 }
 

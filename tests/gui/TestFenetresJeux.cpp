@@ -51,6 +51,14 @@ void VerifieEtiquettes(QWidget* w, const QString& nom) {
   }
 }
 
+// The picture of a window, kept in the folder RYX_CAPTURES names when it is set.
+void Garde(QWidget* w, const QString& nom) {
+  const QImage image = w->grab().toImage();
+  QVERIFY(!image.isNull());
+  const QString sortie = qEnvironmentVariable("RYX_CAPTURES");
+  if (!sortie.isEmpty()) image.save(QDir(sortie).filePath(nom + QStringLiteral(".png")));
+}
+
 }  // namespace
 
 class TestFenetresJeux : public ryx::test::GuiTestBase {
@@ -167,10 +175,13 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
         QCOMPARE(c->Cellule(v, 2), p[2]);
       }
       QCOMPARE(c->Ere(), ere);
+      // The pool's name fits its column.
+      QVERIFY(c->grille()->fontMetrics().horizontalAdvance(nom) + 8 <= c->grille()->columnWidth(0));
       // Every value's row is in sight, the era's text too.
       QVERIFY(c->grille()->geometry().bottom() < c->height());
       QVERIFY(c->grille()->viewport()->height() >= (valeurs + 1) * c->grille()->rowHeight(0));
       VerifieEtiquettes(c, nom);
+      Garde(c, QStringLiteral("second-") + QString::number(jeu));
     }));
 
     // Back under 5/49 the window is the N° Chance's, ten values.
@@ -366,7 +377,6 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       }
     }
     QVERIFY(NombreTirages(loto().tirages) > 2000);
-    const QString sortie = qEnvironmentVariable("RYX_CAPTURES");
     const std::pair<Commande, const char*> fenetres[] = {{Commande::FrequencesNumeros, "em-numeros"},
                                                          {Commande::FrequencesDizaines, "em-dizaines"},
                                                          {Commande::FrequencesSeptaines, "em-septaines"},
@@ -384,9 +394,7 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       test::QuandModal([&, nom = QString::fromLatin1(nom)](QWidget* w) {
         vue = true;
         VerifieEtiquettes(w, nom);
-        const QImage image = w->grab().toImage();
-        QVERIFY(!image.isNull());
-        if (!sortie.isEmpty()) image.save(QDir(sortie).filePath(nom + QStringLiteral(".png")));
+        Garde(w, nom);
         qobject_cast<QDialog*>(w)->reject();
       });
       main().action(commande)->trigger();

@@ -96,6 +96,7 @@ void TTirages::ChoisitFormule(Formule f) {
     e->setText(nomme ? QString::fromStdString(EnteteBoule(ere.second, static_cast<int>(i - ere.second.place)))
                      : QStringLiteral("N%1").arg(i + 1));
     e->adjustSize();
+    champ(static_cast<int>(i))->setAccessibleName(e->text());
     // A name longer than "N7" ends before its field, and its column is wider.
     const bool long_ = e->text().size() > 2;
     const QPoint& ici = kChamps[static_cast<std::size_t>(place)];

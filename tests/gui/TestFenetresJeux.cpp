@@ -210,6 +210,7 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       const QString noms[] = {"N1", "N2", "N3", "N4", "N5", "E1", "E2"};
       for (int i = 0; i < 7; ++i) {
         QCOMPARE(t->etiquette(i)->text(), noms[i]);
+        QCOMPARE(t->champ(i)->accessibleName(), noms[i]);  // what a screen reader says of the field
         QVERIFY(t->champ(i)->isVisible());
         QCOMPARE(t->grille()->model()->headerData(i + 2, Qt::Horizontal).toString(), noms[i]);
         QVERIFY(t->etiquette(i)->geometry().right() < t->champ(i)->geometry().left());

@@ -35,14 +35,16 @@ struct Options {
   int chance = 0;  // 5/49: the N° Chance of every grid; 0 spreads them over 1 to 10
 };
 
-/// "a,b,c": numbers 1..49 (0 allowed where `zero` is set), as many as `maximum`.
-std::vector<int> Liste(const std::string& texte, const std::string& option, bool zero, std::size_t maximum) {
+/// "a,b,c": numbers of the game's pool (0 allowed where `zero` is set), as many as `maximum`.
+std::vector<int> Liste(const std::string& texte, const std::string& option, bool zero, std::size_t maximum,
+                       const Regles& regles) {
   std::vector<int> nombres;
   std::size_t debut = 0;
   while (debut <= texte.size()) {
     const std::size_t fin = std::min(texte.find(',', debut), texte.size());
     const long long n = EntierArgument(texte.substr(debut, fin - debut), option);
-    if (n < (zero ? 0 : 1) || n > kMaxNumero) throw ErreurUsage(option + " attend des numéros de 1 à 49 : " + texte);
+    if (n < (zero ? 0 : 1) || n > regles.numerosMax)
+      throw ErreurUsage(option + " attend des numéros de 1 à " + std::to_string(regles.numerosMax) + " : " + texte);
     nombres.push_back(static_cast<int>(n));
     debut = fin + 1;
   }
@@ -64,12 +66,12 @@ Options LitOptions(const Arguments& args, const std::string& commande, const Reg
         throw ErreurUsage("--grilles attend un nombre de 1 à 8000 : " + v);
       o.grilles = static_cast<int>(n);
     } else if (a == "--favoris") {
-      const auto f = Liste(ValeurOption(args, i), "--favoris", true, 3);
+      const auto f = Liste(ValeurOption(args, i), "--favoris", true, 3, regles);
       std::copy(f.begin(), f.end(), o.favoris.begin());
     } else if (a == "--selection") {
       const std::string v = ValeurOption(args, i);
       games::Sel s;
-      for (int n : Liste(v, "--selection", false, 49))
+      for (int n : Liste(v, "--selection", false, 49, regles))
         if (!s.Ajoute(n)) throw ErreurUsage("--selection : le numéro " + std::to_string(n) + " est répété");
       o.selection = s;
     } else if (a == "--graine") {

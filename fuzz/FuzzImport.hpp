@@ -37,7 +37,7 @@ inline int FuzzImport(draws::TypeImport type, const std::uint8_t* data, std::siz
   Exige(loto.TiragesModifies == (r.ajoutes > 0), "la table est marquée changée quand un tirage arrive");
   for (int i = 3; i < NombreTirages(loto.tirages); ++i) {
     const TTirage& t = loto.tirages[static_cast<std::size_t>(i)];
-    for (auto n : t.n) Exige(NumeroValide(n), "chaque numéro importé va de 1 à 49");
+    for (auto n : t.n) Exige(NumeroValide(n, loto.regles()), "chaque numéro importé va de 1 à 49");
     Exige(t.date >= loto.tirages[static_cast<std::size_t>(i) - 1].date, "les dates ne reculent pas");
   }
   return 0;

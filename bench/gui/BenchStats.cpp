@@ -28,7 +28,7 @@ TLoto& LotoPlein() {
         int v;
         do {
           etat = etat * 1103515245u + 12345u;
-          v = static_cast<int>((etat >> 16) % ryx::kMaxNumero) + 1;
+          v = static_cast<int>((etat >> 16) % 49) + 1;
         } while (pris[v]);
         pris[v] = true;
         n = static_cast<std::uint8_t>(v);

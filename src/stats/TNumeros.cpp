@@ -60,11 +60,11 @@ TNumeros::TNumeros(QWidget* parent)
     numeros_[static_cast<std::size_t>(k)] = n;
     comptes_[static_cast<std::size_t>(k)] = c;
   }
-  slots_.Init(ComptesNumeros{});
+  slots_.Init(ComptesNumeros{}, numerosMax_);
 }
 
 void TNumeros::Init(const ComptesNumeros& comptes) {
-  slots_.Init(comptes);
+  slots_.Init(comptes, numerosMax_);
 }
 
 void TNumeros::ChoisitFormule(Formule f) {

@@ -61,7 +61,7 @@ TEST(HasardOuPas, DrawsWithoutReplacementAreCorrected) {
     std::array<int, kMaxNumero + 1> sorties{};
     for (int d = 0; d < 600; ++d)
       for (std::size_t p = 0; p < 6; ++p) ++sorties[(*t)[static_cast<std::size_t>(d)].n[p]];
-    const TestKhiDeux k = KhiDeuxNumeros(sorties, 600, 6);
+    const TestKhiDeux k = KhiDeuxNumeros(sorties, 600, 6, 49);
     somme += k.khiDeux;
     corrige += k.statistique;
   }

@@ -88,7 +88,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
     // latest draw is the count less its share.
     const Retards retards = Retardataires(t, r);
     int plusEnRetard = 0;
-    for (int x = 1; x <= kMaxNumero; ++x) {
+    for (int x = 1; x <= 49; ++x) {
       const Portrait p = PNumero(t, r, x);
       EXPECT_EQ(p.sorties, comptes[x]) << x;
       EXPECT_EQ(p.valeurs[59], comptes[x]) << x;
@@ -128,7 +128,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
         ++listes;
         EXPECT_EQ(PNumero(t, {}, x).ecart, g) << x;
       }
-  EXPECT_EQ(listes, kMaxNumero);  // every number came out in the last 50 draws
+  EXPECT_EQ(listes, 49);  // every number came out in the last 50 draws
 
   const Groupes groupes = Groupe(t);
   for (std::size_t c = 0; c < 4; ++c) {
@@ -140,7 +140,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
   // Even numbers drawn, counted by the groups, match the counts of the even numbers.
   const ComptesNumeros comptes = Numero(t, {});
   int pairs = 0, pairsParGroupes = 0;
-  for (int x = 2; x <= kMaxNumero; x += 2) pairs += comptes[x];
+  for (int x = 2; x <= 49; x += 2) pairs += comptes[x];
   for (std::size_t l = 0; l < 7; ++l) pairsParGroupes += static_cast<int>(6 - l) * groupes.lignes[l][0];
   EXPECT_EQ(pairsParGroupes, pairs);
 }

@@ -43,10 +43,10 @@ TEST(StatsNumero, TheTableEndsAtTheFirstEmptySlotAndDamagedNumbersAreNotCounted)
 TEST(StatsNumero, EmptyTableCountsNothingAndSortsToNumberOrder) {
   TableTirages vide;
   CasesNumeros c;
-  c.Init(Numero(vide, Avec(true)));
+  c.Init(Numero(vide, Avec(true)), 49);
   c.Trier();
   EXPECT_TRUE(c.parFrequence);
-  for (int k = 1; k <= kMaxNumero; ++k) {
+  for (int k = 1; k <= 49; ++k) {
     EXPECT_EQ(c.numero[k], k);
     EXPECT_EQ(c.compte[k], 0);
   }
@@ -68,10 +68,10 @@ TEST(StatsNumero, TriAKeepsTheOrderOfItsExchangeSortForEqualCounts) {
     ComptesNumeros comptes{};
     for (std::size_t i = 0; i < k.comptes.size(); ++i) comptes[i + 1] = k.comptes[i];
     CasesNumeros c;
-    c.Init(comptes);
+    c.Init(comptes, 49);
     c.TriA();
     EXPECT_EQ(Premiers(c, static_cast<int>(k.ordre.size())), k.ordre);
-    for (int s = 1; s <= kMaxNumero; ++s) EXPECT_EQ(c.compte[s], comptes[c.numero[s]]) << "slot " << s;
+    for (int s = 1; s <= 49; ++s) EXPECT_EQ(c.compte[s], comptes[c.numero[s]]) << "slot " << s;
     c.Trier();  // a second press gives back number order
     EXPECT_FALSE(c.parFrequence);
     EXPECT_EQ(Premiers(c, 49)[48], 49);

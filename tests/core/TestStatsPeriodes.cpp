@@ -85,7 +85,7 @@ TEST(StatsPeriodes, SeventeenOutputsAtMost) {
 TEST(StatsPeriodes, DistributionAtItsPlace) {
   Periodes p;
   p.dernier = 0;
-  for (int n = 1; n <= kMaxNumero; ++n) p.compte[n] = 1 + n % 4;  // counts 1 to 4
+  for (int n = 1; n <= 49; ++n) p.compte[n] = 1 + n % 4;  // counts 1 to 4
   p.compte[9] = 5;
   p.compte[3] = 5;
   p.compte[20] = 0;
@@ -148,7 +148,7 @@ TEST(StatsPeriodes, EveryNumberFitsTheWindow) {
     EXPECT_LT(c.textWidth("49"), 20);
     // Each number once, in the column of its count, on its own row.
     std::set<std::pair<int, int>> places;
-    for (int n = 1; n <= kMaxNumero; ++n) {
+    for (int n = 1; n <= 49; ++n) {
       const auto* op = [&]() -> const RecordingCanvas::Op* {
         for (const auto& o : textes)
           if (o.texte == std::to_string(n) && o.x1 >= 60 && o.y1 < 300 + Decalage(p)) return &o;

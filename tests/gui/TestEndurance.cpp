@@ -370,14 +370,14 @@ class TestEndurance : public ryx::test::GuiTestBase {
     const bool cinq = l.formule == Formule::Loto549;
     for (int i = 0; i < n; ++i) {
       const TTirage& t = l.tirages[static_cast<std::size_t>(i)];
-      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(t.n[k]);
+      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(t.n[k], l.regles());
       if (cinq) valides &= t.n[5] == 0 && t.n[kPlaceChance] >= 1 && t.n[kPlaceChance] <= 10;
     }
     QVERIFY2(valides, qPrintable(QStringLiteral("tirages : ") + ou));
     const int g = games::NombreGrilles(l.Jeu);
     for (int i = 0; i < g; ++i) {
       const games::TGrilleJeu& grille = l.Jeu[static_cast<std::size_t>(i)];
-      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(grille.n[k]);
+      for (std::size_t k = 0; k < (cinq ? 5u : 6u); ++k) valides &= NumeroValide(grille.n[k], l.regles());
       valides &= cinq ? grille.n[5] == 0 && grille.chance >= 1 && grille.chance <= 10 : grille.chance == 0;
     }
     QVERIFY2(valides, qPrintable(QStringLiteral("jeu : ") + ou));

@@ -129,7 +129,7 @@ class TestStats : public ryx::test::GuiTestBase {
                f->CaseNumero(1)->geometry().topLeft() + QPoint(4 * 62, 8 * 22));
       QCOMPARE(f->CaseCompte(1)->text(), QStringLiteral("612"));
       QVERIFY(f->CaseCompte(1)->isVisible() && f->CaseNumero(1)->isVisible());
-      for (int k = 1; k <= kMaxNumero; ++k)
+      for (int k = 1; k <= 49; ++k)
         QCOMPARE(f->CaseCompte(k)->geometry().topLeft(), f->CaseNumero(k)->geometry().topRight() + QPoint(1, 0));
     }));
   }
@@ -137,15 +137,15 @@ class TestStats : public ryx::test::GuiTestBase {
   void numbersShowTheCountsSortByFrequencyAndReopenInNumberOrder() {
     const auto attendu = [this](bool parFrequence) {
       CasesNumeros c;
-      c.Init(Numero(loto().tirages, loto()));
+      c.Init(Numero(loto().tirages, loto()), 49);
       if (parFrequence) c.TriA();
       QStringList t;
-      for (int k = 1; k <= kMaxNumero; ++k) t << QStringLiteral("%1  %2").arg(c.numero[k]).arg(c.compte[k]);
+      for (int k = 1; k <= 49; ++k) t << QStringLiteral("%1  %2").arg(c.numero[k]).arg(c.compte[k]);
       return t;
     };
     const auto cases = [](stats::TNumeros* f) {
       QStringList t;
-      for (int k = 1; k <= kMaxNumero; ++k) t << Boite(f, k);
+      for (int k = 1; k <= 49; ++k) t << Boite(f, k);
       return t;
     };
     QVERIFY(Ouvre<stats::TNumeros>(main().action(app::Commande::FrequencesNumeros), [&](stats::TNumeros* f) {

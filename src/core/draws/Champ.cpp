@@ -32,11 +32,11 @@ std::string_view Champ(std::string_view& ligne) {
   return champ;
 }
 
-bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t> numeros) {
+bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t> numeros, const Regles& r) {
   std::bitset<kMaxNumero + 1> vus;
   for (std::size_t i = 0; i < champs.size(); ++i) {
     const auto v = ConvertitEntier(Rogne(champs[i]));
-    if (!v || !NumeroValide(*v) || vus.test(static_cast<std::size_t>(*v))) return false;
+    if (!v || !NumeroValide(*v, r) || vus.test(static_cast<std::size_t>(*v))) return false;
     vus.set(static_cast<std::size_t>(*v));
     numeros[i] = static_cast<std::uint8_t>(*v);
   }
@@ -45,13 +45,13 @@ bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t
 
 std::optional<Numeros7> NumerosTirage(const std::array<std::string_view, 7>& champs) {
   Numeros7 n{};
-  if (!LitNumeros(champs, n)) return std::nullopt;
+  if (!LitNumeros(champs, n, ReglesDe(Formule::Loto649))) return std::nullopt;
   return n;
 }
 
 std::optional<Numeros7> NumerosTirage549(const std::array<std::string_view, 6>& champs) {
   Numeros7 n{};
-  if (!LitNumeros(std::span(champs).first(5), std::span(n).first(5))) return std::nullopt;
+  if (!LitNumeros(std::span(champs).first(5), std::span(n).first(5), ReglesDe(Formule::Loto549))) return std::nullopt;
   const auto chance = ConvertitEntier(Rogne(champs[5]));
   if (!chance || *chance < 1 || *chance > ReglesDe(Formule::Loto549).chanceMax) return std::nullopt;
   n[kPlaceChance] = static_cast<std::uint8_t>(*chance);

@@ -26,7 +26,7 @@ using Numeros7 = std::array<std::uint8_t, 7>;
 
 /// Converts each field into the number at the same place of `numeros`; false when a field does
 /// not convert, is outside 1 to 49 or repeats another.
-bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t> numeros);
+bool LitNumeros(std::span<const std::string_view> champs, std::span<std::uint8_t> numeros, const Regles& r);
 
 /// The seven numbers of a draw line (N1 to N6, then the complementary number) when each field
 /// converts and they are seven distinct numbers from 1 to 49; nothing otherwise.

@@ -63,7 +63,7 @@ bool EditeurTirages::Selectionne(int r, Champs& champs) {
   const Ligne* l = Choisit(r);
   if (!l) return false;
   champs.date = l->date;
-  for (std::size_t i = 0; i < 7; ++i) champs.n[i] = std::clamp<int>(l->n[i], 1, kMaxNumero);
+  for (std::size_t i = 0; i < 7; ++i) champs.n[i] = std::clamp<int>(l->n[i], 1, ReglesDe(formule_).numerosMax);
   switch (formule_) {
     case Formule::Loto649:
       break;
@@ -96,7 +96,7 @@ EditeurTirages::Validation EditeurTirages::Valider549(const Champs& champs) {
   if (champs.date < r.premiereDate) return Validation::AvantFormule;
   std::array<int, 5> a{};
   std::copy(champs.n.begin(), champs.n.begin() + 5, a.begin());
-  if (std::any_of(a.begin(), a.end(), [](int n) { return !NumeroValide(n); })) return Validation::NumeroHorsBornes;
+  if (std::any_of(a.begin(), a.end(), [&r](int n) { return !NumeroValide(n, r); })) return Validation::NumeroHorsBornes;
   std::sort(a.begin(), a.end());
   if (std::adjacent_find(a.begin(), a.end()) != a.end()) return Validation::Identiques;
   const int chance = champs.n[kPlaceChance];
@@ -167,7 +167,8 @@ EditeurTirages::Validation EditeurTirages::Valider(const Champs& champs) {
     case Formule::EuroDreams:
       return ValiderJeu(champs);
   }
-  if (std::any_of(champs.n.begin(), champs.n.end(), [](int n) { return !NumeroValide(n); }))
+  const Regles& r = ReglesDe(formule_);
+  if (std::any_of(champs.n.begin(), champs.n.end(), [&r](int n) { return !NumeroValide(n, r); }))
     return Validation::NumeroHorsBornes;
   std::array<int, 7> a = champs.n;
   std::sort(a.begin(), a.begin() + 6);  // the complementary number keeps its place

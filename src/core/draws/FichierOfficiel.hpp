@@ -37,7 +37,9 @@ EtatOfficiel LitFichierOfficiel(std::string_view csv, std::vector<LigneOfficiell
 /// five-number game, or neither.
 EtatOfficiel EnteteOfficielle(std::string_view entete);
 
-/// A date of the operator's files as yyyymmdd: "20081004" or "04/10/2008".
+/// A date of the operator's files as yyyymmdd: "20081004" or "04/10/2008". Only the form is
+/// read here: whether that day exists is `DateValide`'s to say, where every draw is added, so that
+/// a row dated 31/02 is named among the rows left out rather than passed over.
 std::optional<std::int32_t> DateOfficielle(std::string_view texte);
 
 /// True when the bytes are a zip archive rather than a text.

@@ -132,7 +132,8 @@ EtatOfficiel549 LitFichierOfficiel549(std::string_view csv, std::vector<LigneOff
       l.chance = static_cast<std::uint8_t>(*chance);
     std::array<std::string_view, 5> boules;
     for (std::size_t k = 0; k < boules.size(); ++k) boules[k] = champ(col.boules[k]);  // the N° Chance apart
-    if (std::array<std::uint8_t, 5> n{}; l.chance != 0 && LitNumeros(boules, n)) l.numeros = n;
+    if (std::array<std::uint8_t, 5> n{}; l.chance != 0 && LitNumeros(boules, n, ReglesDe(Formule::Loto549)))
+      l.numeros = n;
     l.rapports = LitRapports(col, champs);
     lignes.push_back(l);
   }

@@ -115,10 +115,18 @@ void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type, 
     std::array<std::string_view, 7> champs;
     for (auto& c : champs) c = Champ(reste);
     std::optional<Numeros7> numeros;
-    if (f == Formule::Loto649)
-      numeros = NumerosTirage(champs);
-    else if (*date >= ReglesDe(f).premiereDate)
-      numeros = NumerosTirage549({champs[0], champs[1], champs[2], champs[3], champs[4], champs[5]});
+    switch (f) {
+      case Formule::Loto649:
+        numeros = NumerosTirage(champs);
+        break;
+      case Formule::Loto549:
+        if (*date >= ReglesDe(f).premiereDate)
+          numeros = NumerosTirage549({champs[0], champs[1], champs[2], champs[3], champs[4], champs[5]});
+        break;
+      case Formule::EuroMillions:
+      case Formule::EuroDreams:
+        return;  // their own lines have a reader of their own
+    }
     if (!ajouteur.Ajoute(*date, numeros)) return;
   }
 }

@@ -23,13 +23,14 @@ struct TTirage {
 
 constexpr std::size_t kTailleTirage = 12;  // bytes of one record in Tirages.trg
 constexpr std::size_t kMaxTirages = 8000;  // slots of the draw table
-constexpr int kMaxNumero = 49;
+/// The bound of the arrays indexed by a number (slot 0 unused): the largest number of any game.
+/// Which numbers a game draws is its description's `numerosMax`.
+constexpr int kMaxNumero = kNumeroMaxJeux;
 
-/// True for a number that may index a table of numbers 1..49.
-constexpr bool NumeroValide(int n) {
-  return n >= 1 && n <= kMaxNumero;
+/// True for a number of the main pool of the game `r`: 1 to its `numerosMax`.
+constexpr bool NumeroValide(int n, const Regles& r) {
+  return n >= 1 && n <= r.numerosMax;
 }
-
 /// Little-endian, field by field: the same 12 bytes on every machine.
 void EcritTirage(const TTirage& t, unsigned char* octets);
 TTirage LitTirage(const unsigned char* octets);

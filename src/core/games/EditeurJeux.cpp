@@ -83,7 +83,7 @@ void EditeurJeux::Ajouter(Grille& champs) {
 EditeurJeux::Validation EditeurJeux::Valider(const Grille& champs) {
   const Regles& regles = ReglesDe(formule_);
   const auto numeros = static_cast<std::ptrdiff_t>(regles.numeros);
-  if (std::any_of(champs.begin(), champs.begin() + numeros, [](int n) { return !NumeroValide(n); }))
+  if (std::any_of(champs.begin(), champs.begin() + numeros, [&regles](int n) { return !NumeroValide(n, regles); }))
     return Validation::NumeroHorsBornes;
   Grille a = champs;
   // Two sorts of fixed length: the compiler sees that neither goes past the grid.

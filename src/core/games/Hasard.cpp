@@ -20,7 +20,7 @@ bool Sel::Contient(int x) const {
 }
 
 void Sel::ModifSel(int x) {
-  if (x < 1 || x > 49) return;
+  if (x < 1 || x > kMaxNumero) return;
   auto fin = n.begin() + NbSel;
   auto place = std::find(n.begin(), fin, x);
   if (place != fin) {
@@ -36,7 +36,7 @@ void Sel::ModifSel(int x) {
 }
 
 bool Sel::Ajoute(int x) {
-  if (x < 1 || x > 49 || Contient(x)) return false;
+  if (x < 1 || x > kMaxNumero || Contient(x)) return false;
   n[static_cast<std::size_t>(NbSel++)] = x;
   return true;
 }

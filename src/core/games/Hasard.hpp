@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/draws/TTirage.hpp"
 #include "core/games/TGrilleJeu.hpp"
 
 namespace ryx::games {
@@ -19,16 +20,16 @@ class Hasard {
   std::uint32_t Tire(std::uint32_t r);
 };
 
-/// The selection: `NbSel` distinct numbers 1..49, in the order that the shuffles follow.
+/// The selection: `NbSel` distinct numbers of the game's pool, in the order that the shuffles follow.
 struct Sel {
   int NbSel = 0;
-  std::array<int, 49> n{};
+  std::array<int, kMaxNumero> n{};
 
   bool Contient(int x) const;
   /// Toggles x: removed when present (the numbers after it move up), otherwise inserted just
   /// before the first listed number greater than it, or appended.
   void ModifSel(int x);
-  /// Appends x unless it is already there or out of 1..49; false when it was not added.
+  /// Appends x unless it is already there or out of 1..50; false when it was not added.
   bool Ajoute(int x);
   bool operator==(const Sel& o) const;
 };
@@ -86,7 +87,7 @@ class SuiteTirages {
  private:
   static constexpr std::size_t kMarge = 16;  // an attempt without a branch reads up to 9 draws ahead
   void Remplit();
-  std::array<std::uint64_t, 49> bits_{};
+  std::array<std::uint64_t, kMaxNumero> bits_{};
   std::uint64_t taille_;
   std::uint32_t depart_ = 0;  // the state before the block's first draw
   std::size_t pos_ = 0;       // the draws of the block given so far

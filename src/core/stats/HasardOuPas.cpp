@@ -131,10 +131,6 @@ TestKhiDeux KhiDeuxNumeros(const std::array<int, kNumeroMaxJeux + 1>& sorties, i
   return KhiDeux(sorties.data(), tirages, k, std::min(N, kNumeroMaxJeux));
 }
 
-TestKhiDeux KhiDeuxNumeros(const std::array<int, kMaxNumero + 1>& sorties, int tirages, int k) {
-  return KhiDeux(sorties.data(), tirages, k, std::min(49, kMaxNumero));
-}
-
 TestKhiDeux KhiDeuxChance(const std::array<int, 11>& sorties, int tirages) {
   return KhiDeux(sorties.data(), tirages, 1, 10);
 }

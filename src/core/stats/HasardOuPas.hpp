@@ -42,8 +42,6 @@ struct TestKhiDeux {
 TestKhiDeux KhiDeux(const int* sorties, int tirages, int k, int N);
 /// The numbers 1..N of a game's pool over `tirages` draws of `k` numbers each.
 TestKhiDeux KhiDeuxNumeros(const std::array<int, kNumeroMaxJeux + 1>& sorties, int tirages, int k, int N);
-/// The Lotos' 49 numbers.
-TestKhiDeux KhiDeuxNumeros(const std::array<int, kMaxNumero + 1>& sorties, int tirages, int k);
 /// The ten N° Chance values (index 1 to 10) over `tirages` draws: plain X², 9 degrees of freedom.
 TestKhiDeux KhiDeuxChance(const std::array<int, 11>& sorties, int tirages);
 

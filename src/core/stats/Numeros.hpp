@@ -27,8 +27,6 @@ struct CasesNumeros {
   /// Fills the slots 1..`numeros` (the game's pool) in number order from the counts, with the
   /// flag cleared.
   void Init(const ComptesNumeros& comptes, int numeros);
-  /// The slots of the Lotos' 49 numbers.
-  void Init(const ComptesNumeros& comptes) { Init(comptes, kMaxNumero); }
   /// By count, greatest first. The plain exchange sort below is kept as it is because its
   /// order of equal counts is the one the players know: it is not stable.
   void TriA();

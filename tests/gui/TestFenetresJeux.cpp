@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/Fenetres.hpp"
@@ -20,11 +21,13 @@
 #include "draws/TTirages.hpp"
 #include "stats/TChance.hpp"
 #include "stats/TFenetreStat.hpp"
+#include "stats/TGrapheNumero.hpp"
 #include "stats/TGroupes.hpp"
 #include "stats/THasardOuPas.hpp"
 #include "stats/TPresences.hpp"
 #include "support/FakeServices.hpp"
 #include "support/GuiTestBase.hpp"
+#include "ui/BarreNavigation.hpp"
 #include "ui/ChampDate.hpp"
 #include "ui/Services.hpp"
 
@@ -348,6 +351,35 @@ class TestFenetresJeux : public ryx::test::GuiTestBase {
       QCOMPARE(h->sectionChance()->title(), QStringLiteral("Sorties du numéro dream"));
       QVERIFY(!h->valeur("eresChance")->isVisible());
       QVERIFY(h->valeur("explicationRetard")->text().contains(QStringLiteral("l'un des 40 numéros")));
+    }));
+  }
+
+  // The portrait and the deviations step through the game's numbers: "Dernier" reaches its last
+  // one, and the delay is said of the game's pool.
+  void theGraphsReachTheGamesLastNumber_data() {
+    QTest::addColumn<int>("jeu");
+    QTest::addColumn<int>("commande");
+    QTest::addColumn<int>("dernier");
+    const int portrait = static_cast<int>(Commande::PortraitNumero);
+    const int deviations = static_cast<int>(Commande::Deviations);
+    QTest::newRow("EuroMillions, portrait") << 2 << portrait << 50;
+    QTest::newRow("EuroMillions, déviations") << 2 << deviations << 50;
+    QTest::newRow("EuroDreams, portrait") << 3 << portrait << 40;
+    QTest::newRow("Loto 5/49, déviations") << 1 << deviations << 49;
+  }
+  void theGraphsReachTheGamesLastNumber() {
+    QFETCH(int, jeu);
+    QFETCH(int, commande);
+    QFETCH(int, dernier);
+    Jeu(kFormules[static_cast<std::size_t>(jeu)],
+        {{20240102, {36, 40, 3, 4, 5, 1, 2}}, {20240105, {35, 14, 23, 1, 2, 3, 4}}});
+    QVERIFY(Ouvre<stats::TGrapheNumero>(static_cast<Commande>(commande), [&](stats::TGrapheNumero* g) {
+      QCOMPARE(g->numero(), 1);
+      g->navigation()->dernier()->click();
+      QCOMPARE(g->numero(), dernier);
+      QTest::keyClick(g->boutonFermer(), Qt::Key_PageDown);  // no number beyond the pool
+      QCOMPARE(g->numero(), dernier);
+      VerifieEtiquettes(g, QString::number(dernier));
     }));
   }
 

@@ -32,25 +32,25 @@ void TLoto::Numero() {
   Montre(fenetres().numeros, stats::Numero(loto_.tirages, loto_));
 }
 void TLoto::Dizaine() {
-  Montre(fenetres().dizaines, stats::Dizaine(loto_.tirages, loto_));
+  Montre(fenetres().dizaines, stats::Dizaine(loto_.tirages, loto_), loto_.regles());
 }
 void TLoto::Septaine() {
-  Montre(fenetres().septaines, stats::Septaine(loto_.tirages, loto_));
+  Montre(fenetres().septaines, stats::Septaine(loto_.tirages, loto_), loto_.regles());
 }
 void TLoto::Finale() {
-  Montre(fenetres().finales, stats::Finale(loto_.tirages, loto_));
+  Montre(fenetres().finales, stats::Finale(loto_.tirages, loto_), loto_.regles());
 }
 void TLoto::Ecart() {
-  Montre(fenetres().ecarts, stats::Ecart(loto_.tirages));
+  Montre(fenetres().ecarts, stats::Ecart(loto_.tirages, loto_.regles()));
 }
 void TLoto::Groupe() {
-  Montre(fenetres().groupes, stats::Groupe(loto_.tirages, loto_.regles().numeros));
+  Montre(fenetres().groupes, stats::Groupe(loto_.tirages, loto_.regles()));
 }
 void TLoto::NumeroChance() {
-  Montre(fenetres().chance, stats::Chance(loto_.tirages));
+  Montre(fenetres().chance, stats::Second(loto_.tirages, loto_.regles()), loto_.regles());
 }
 void TLoto::HasardOuPas() {
-  Montre(fenetres().hasard, stats::Examine(loto_.tirages, loto_.reglages()));
+  Montre(fenetres().hasard, stats::Examine(loto_.tirages, loto_.reglages()), loto_.regles());
 }
 void TLoto::Retardataires() {
   Montre(fenetres().retards, stats::Retardataires(loto_.tirages, loto_));

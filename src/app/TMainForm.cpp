@@ -50,6 +50,22 @@ namespace {
 
 constexpr const char* kSujetAide = "sujetAide";
 
+// `nom` as the text of `action`, its key the first plain letter that no other item of its menu
+// uses ("É&toiles").
+QString AvecRaccourci(const QString& nom, const QAction* action) {
+  QString prises;
+  if (const auto* menu = qobject_cast<const QWidget*>(action->parent()))
+    for (const QAction* autre : menu->actions()) {
+      const qsizetype et = autre->text().indexOf(QLatin1Char('&'));
+      if (autre != action && et >= 0 && et + 1 < autre->text().size()) prises += autre->text()[et + 1].toLower();
+    }
+  for (qsizetype i = 0; i < nom.size(); ++i)
+    if (nom[i].toLower() >= QLatin1Char('a') && nom[i].toLower() <= QLatin1Char('z') &&
+        !prises.contains(nom[i].toLower()))
+      return nom.left(i) + QLatin1Char('&') + nom.mid(i);
+  return nom;
+}
+
 /// The game's radio item: its label, with the Alt letter on the first capital or digit of its
 /// name that no item above it took ("Loto &6/49", "&EuroMillions", "Euro&Dreams"). The letters
 /// taken are added to `prises`.
@@ -589,8 +605,21 @@ void TMainForm::MetAJourCommandes() {
     actions_[c]->setEnabled(actif);
     if (boutons_[c]) boutons_[c]->setEnabled(actif);
   }
-  // The N° Chance window is today's Loto's.
-  action(Commande::NumeroChance)->setEnabled(l && l->regles().chanceMax > 0);
+  // The second pool's window is the game's, named after its pool; the complementary number of
+  // 6/49, drawn from the numbers' drum, has none.
+  QAction* second = action(Commande::NumeroChance);
+  second->setEnabled(l && !EreCourante(l->regles()).second.memeUrne);
+  if (l && second->isEnabled() && l->regles().chanceMax == 0) {
+    const Boules& b = EreCourante(l->regles()).second;
+    const QString nom = QString::fromUtf8(b.nom.data(), static_cast<qsizetype>(b.nom.size()));
+    second->setText(AvecRaccourci(nom, second));
+    second->setStatusTip(
+        QStringLiteral("Sorties et écarts : %1 (%2)")
+            .arg(nom, QString::fromUtf8(l->regles().loto.data(), static_cast<qsizetype>(l->regles().loto.size()))));
+  } else {
+    second->setText(QStringLiteral("N° &Chance"));
+    second->setStatusTip(QStringLiteral("Sorties et écarts du numéro chance (Loto 5/49)"));
+  }
 }
 
 }  // namespace ryx::app

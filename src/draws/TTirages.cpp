@@ -15,6 +15,12 @@ namespace {
 
 const QString kTablePleine = QStringLiteral("La table est pleine : elle ne peut pas recevoir plus de 8 000 tirages.");
 
+// The places of the seven number fields and of their labels; a short label ("N1", "E2") is
+// kLargeurEtiquette wide, a longer one ends 6 pixels before its field.
+constexpr QPoint kEtiquettes[] = {{8, 40}, {8, 64}, {8, 88}, {184, 16}, {184, 40}, {184, 64}, {184, 88}};
+constexpr QPoint kChamps[] = {{48, 36}, {48, 60}, {48, 84}, {224, 12}, {224, 36}, {224, 60}, {224, 84}};
+constexpr int kLargeurEtiquette = 34;
+
 ui::FenetreEditeur::Disposition DispositionTirages() {
   ui::FenetreEditeur::Disposition d;
   d.titre = QStringLiteral("Tirages");
@@ -24,9 +30,8 @@ ui::FenetreEditeur::Disposition DispositionTirages() {
   d.etiquetteDate = {8, 16};
   d.date = {48, 12, 102, 24};
   d.optionsDate.vide = ui::OptionsDate::Vide::Refuse;  // a draw always has a date
-  const QPoint etiquettes[] = {{8, 40}, {8, 64}, {8, 88}, {184, 16}, {184, 40}, {184, 64}, {184, 88}};
-  const QPoint champs[] = {{48, 36}, {48, 60}, {48, 84}, {224, 12}, {224, 36}, {224, 60}, {224, 84}};
-  for (int i = 0; i < 7; ++i) d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), etiquettes[i], champs[i]});
+  for (std::size_t i = 0; i < 7; ++i)
+    d.numeros.push_back({QStringLiteral("N%1").arg(i + 1), kEtiquettes[i], kChamps[i]});
   d.dateEnTete = true;
   d.entreeDate = ui::FenetreEditeur::Entree::Valide;
   d.entreeNumero = ui::FenetreEditeur::Entree::Valide;  // Enter validates in every field
@@ -71,18 +76,45 @@ void TTirages::Relit(Tirages& table) const {
 
 void TTirages::ChoisitFormule(Formule f) {
   editeur().ChoisitFormule(f);
-  // A game with a N° Chance keeps it where 6/49 keeps its complementary number.
-  const bool chance = ReglesDe(f).chanceMax > 0;
-  champ(5)->setVisible(!chance);
-  etiquette(5)->setVisible(!chance);
-  etiquette(6)->setText(chance ? QStringLiteral("Chance") : QStringLiteral("N7"));
-  etiquette(6)->adjustSize();
-  // The chance takes the row of N6, which 5/49 has not; its longer label ends before its field.
-  champ(6)->move(champ(6)->x(), chance ? champ(5)->y() : champ(5)->y() + 24);
-  etiquette(6)->move(champ(6)->x() - 6 - (chance ? etiquette(6)->width() : 34), etiquette(5)->y() + (chance ? 0 : 24));
-  grille()->setColumnHidden(7, chance);
-  grille()->setColumnWidth(8, chance ? 60 : 40);
-  setWindowTitle(chance ? QStringLiteral("Tirages %1").arg(ui::DuJeu(f)) : QStringLiteral("Tirages"));
+  const Ere& ere = EreCourante(ReglesDe(f));
+  // The fields of the slots the game fills, in the order of the slots, take the places of the
+  // first fields: under 5/49 the N° Chance takes the row of N6, which that game has not.
+  const std::size_t finNumeros = static_cast<std::size_t>(ere.numeros.tires);
+  const std::size_t finSecond = ere.second.place + static_cast<std::size_t>(ere.second.tires);
+  int place = 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    const bool second = i >= ere.second.place && i < finSecond;
+    const bool utilise = i < finNumeros || second;
+    champ(static_cast<int>(i))->setVisible(utilise);
+    etiquette(static_cast<int>(i))->setVisible(utilise);
+    grille()->setColumnHidden(static_cast<int>(i) + 2, !utilise);
+    if (!utilise) continue;
+    // A second pool of its own drum is named by its column ("E1", "Chance", "Dream"); the
+    // complementary number, drawn from the numbers' drum, stays "N7".
+    const bool nomme = second && !ere.second.memeUrne;
+    QLabel* e = etiquette(static_cast<int>(i));
+    e->setText(nomme ? QString::fromStdString(EnteteBoule(ere.second, static_cast<int>(i - ere.second.place)))
+                     : QStringLiteral("N%1").arg(i + 1));
+    e->adjustSize();
+    champ(static_cast<int>(i))->setAccessibleName(e->text());
+    // A name longer than "N7" ends before its field, and its column is wider.
+    const bool long_ = e->text().size() > 2;
+    const QPoint& ici = kChamps[static_cast<std::size_t>(place)];
+    champ(static_cast<int>(i))->move(ici);
+    e->move(ici.x() - 6 - (long_ ? e->width() : kLargeurEtiquette), kEtiquettes[static_cast<std::size_t>(place)].y());
+    grille()->setColumnWidth(static_cast<int>(i) + 2, long_ ? 60 : 40);
+    ++place;
+  }
+  switch (f) {
+    case Formule::Loto649:
+      setWindowTitle(QStringLiteral("Tirages"));
+      break;
+    case Formule::Loto549:
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      setWindowTitle(QStringLiteral("Tirages %1").arg(ui::DuJeu(f)));
+      break;
+  }
 }
 
 void TTirages::Informe(const QString& texte) {
@@ -120,31 +152,41 @@ void TTirages::Nouvelle() {
 bool TTirages::Ecrit() {
   // A date that is not one is refused by its field (message, focus kept) and nothing is written.
   if (!champDate()->Valide()) return false;
-  switch (editeur().Valider(LitChamps())) {
-    case EditeurTirages::Validation::Identiques:
-      ui::Services::messages().information(this, QString::fromUtf8(kNombresIdentiques));
-      return false;
+  const EditeurTirages::Champs champs = LitChamps();
+  const EditeurTirages::Validation v = editeur().Valider(champs);
+  switch (v) {
     case EditeurTirages::Validation::GrillePleine:
       Informe(kTablePleine);
       return false;
+    // The game's first date, the range of its numbers or of its second pool in the date's era,
+    // or the repeated number: in the editor's words.
     case EditeurTirages::Validation::AvantFormule:
-      Informe(
-          QStringLiteral("Le Loto 5/49 commence le %1 : le %2 n'a pas de tirage de ce Loto.")
-              .arg(QString::fromStdString(DateTexte(ReglesDe(Formule::Loto549).premiereDate)), champDate()->text()));
+      Informe(AvantLeJeu(champs));
       return false;
+    case EditeurTirages::Validation::Identiques:
     case EditeurTirages::Validation::NumeroHorsBornes:
-      Informe(QString::fromStdString(NumeroHorsBornes(ReglesDe(editeur().formule()))));
-      return false;
     case EditeurTirages::Validation::ChanceHorsBornes:
-      Informe(QString::fromStdString(ChanceHorsBornes(ReglesDe(Formule::Loto549))));
-      return false;
     case EditeurTirages::Validation::SecondHorsBornes:
-      Informe(QString::fromStdString(editeur().Refus(EditeurTirages::Validation::SecondHorsBornes, LitChamps())));
+      Informe(QString::fromStdString(editeur().Refus(v, champs)));
       return false;
     case EditeurTirages::Validation::Ecrite:
       break;
   }
   return true;
+}
+
+QString TTirages::AvantLeJeu(const EditeurTirages::Champs& champs) const {
+  switch (editeur().formule()) {
+    case Formule::Loto649:
+    case Formule::Loto549:
+      // The Lotos' own words, from before the other games.
+      return QStringLiteral("Le Loto 5/49 commence le %1 : le %2 n'a pas de tirage de ce Loto.")
+          .arg(QString::fromStdString(DateTexte(ReglesDe(Formule::Loto549).premiereDate)), champDate()->text());
+    case Formule::EuroMillions:
+    case Formule::EuroDreams:
+      break;
+  }
+  return QString::fromStdString(editeur().Refus(EditeurTirages::Validation::AvantFormule, champs));
 }
 
 QString TTirages::QuestionSuppression(int ligne) const {

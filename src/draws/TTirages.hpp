@@ -18,8 +18,9 @@ class TTirages : public ui::FenetreEditeur {
   void Remplit(const Tirages& table);
   /// Copies the list back into the table.
   void Relit(Tirages& table) const;
-  /// The fields of the formula's draws: N1 to N7 under 6/49; N1 to N5 and the N° Chance
-  /// (1 to 10) under 5/49, whose list shows no N6.
+  /// The fields of the formula's draws, named as the list's columns: N1 to N7 under 6/49; N1 to
+  /// N5 and the N° Chance (1 to 10) under 5/49, whose list shows no N6; N1 to N5, E1 and E2 under
+  /// EuroMillions; N1 to N6 and Dream under EuroDreams.
   void ChoisitFormule(Formule f);
 
  private:
@@ -31,6 +32,8 @@ class TTirages : public ui::FenetreEditeur {
   void MetChamps(const EditeurTirages::Champs& c);
   EditeurTirages::Champs LitChamps() const;
   void Informe(const QString& texte);
+  /// What is said of a date before the game's first draw.
+  QString AvantLeJeu(const EditeurTirages::Champs& champs) const;
 };
 
 }  // namespace ryx::draws

@@ -9,7 +9,7 @@ class TDizaines : public TPresences {
   Q_OBJECT
  public:
   explicit TDizaines(QWidget* parent = nullptr)
-      : TPresences(parent, QStringLiteral("Les dizaines"), 345, 188, 5, kColonne) {}
+      : TPresences(parent, QStringLiteral("Les dizaines"), 345, 188, 5, kColonne, {QStringLiteral("dizaine"), 10, 0}) {}
 };
 
 }  // namespace ryx::stats

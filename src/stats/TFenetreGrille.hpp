@@ -26,10 +26,15 @@ class TFenetreGrille : public TFenetreStat {
   QTableView* grille() const { return grille_; }
   QString Cellule(int ligne, int colonne) const;
 
+  /// The grid gets `lignes` rows, keeping the texts of the rows it keeps and its columns' widths
+  /// (the groups of a game's pool: six tens under EuroMillions, five under the Lotos).
+  void Lignes(int lignes);
+
  protected:
   ui::GrilleTextes& cellules() const { return *cellules_; }
 
  private:
+  Forme forme_;
   ui::GrilleTextes* cellules_;
   QTableView* grille_;
 };

@@ -9,7 +9,7 @@ class TFinales : public TPresences {
   Q_OBJECT
  public:
   explicit TFinales(QWidget* parent = nullptr)
-      : TPresences(parent, QStringLiteral("Les finales"), 345, 314, 10, kColonne) {}
+      : TPresences(parent, QStringLiteral("Les finales"), 345, 314, 10, kColonne, {QString(), 0, 0}) {}
 };
 
 }  // namespace ryx::stats

@@ -48,7 +48,7 @@ void TGrapheNumero::Init(const Tirages& table, const Reglages& reglages) {
 
 int TGrapheNumero::NumeroMax() const {
   const int max = reglages_ ? ReglesDe(reglages_->formule).numerosMax : ReglesDe(kFormules.front()).numerosMax;
-  return std::min(max, kMaxNumero);
+  return std::min(max, kNumeroMaxJeux);
 }
 
 void TGrapheNumero::Va(int x) {
@@ -57,10 +57,10 @@ void TGrapheNumero::Va(int x) {
   numero_ = x;
   Calcule(*table_, *reglages_, numero_);
   // An empty history has no delay to tell.
-  ligneRetard_->setText(
-      NombreTirages(*table_) == 0
-          ? QString()
-          : QString::fromStdString(PhraseRetard(RetardNumero(*table_, *reglages_, numero_), Comptes(*reglages_))));
+  ligneRetard_->setText(NombreTirages(*table_) == 0
+                            ? QString()
+                            : QString::fromStdString(PhraseRetard(RetardNumero(*table_, *reglages_, numero_),
+                                                                  Comptes(*reglages_), NumeroMax())));
   update();
 }
 

@@ -13,13 +13,17 @@ constexpr int kHauteur = 287, kHauteurLigne = 25;
 
 TGroupes::TGroupes(QWidget* parent)
     : TFenetreGrille(parent, QStringLiteral("Groupes"), 330, kHauteur, 231, {kLignes, 5, 2, 1, 65, kHauteurLigne}) {
-  // The fixed texts never change.
   for (int r = 0; r < kLignes; ++r) cellules().Ecrit(r, 0, QString::fromUtf8(kColonneGroupes[r]));
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 4; ++c) cellules().Ecrit(r, c + 1, QString::fromUtf8(kEntetesGroupes[r][c]));
 }
 
 void TGroupes::Init(const Groupes& g) {
+  // The halves of the game's pool: "N° 1-25" and "et 26-50" under EuroMillions.
+  const auto entetes = EntetesGroupes(g.numerosMax);
+  for (std::size_t r = 0; r < 2; ++r)
+    for (std::size_t c = 0; c < 4; ++c)
+      cellules().Ecrit(static_cast<int>(r), static_cast<int>(c) + 1, QString::fromStdString(entetes[r][c]));
   // Rows "(6 - 0)" to "(0 - 6)" under 6/49, "(5 - 0)" to "(0 - 5)" under 5/49, then the total;
   // the rows a draw of five numbers cannot fill stay empty.
   for (int r = 0; r + 2 < kLignes; ++r) {

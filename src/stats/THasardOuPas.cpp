@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kLargeur = 470;
 constexpr int kHautPanneau = 33;
+const QString kExplicationRetard =
+    QStringLiteral("p est la probabilité que, par hasard, l'un des %1 numéros soit au moins aussi en retard.");
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
@@ -94,9 +96,18 @@ THasardOuPas::THasardOuPas(QWidget* parent)
           QStringLiteral("Ce que donnerait le hasard : p est la probabilité d'un écart au moins aussi grand."));
   sectionChance_ = section(QStringLiteral("Sorties du N° Chance"),
                            {{"X² :", "khiDeuxChance"}, {"Degrés de liberté :", "ddlChance"}, {"p :", "pChance"}});
+  // The tests of each era of the second pool's range, under a game that had several.
+  auto* eres = new QLabel(sectionChance_);
+  eres->setObjectName(QStringLiteral("eresChance"));
+  eres->setWordWrap(true);
+  eres->hide();
+  qobject_cast<QFormLayout*>(sectionChance_->layout())->addRow(eres);
   section(QStringLiteral("Plus long retard"),
           {{"Numéro :", "numeroRetard"}, {"Retard :", "retard"}, {"p :", "pRetard"}},
-          QStringLiteral("p est la probabilité que, par hasard, l'un des 49 numéros soit au moins aussi en retard."));
+          kExplicationRetard.arg(ReglesDe(Formule::Loto649).numerosMax))
+      ->findChildren<QLabel*>()
+      .constLast()
+      ->setObjectName(QStringLiteral("explicationRetard"));
   QGroupBox* anormaux = section(QStringLiteral("Numéros anormaux (correction de Holm)"), {});
   auto* liste = new QLabel(anormaux);
   liste->setObjectName(QStringLiteral("anormaux"));
@@ -141,6 +152,38 @@ void THasardOuPas::Init(const HasardOuPas& h) {
   for (int n : h.anormaux) anormaux << QString::number(n);
   valeur("anormaux")->setText(anormaux.isEmpty() ? QStringLiteral("aucun") : anormaux.join(QStringLiteral(", ")));
 
+  // The Lotos' words, until a game names its own.
+  sectionChance_->setTitle(QStringLiteral("Sorties du N° Chance"));
+  valeur("eresChance")->hide();
+  valeur("explicationRetard")->setText(kExplicationRetard.arg(ReglesDe(Formule::Loto649).numerosMax));
+  Ajuste();
+}
+
+void THasardOuPas::Init(const HasardOuPas& h, const Regles& r) {
+  Init(h);
+  const Boules& b = EreCourante(r).second;
+  const QString nom = QString::fromUtf8(b.nom.data(), static_cast<qsizetype>(b.nom.size()));
+  // "Étoiles" in a sentence: "des étoiles"; "Numéro dream": "du numéro dream"; "N° Chance" kept.
+  const bool pluriel = nom.endsWith(QLatin1Char('s'));
+  const QString dans = nom.size() > 1 && nom[1].isLower() ? nom.left(1).toLower() + nom.mid(1) : nom;
+  sectionChance_->setTitle(
+      QStringLiteral("Sorties %1%2").arg(pluriel ? QStringLiteral("des ") : QStringLiteral("du "), dans));
+  QStringList lignes;
+  if (r.eres.size() > 1)
+    for (const TestEre& e : h.eres)
+      // A figure stays with its sign when the line wraps.
+      lignes << QStringLiteral("De 1 à %1 depuis le %2 : %3 tirage%4, X²\u00A0=\u00A0%5, p\u00A0=\u00A0%6")
+                    .arg(e.max)
+                    .arg(Q(DateTexte(e.depuis)), Q(Milliers(e.tirages, kEspaceInsecable)),
+                         e.tirages > 1 ? QStringLiteral("s") : QString(), Decimal(e.test.statistique, 2),
+                         Q(TexteProba(e.test.p)));
+  valeur("eresChance")->setText(lignes.join(QLatin1Char('\n')));
+  valeur("eresChance")->setVisible(!lignes.isEmpty());
+  valeur("explicationRetard")->setText(kExplicationRetard.arg(r.numerosMax));
+  Ajuste();
+}
+
+void THasardOuPas::Ajuste() {
   // The window is as tall as what it shows, the verdict wrapped to its width.
   QLayout* colonne = contenu_->layout();
   colonne->invalidate();

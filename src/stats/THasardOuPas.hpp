@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Formule.hpp"
 #include "core/stats/HasardOuPas.hpp"
 #include "stats/TFenetreStat.hpp"
 
@@ -19,12 +20,16 @@ class THasardOuPas : public TFenetreStat {
 
   /// Fills the window from the core's examination of the table; its height follows what is shown.
   void Init(const HasardOuPas& h);
+  /// The same under the game `r`: its second pool named ("Sorties des étoiles"), each era of the
+  /// pool's range tested on a line of its own when the game had several.
+  void Init(const HasardOuPas& h, const Regles& r);
 
   QPushButton* boutonAide() const { return boutonAide_; }
   /// A value as shown, by its name: "verdict", "khiDeuxNumeros", "ddlNumeros", "pNumeros",
-  /// "khiDeuxChance", "ddlChance", "pChance", "numeroRetard", "retard", "pRetard", "anormaux".
+  /// "khiDeuxChance", "ddlChance", "pChance", "eresChance", "numeroRetard", "retard", "pRetard",
+  /// "explicationRetard", "anormaux".
   QLabel* valeur(const char* nom) const;
-  /// The section of the N° Chance, shown under 5/49 only.
+  /// The section of the second pool, shown under every game but 6/49.
   QGroupBox* sectionChance() const { return sectionChance_; }
 
  private:
@@ -32,6 +37,7 @@ class THasardOuPas : public TFenetreStat {
   QPushButton* boutonAide_;
   QGroupBox* sectionChance_;
   QList<QGroupBox*> sections_;
+  void Ajuste();
 };
 
 /// A figure in French: decimal comma, thousands separated by a no-break space ("1 234,56").

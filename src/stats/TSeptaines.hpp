@@ -9,7 +9,7 @@ class TSeptaines : public TPresences {
   Q_OBJECT
  public:
   explicit TSeptaines(QWidget* parent = nullptr)
-      : TPresences(parent, QStringLiteral("Les septaines"), 360, 238, 7, 101) {}
+      : TPresences(parent, QStringLiteral("Les septaines"), 360, 238, 7, 101, {QStringLiteral("septaine"), 7, 1}) {}
 };
 
 }  // namespace ryx::stats

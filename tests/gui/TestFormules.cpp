@@ -499,7 +499,7 @@ class TestFormules : public ryx::test::GuiTestBase {
     for (Commande c : {Commande::ConsulterTirages, Commande::FrequencesNumeros, Commande::Journal,
                        Commande::FixerOptions, Commande::Calendrier})
       QVERIFY2(main().action(c)->isEnabled(), qPrintable(main().action(c)->text()));
-    QCOMPARE(main().action(Commande::NumeroChance)->isEnabled(), ReglesDe(f).chanceMax > 0);
+    QCOMPARE(main().action(Commande::NumeroChance)->isEnabled(), !EreCourante(ReglesDe(f)).second.memeUrne);
 
     // The statistics of the numbers: a box for each of the game's numbers.
     bool ouverte = false;

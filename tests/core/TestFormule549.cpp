@@ -263,7 +263,7 @@ TEST(Formule549, StatisticsCountFiveNumbersADraw) {
   EXPECT_EQ(total, 15);
 
   // Even numbers: 2, 30 | 2, 26 | 10, 12: rows (5 - 0) to (0 - 5) by even count.
-  const stats::Groupes g = stats::Groupe(*table, 5);
+  const stats::Groupes g = stats::Groupe(*table, ReglesDe(Formule::Loto549));
   EXPECT_EQ(g.lignes[3][0], 3);  // each draw has two even numbers: row (2 - 3)
   EXPECT_EQ(g.total[0], 3);
 
@@ -276,12 +276,12 @@ TEST(Formule549, StatisticsCountFiveNumbersADraw) {
   EXPECT_EQ(d.nbValeurs, 11);
   EXPECT_EQ(d.valeurs[10], 11);
   EXPECT_EQ(d.valeurs[9], 10);  // 11 - round(10 × 5 / 49)
-  EXPECT_EQ(stats::Attendu(11, 7), 2);
+  EXPECT_EQ(stats::Attendu(11, 7, 49), 2);
   // The portrait's expected outputs: 12 draws × 5 / 49 = 1,2 (six numbers would give 1,5: 1).
   const stats::Portrait portrait = stats::PNumero(*douze, r, 7);
-  EXPECT_EQ(stats::Theoriques(portrait.tirages, portrait.numeros), 1);
-  EXPECT_EQ(stats::Theoriques(1954, 5), 199);
-  EXPECT_EQ(stats::Theoriques(1954), 239);
+  EXPECT_EQ(stats::Theoriques(portrait.tirages, portrait.numeros, 49), 1);
+  EXPECT_EQ(stats::Theoriques(1954, 5, 49), 199);
+  EXPECT_EQ(stats::Theoriques(1954, 6, 49), 239);
 
   const stats::Chances c = stats::Chance(*table);
   EXPECT_EQ(c.sorties[3], 2);

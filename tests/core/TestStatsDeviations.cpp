@@ -26,7 +26,7 @@ std::vector<int> Coins(const RecordingCanvas::Op& op) {
 
 TEST(StatsDeviations, ExpectedCountRoundsTheShareOfTheDraws) {
   const int cas[][3] = {{49, 6, 6}, {100, 6, 12}, {100, 7, 14}, {0, 6, 0}, {4, 6, 0}, {5, 6, 1}, {7999, 7, 1143}};
-  for (const auto& c : cas) EXPECT_EQ(Attendu(c[0], c[1]), c[2]) << c[0] << " × " << c[1];
+  for (const auto& c : cas) EXPECT_EQ(Attendu(c[0], c[1], 49), c[2]) << c[0] << " × " << c[1];
 }
 
 TEST(StatsDeviations, DeviationIsOutputsLessExpected) {

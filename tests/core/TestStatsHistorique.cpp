@@ -94,7 +94,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
       EXPECT_EQ(p.valeurs[59], comptes[x]) << x;
       EXPECT_EQ(p.sorties + p.absences(), n);
       EXPECT_EQ(p.date, "04/10/2008");
-      EXPECT_EQ(VNumero(t, r, x).valeurs[59], comptes[x] - Attendu(n - 1, complementaire ? 7 : 6)) << x;
+      EXPECT_EQ(VNumero(t, r, x).valeurs[59], comptes[x] - Attendu(n - 1, complementaire ? 7 : 6, 49)) << x;
       plusEnRetard = std::max(plusEnRetard, p.ecart);
     }
     // No number waited 58 draws or more in this history, so the longest gap is the late number's.
@@ -119,7 +119,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
   }
 
   // Gaps without the complementary number: each number of row r has a portrait gap of r.
-  const Ecarts ecarts = Ecart(t);
+  const Ecarts ecarts = Ecart(t, ReglesDe(Formule::Loto649));
   EXPECT_EQ(ecarts.caption, "Écarts au tirage 4858 au 04/10/2008");
   int listes = 0;
   for (int g = 0; g < kLignesEcarts; ++g)
@@ -130,7 +130,7 @@ TEST(StatsHistorique, TheStatisticsAgreeWithOneAnother) {
       }
   EXPECT_EQ(listes, 49);  // every number came out in the last 50 draws
 
-  const Groupes groupes = Groupe(t);
+  const Groupes groupes = Groupe(t, ReglesDe(Formule::Loto649));
   for (std::size_t c = 0; c < 4; ++c) {
     EXPECT_EQ(groupes.total[c], n);
     int somme = 0;

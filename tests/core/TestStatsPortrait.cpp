@@ -71,7 +71,7 @@ TEST(StatsPortrait, TheComplementaryNumberCountsOnlyWhenSet) {
 
 TEST(StatsPortrait, TheoreticalOutputsUseTheFixedFactor) {
   const int cas[][2] = {{1000, 122}, {0, 0}, {70, 9}, {4858, 595}, {8000, 980}};
-  for (const auto& c : cas) EXPECT_EQ(Theoriques(c[0]), c[1]) << c[0];
+  for (const auto& c : cas) EXPECT_EQ(Theoriques(c[0], 6, 49), c[1]) << c[0];
 }
 
 TEST(StatsPortrait, GraphAtItsPlace) {

@@ -165,9 +165,9 @@ class TestCaptures : public ryx::test::GuiTestBase {
     fenetres().portrait->show();
     for (int i = 1; i < 44; ++i) QTest::keyClick(fenetres().portrait, Qt::Key_PageDown);
     Montre(fenetres().portrait, "stats-portrait-44", QSize(632, 468));
-    fenetres().ecarts->Init(ryx::stats::Ecart(t));
+    fenetres().ecarts->Init(ryx::stats::Ecart(t, ryx::ReglesDe(ryx::Formule::Loto649)));
     Montre(fenetres().ecarts, "stats-ecarts", QSize(340, 362));
-    fenetres().groupes->Init(ryx::stats::Groupe(t));
+    fenetres().groupes->Init(ryx::stats::Groupe(t, ryx::ReglesDe(ryx::Formule::Loto649)));
     Montre(fenetres().groupes, "stats-groupes", QSize(330, 287));
     fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
     Montre(fenetres().periodes, "stats-periodes", QSize(440, 343));
@@ -218,9 +218,9 @@ class TestCaptures : public ryx::test::GuiTestBase {
     Montre(fenetres().dizaines, "stats549-dizaines", QSize(345, 188));
     fenetres().portrait->Init(t, loto);
     Montre(fenetres().portrait, "stats549-portrait", QSize(632, 468));
-    fenetres().ecarts->Init(ryx::stats::Ecart(t));
+    fenetres().ecarts->Init(ryx::stats::Ecart(t, ryx::ReglesDe(ryx::Formule::Loto649)));
     Montre(fenetres().ecarts, "stats549-ecarts", QSize(340, 362));
-    fenetres().groupes->Init(ryx::stats::Groupe(t, 5));
+    fenetres().groupes->Init(ryx::stats::Groupe(t, ryx::ReglesDe(ryx::Formule::Loto549)));
     Montre(fenetres().groupes, "stats549-groupes", QSize(330, 262));
     fenetres().periodes->Init(ryx::stats::Sorties(t, loto));
     Montre(fenetres().periodes, "stats549-periodes", QSize(440, 343));

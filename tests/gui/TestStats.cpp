@@ -213,7 +213,7 @@ class TestStats : public ryx::test::GuiTestBase {
 
   void gapsGroupsAndLateNumbersShowTheCoreFigures() {
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
-      const Ecarts e = Ecart(loto().tirages);
+      const Ecarts e = Ecart(loto().tirages, ReglesDe(Formule::Loto649));
       QVERIFY(Ouvre<stats::TEcarts>(main().action(app::Commande::Ecarts), [&](stats::TEcarts* f) {
         QCOMPARE(f->windowTitle(), Q(e.caption));
         for (int r = 0; r < kLignesEcarts; ++r) {
@@ -224,7 +224,7 @@ class TestStats : public ryx::test::GuiTestBase {
           }
         }
       }));
-      const Groupes g = Groupe(loto().tirages);
+      const Groupes g = Groupe(loto().tirages, ReglesDe(Formule::Loto649));
       QVERIFY(Ouvre<stats::TGroupes>(main().action(app::Commande::Groupes), [&](stats::TGroupes* f) {
         QCOMPARE(f->windowTitle(), QStringLiteral("Groupes"));
         QCOMPARE(f->Cellule(1, 0), QStringLiteral("(-)   (+)"));

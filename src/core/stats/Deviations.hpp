@@ -22,10 +22,6 @@ Deviation VNumero(const Tirages& table, const Reglages& reglages, int x);
 /// The expected count after slot i with k outputs a draw from a pool of `numerosMax` numbers:
 /// i × k × (1/numerosMax) to the nearest integer.
 int Attendu(int i, int k, int numerosMax);
-/// The same from the Lotos' 49 numbers.
-inline int Attendu(int i, int k) {
-  return Attendu(i, k, 49);
-}
 
 /// M: the greatest absolute deviation of the series.
 int MaxAbsolu(const Serie& valeurs);

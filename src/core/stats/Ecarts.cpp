@@ -23,8 +23,4 @@ Ecarts Ecart(const Tirages& table, const Regles& regles) {
   return e;
 }
 
-Ecarts Ecart(const Tirages& table) {
-  return Ecart(table, ReglesDe(Formule::Loto649));
-}
-
 }  // namespace ryx::stats

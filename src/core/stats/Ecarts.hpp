@@ -21,7 +21,5 @@ struct Ecarts {
 
 /// The gaps of the game's numbers (1 to `numerosMax`, the first `numeros` of each draw).
 Ecarts Ecart(const Tirages& table, const Regles& regles);
-/// The gaps of either Loto: the six slots N1..N6 read, 5/49 leaving N6 empty.
-Ecarts Ecart(const Tirages& table);
 
 }  // namespace ryx::stats

@@ -40,10 +40,6 @@ Groupes Groupe(const Tirages& table, const Regles& regles) {
   return Compte(table, regles.numeros, regles.numeros, regles.numerosMax);
 }
 
-Groupes Groupe(const Tirages& table, int numeros) {
-  return Compte(table, numeros, kPlacesNumeros, 49);
-}
-
 std::string LigneGroupe(int numeros, int r) {
   return "(" + std::to_string(numeros - r) + " - " + std::to_string(r) + ")";
 }

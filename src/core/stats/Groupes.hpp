@@ -23,18 +23,12 @@ struct Groupes {
 
 /// The groups of the game's draws.
 Groupes Groupe(const Tirages& table, const Regles& regles);
-/// The groups of a Loto's draws of `numeros` numbers (slots N1..N6, numbers 1..49).
-Groupes Groupe(const Tirages& table, int numeros = 6);
 
 /// Neither in the first or last column nor in the first or last row of the layout of 1..`max` by
 /// tens and final digits, whose last row is the last ten: 11-18, 21-28, 31-38 (and 41-48 when
 /// 50 stands alone in a last row).
 constexpr bool Interieur(int n, int max) {
   return n > 10 && n / 10 < max / 10 && n % 10 != 0 && n % 10 != 9;
-}
-/// The interior of the Lotos' 1..49: 11-18, 21-28, 31-38.
-constexpr bool Interieur(int n) {
-  return Interieur(n, 49);
 }
 
 /// The label of row r for draws of `numeros` numbers: "(6 - 0)" ... "(0 - 6)", or "(5 - 0)" ...

@@ -33,10 +33,6 @@ Portrait PNumero(const Tirages& table, const Reglages& reglages, int x);
 /// numbers a draw from a pool of N (T × 5 / 50 under EuroMillions, T × 6 / 40 under EuroDreams);
 /// six of 49 (6/49) keep their T × 0.122449.
 int Theoriques(int tirages, int numeros, int numerosMax);
-/// The same from the Lotos' 49 numbers.
-inline int Theoriques(int tirages, int numeros = 6) {
-  return Theoriques(tirages, numeros, 49);
-}
 
 /// The bar heights: the latest draw 290 pixels, 20 pixels fewer for each output fewer;
 /// empty slots stay 0.

@@ -429,10 +429,16 @@ ResultatImport ImporteJeu(Loto& loto, TypeImport choisi, std::string_view octets
   const TypeImport type =
       choisi == TypeImport::Officiel || EstZip(octets) || jeu ? TypeImport::Officiel : TypeImport::Csv;
   if (jeu && *jeu != f) return RefusAutreJeu(loto, *jeu);
-  if (entete.find("BOULE") != std::string_view::npos ||
-      (type == TypeImport::Csv && FormuleDesLignes(texte) == Formule::Loto549)) {
-    const Formule autre = entete.find("BOULE") != std::string_view::npos ? Formule::Loto649 : Formule::Loto549;
-    return RefusAutreJeu(loto, autre);
+  if (entete.find("BOULE") != std::string_view::npos) return RefusAutreJeu(loto, Formule::Loto649);
+  if (const auto lignes = type == TypeImport::Csv ? FormuleDesLignes(texte) : std::nullopt) {
+    switch (*lignes) {
+      case Formule::Loto549:
+        return RefusAutreJeu(loto, *lignes);
+      case Formule::Loto649:  // eight fields, as a EuroMillions line: read as this game's lines
+      case Formule::EuroMillions:
+      case Formule::EuroDreams:
+        break;
+    }
   }
   if (type == TypeImport::Officiel && !jeu) return Refus(loto, kPasFichierFdj);
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/Argent.hpp"
 #include "core/app/Loto.hpp"
 #include "core/budget/Imprimer.hpp"
 #include "ui/BarreDOutils.hpp"
@@ -217,8 +218,8 @@ void TBudget::Affiche() {
 
 void TBudget::Total() {
   const Totaux t = journal_.Total();
-  totalDepenses_->setText(Rset(FormatMontant(t.depenses), kLargeurMontant));
-  totalRecettes_->setText(Rset(FormatMontant(t.recettes), kLargeurMontant));
+  totalDepenses_->setText(Rset(TexteCentimes(t.depenses), kLargeurMontant));
+  totalRecettes_->setText(Rset(TexteCentimes(t.recettes), kLargeurMontant));
 }
 
 void TBudget::Raz() {

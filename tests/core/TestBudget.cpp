@@ -6,6 +6,7 @@
 
 #include "TempDir.hpp"
 #include "commun/LitFichier.hpp"
+#include "core/Argent.hpp"
 #include "core/budget/Journal.hpp"
 #include "core/fichiers/Cp1252.hpp"
 #include "core/fichiers/Fichiers.hpp"
@@ -114,7 +115,7 @@ TEST(Journal, TheMarchEntryIsFourMonthLinesAfterTheSpace) {
   Entre(j, "05/03/1999", "12.5", "", "Grille");
   EXPECT_EQ(j.NbLignes, 1);
   EXPECT_EQ(j.lignesMois[0][2], k1250);
-  EXPECT_EQ(j.Total().depenses, 12.5);
+  EXPECT_EQ(j.Total().depenses, 1250);  // cents
   j.EcritMois();
   EXPECT_EQ(j.Lignes, (std::vector<std::string>{" ", "199903000005/03/1999", "1999030001Grille", "1999030002" + k1250,
                                                 "1999030003"}));
@@ -126,8 +127,8 @@ TEST(Journal, TheMarchEntryIsFourMonthLinesAfterTheSpace) {
 TEST(Journal, AnEmptyMonthTotalsZero) {
   Journal j = Mars1999();
   const Totaux t = j.Total();
-  EXPECT_EQ(FormatMontant(t.depenses), "0,00");
-  EXPECT_EQ(FormatMontant(t.recettes), "0,00");
+  EXPECT_EQ(TexteCentimes(t.depenses), "0,00");
+  EXPECT_EQ(TexteCentimes(t.recettes), "0,00");
   EXPECT_EQ(t.erreur, "");
 }
 
@@ -216,8 +217,8 @@ TEST(Journal, DeletingTheSecondOfThreeLinesMovesTheThirdUp) {
   EXPECT_EQ(j.NbLignes, 2);
   EXPECT_EQ(j.lignesMois[1][0], "03/03/1999");
   EXPECT_EQ(j.lignesMois[2], Ligne{});
-  EXPECT_EQ(j.Total().depenses, 5);
-  EXPECT_EQ(j.Total().recettes, 8);
+  EXPECT_EQ(j.Total().depenses, 500);
+  EXPECT_EQ(j.Total().recettes, 800);
   EXPECT_TRUE(j.MoisModifie);
   // Nothing moves below the last line.
   j.Supprime(5);
@@ -312,8 +313,8 @@ TEST(Journal, RowsBelowAGapInTheFileAreWrittenBack) {
   j.Mois = 3;
   j.LitMois();
   EXPECT_EQ(j.NbLignes, 1);
-  EXPECT_EQ(j.Total().depenses, 5);  // every row of the grid counts
-  Entre(j, "02/03/1999", "2");       // fills the gap
+  EXPECT_EQ(j.Total().depenses, 500);  // every row of the grid counts
+  Entre(j, "02/03/1999", "2");         // fills the gap
   j.EcritMois();
   j.LitMois();
   EXPECT_EQ(Dates(j), (std::vector<std::string>{"01/03/1999", "02/03/1999", "03/03/1999"}));
@@ -327,7 +328,21 @@ TEST(Journal, ABadAmountCellOfTheFileIsNamedAndLeftOutOfTheTotal) {
   j.LitMois();
   const Totaux t = j.Total();
   EXPECT_EQ(t.erreur, "« douze » n'est pas un montant");
-  EXPECT_EQ(t.recettes, 3);
+  EXPECT_EQ(t.recettes, 300);
+}
+
+TEST(Journal, TotalsAreExactCents) {
+  Journal j;
+  j.Lignes = {"199903000001/03/1999", "1999030001", "1999030002 0,10", "1999030003 1e3",
+              "199903001002/03/1999", "1999030011", "1999030012 0,20", "1999030013 2,675",
+              "199903002003/03/1999", "1999030021", "1999030022 1e12", "1999030023"};
+  j.Annee = 1999;
+  j.Mois = 3;
+  j.LitMois();
+  const Totaux t = j.Total();
+  EXPECT_EQ(t.depenses, 30);                             // 0,10 + 0,20, not 0.30000000000000004
+  EXPECT_EQ(t.recettes, 100268);                         // 1 000,00 + 2,68 (the digits decide the rounding)
+  EXPECT_EQ(t.erreur, "« 1e12 » n'est pas un montant");  // past what a line may hold
 }
 
 TEST(Journal, AnyLineEndIsReadAndCrLfIsWritten) {
@@ -355,8 +370,8 @@ TEST(Journal, TheFileWithAccentsIsReadAndWrittenByteForByte) {
   ASSERT_EQ(j.NbLignes, 2);
   EXPECT_EQ(j.lignesMois[0][1], "Grille été");
   EXPECT_EQ(j.lignesMois[1][1], "Gain à Noël – «bis»");
-  EXPECT_EQ(j.Total().depenses, 12.5);
-  EXPECT_EQ(j.Total().recettes, 100);
+  EXPECT_EQ(j.Total().depenses, 1250);  // cents
+  EXPECT_EQ(j.Total().recettes, 10000);
   // Unchanged, it is written back as it was read.
   ASSERT_TRUE(j.Sauve(dir.path(), "RyxLoto.bgt").ok());
   EXPECT_EQ(LitFichier(dir.path() / "RyxLoto.bgt"), octets);

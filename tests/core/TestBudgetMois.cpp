@@ -68,7 +68,7 @@ void MontreSaLigne(const Journal& j, int i) {
   EXPECT_EQ(j.NbLignes, 1);
   EXPECT_EQ(j.lignesMois[0], LigneDuMois(i));
   EXPECT_EQ(j.lignesMois[1], Ligne{});
-  EXPECT_EQ(j.Total().depenses, i + 1);
+  EXPECT_EQ(j.Total().depenses, (i + 1) * 100);  // cents
 }
 
 }  // namespace

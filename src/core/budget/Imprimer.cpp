@@ -1,5 +1,6 @@
 #include "core/budget/Imprimer.hpp"
 
+#include "core/Argent.hpp"
 #include "core/draws/ImpTir.hpp"
 
 namespace ryx::budget {
@@ -45,7 +46,7 @@ std::string Imprimable(const Journal& j) {
     for (int col = 2; col <= 3; ++col) {
       const std::string_view texte =
           SansEspaces(j.lignesMois[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)]);
-      if (!texte.empty() && !LitMontant(texte)) return MessageMontant(texte);
+      if (!texte.empty() && !LitCentimes(texte)) return MessageMontant(texte);
     }
   return {};
 }
@@ -60,7 +61,7 @@ int Imprimer(Canvas& c, const Journal& j) {
     Entete(c, titre, 8);
     ++pages;
   };
-  double depenses = 0, recettes = 0;
+  long long depenses = 0, recettes = 0;  // cents
   int y = kPremiereLigne;
   for (int r = 0; r < j.LignesUtiles(); ++r) {
     const Ligne& l = j.lignesMois[static_cast<std::size_t>(r)];
@@ -70,7 +71,7 @@ int Imprimer(Canvas& c, const Journal& j) {
       const std::string texte(SansEspaces(l[static_cast<std::size_t>(col)]));
       if (texte.empty()) continue;
       ADroite(c, col == 2 ? kDepenses : kRecettes, y, texte);
-      (col == 2 ? depenses : recettes) += LitMontant(texte).value_or(0);
+      (col == 2 ? depenses : recettes) += LitCentimes(texte).value_or(0);
     }
     y += kInterligne;
     if (!Tient(c, y)) {
@@ -88,8 +89,8 @@ int Imprimer(Canvas& c, const Journal& j) {
   c.setFont("Arial", 8, true);
   c.text(budget::Mh(c, kDescription), budget::Mv(c, y), "Total");
   c.setFont("Arial", 8, false);
-  ADroite(c, kDepenses, y, FormatMontant(depenses));
-  ADroite(c, kRecettes, y, FormatMontant(recettes));
+  ADroite(c, kDepenses, y, TexteCentimes(depenses));
+  ADroite(c, kRecettes, y, TexteCentimes(recettes));
   return pages;
 }
 

@@ -110,10 +110,10 @@ int Journal::LignesUtiles() const {
 
 Totaux Journal::Total() const {
   Totaux t;
-  auto ajoute = [&t](const std::string& cellule, double& somme) {
+  auto ajoute = [&t](const std::string& cellule, long long& somme) {
     const std::string_view texte = SansEspaces(cellule);
     if (texte.empty()) return;
-    if (const auto v = LitMontant(texte)) {
+    if (const auto v = LitCentimes(texte)) {
       somme += *v;
     } else if (t.erreur.empty()) {
       t.erreur = MessageMontant(texte);
@@ -144,8 +144,7 @@ Journal::Entree Journal::Entre(const Saisie& s, const Mesure& mesure) {
     if (texte.empty()) continue;
     const auto m = LitSaisie(texte);
     if (!m) return refuse(MessageMontant(SansEspaces(texte)));
-    if (std::fabs(LitMontant(m->montant).value_or(kMontantMax)) >= kMontantMax)
-      return refuse("Le montant " + texte + " est trop grand.");
+    if (!LitCentimes(m->montant)) return refuse("Le montant " + texte + " est trop grand.");
     if (m->arrondi) avis.push_back(std::string(SansEspaces(texte)) + " arrondi à " + m->montant);
     l[static_cast<std::size_t>(c)] = Rset(m->montant, kLargeurMontant, mesure);
   }

@@ -47,7 +47,8 @@ std::string NomFichierBudget(std::string_view nom);
 std::pair<int, int> MoisDeLaDate(std::string_view date);
 
 struct Totaux {
-  double depenses = 0, recettes = 0;
+  /// The month's sums, in cents.
+  long long depenses = 0, recettes = 0;
   /// The message of the first amount cell that is no number (it is left out of the sums).
   std::string erreur;
 };

@@ -94,6 +94,17 @@ std::optional<double> LitMontant(std::string_view texte) {
   return v;
 }
 
+std::optional<long long> LitCentimes(std::string_view texte) {
+  const std::optional<double> v = LitMontant(texte);
+  if (!v || std::fabs(*v) >= kMontantMax) return std::nullopt;
+  const std::optional<MontantSaisi> m = LitSaisie(texte);
+  if (!m) return std::nullopt;
+  long long centimes = 0;
+  for (const char c : m->montant)
+    if (Chiffre(c)) centimes = centimes * 10 + (c - '0');
+  return m->montant[0] == '-' ? -centimes : centimes;
+}
+
 namespace {
 
 // The spaces a French amount is written with: plain, non-breaking (U+00A0), narrow (U+202F),

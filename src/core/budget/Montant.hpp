@@ -22,6 +22,11 @@ std::string_view SansEspaces(std::string_view texte);
 /// (a point is taken too) and an exponent. Nothing when it is no finite number.
 std::optional<double> LitMontant(std::string_view texte);
 
+/// An amount cell as `LitMontant` reads it, in whole cents, rounded half away from zero on its
+/// decimal digits as `FormatMontant` writes it; nothing when it is no amount or reaches
+/// `kMontantMax` euros, so that sums of cells stay exact.
+std::optional<long long> LitCentimes(std::string_view texte);
+
 /// A typed amount, read on its decimal text: `montant` is "0.00" with the decimal comma, rounded
 /// half away from zero on the digits typed (2,675 gives 2,68 whatever the nearest binary value);
 /// `arrondi` when digits past the hundredths were dropped.

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libgtest-dev libbenchmark-dev libzip-dev
+  libgtest-dev libbenchmark-dev libzip-dev libcurl4-openssl-dev python3
   fonts-liberation2 fontconfig
   perl zip clang-format clang libclang-rt-dev
   dpkg-dev file gzip man-db lintian appstream desktop-file-utils

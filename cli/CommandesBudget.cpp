@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "Cli.hpp"
+#include "core/Argent.hpp"
 
 namespace ryx::cli {
 
@@ -40,7 +41,7 @@ int Budget(Contexte& ctx, const Arguments& args) {
     ctx.out << Champ(l[0]) << ';' << Champ(l[1]) << ';' << Champ(budget::SansEspaces(l[2])) << ';'
             << Champ(budget::SansEspaces(l[3])) << '\n';
   }
-  ctx.out << "Totaux;" << budget::FormatMontant(t.depenses) << ';' << budget::FormatMontant(t.recettes) << '\n';
+  ctx.out << "Totaux;" << TexteCentimes(t.depenses) << ';' << TexteCentimes(t.recettes) << '\n';
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ inline constexpr double kMontantMax = 1e12;
 /// decimals rounded half away from zero as a person rounds the decimal value ("12,50", "0,00",
 /// "-3,00", 2.675 gives "2,68"); no thousands separator.
 std::string FormatMontant(double valeur);
+/// Cents are no euros: a count of cents is written with `TexteCentimes`.
+std::string FormatMontant(std::integral auto) = delete;
 
 /// `texte` without the spaces at both ends.
 std::string_view SansEspaces(std::string_view texte);

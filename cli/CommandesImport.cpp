@@ -81,8 +81,9 @@ int Exporte(Contexte& ctx, const Arguments& args) {
 int Historique(Contexte& ctx, const Arguments& args) {
   if (!args.empty()) throw ErreurUsage("historique ne prend pas d'argument");
   Loto& loto = ctx.loto;
-  // Never over a draws file of that formula, whatever it holds.
-  if (FichierTiragesPresent(ctx.repertoire, loto.formule))
+  // The history fills in the draws a table lacks; it never replaces a draws file that gave none
+  // (empty or damaged), whose bytes may still be the player's.
+  if (NombreTirages(loto.tirages) == 0 && FichierTiragesPresent(ctx.repertoire, loto.formule))
     throw ErreurCommande("Le dossier " + ctx.repertoire.string() + " a déjà un fichier de tirages " +
                          DuJeu(loto.formule) + " : l'historique officiel ne le remplace pas.");
   const ResultatImport r = ChargeHistorique(loto, Aujourdhui());

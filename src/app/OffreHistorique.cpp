@@ -28,8 +28,9 @@ bool ProposeHistorique(QWidget* parent, const std::filesystem::path& dossier, Fo
 
 void ChargeHistorique(QWidget* parent, Loto& l, const QString& dossier, const std::function<void()>& tiragesChanges) {
   const std::filesystem::path rep = dossier.toStdString();
-  // Never over a draws file, whatever it holds, nor over draws the table has.
-  if (draws::FichierTiragesPresent(rep, l.formule) || NombreTirages(l.tirages) > 0) {
+  // The history fills in what the table lacks; it never replaces a draws file that gave none
+  // (empty or damaged), whose bytes may still be the player's.
+  if (NombreTirages(l.tirages) == 0 && draws::FichierTiragesPresent(rep, l.formule)) {
     ui::Services::messages().information(
         parent, QStringLiteral("Le dossier %1 a déjà un fichier de tirages %2 : l'historique officiel ne le "
                                "remplace pas.")

@@ -21,3 +21,12 @@ write_draws() {
   local file="$1"; shift
   perl -e 'binmode STDOUT; for (@ARGV) { my @v = split " "; print pack("l<C7C", @v[0..7], 0) }' "$@" >"$file"
 }
+
+# The 5/49 history of 1 954 draws the tests of today's Loto were written on (06/10/2008 to
+# 03/08/2026, with holes), imported from the operator's files of tests/data.
+import_549_1954() {
+  local f
+  for f in fdj-nouveau-loto-200810.csv fdj-loto-201703-extrait.csv fdj-loto-201911.csv fdj-loto-201911-2026-extrait.csv; do
+    "$CLI" --formule 5/49 importer --type officiel "$DATA/$f" >/dev/null
+  done
+}

@@ -158,7 +158,7 @@ test_a_damaged_draws_record_stops_every_write() {
   grep -q "Le fichier Tirages.trg est endommagé : le tirage n° 2 000 n'a pas de date et 2 857 tirages le suivent" "$D/.err"
   expect_status 1 "$CLI" importer --type officiel "$DATA/fdj-superloto-199605.csv"
   cmp Tirages.trg avant.trg
-  "$CLI" --formule 5/49 historique >/dev/null
+  import_549_1954
   zero_date Loto549.trg 500 124
   cp Loto549.trg avant549.trg
   expect_status 1 "$CLI" --formule 5/49 importer --type officiel "$DATA/fdj-loto-201911-2026-extrait.csv"
@@ -168,7 +168,7 @@ test_a_damaged_draws_record_stops_every_write() {
 
 test_a_game_saved_through_a_link_never_replaces_a_data_file() {
   "$CLI" historique >/dev/null
-  "$CLI" --formule 5/49 historique >/dev/null
+  import_549_1954
   printf ' \r\n' >RyxLoto.bgt
   printf '5/49\r\n' >RyxLoto.formule
   printf '6/49\r\n' >RyxLoto.historique

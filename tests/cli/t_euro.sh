@@ -61,8 +61,8 @@ test_euro_historique_and_a_draws_file_of_an_unknown_layout() {
   expect_eq "$("$CLI" --formule euromillions tirages | sed -n '1p;$p' | tr '\n' ' ')" \
     "20040213;32;16;29;41;36;9;7 20260821;19;10;14;45;15;4;12 "
   expect_eq "$("$CLI" --formule eurodreams historique)" "218 tirages importés."
-  expect_status 1 "$CLI" --formule eurodreams historique
-  grep -q "de l'EuroDreams : l'historique officiel ne le remplace pas" "$D/.err"
+  # Again: the history fills in what the table lacks, here nothing.
+  expect_eq "$("$CLI" --formule eurodreams historique)" "0 tirage importé."
   # A file this program cannot read is never written over.
   mkdir z && printf 'RYXTIRAG\002\000\000\000\004\000\000\000' >z/EuroDreams.trg
   expect_status 1 "$CLI" -C z --formule eurodreams importer "$DATA/fdj-eurodreams-202311.csv"

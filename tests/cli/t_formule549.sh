@@ -36,14 +36,17 @@ test_formule549_statistics_count_five_numbers() {
   expect_eq "$("$CLI" --formule 5/49 chance | sed -n '3p;7p;10p' | tr '\n' ' ')" "3;2;1 7;1;0 10;0;3 "
 }
 
-test_historique_loads_the_shipped_history_into_an_empty_folder_only() {
+test_historique_fills_in_what_the_table_lacks_never_over_a_file_that_gave_none() {
   expect_eq "$("$CLI" historique)" "4 858 tirages importés."
   expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
   expect_eq "$("$CLI" tirages | tail -1)" "20081004;33;32;42;16;15;49;37"
-  expect_status 1 "$CLI" historique
-  grep -q "l'historique officiel ne le remplace pas" "$D/.err"
-  expect_eq "$("$CLI" --formule 5/49 historique)" "1 954 tirages importés."
-  expect_eq "$("$CLI" --formule 5/49 tirages | tail -1)" "20260803;37;5;41;42;25;10"
+  expect_eq "$("$CLI" historique)" "0 tirage importé."  # it fills in what the table lacks
+  expect_eq "$(wc -c <Tirages.trg)" $((4858 * 12))
+  # Today's Loto: the operator's 2019 file imported first, the history fills in what came before.
+  "$CLI" --formule 5/49 importer --type officiel "$DATA/fdj-loto-201911-2026-extrait.csv" >/dev/null
+  expect_eq "$("$CLI" --formule 5/49 historique)" "2 665 tirages importés."
+  expect_eq "$("$CLI" --formule 5/49 tirages | sed -n '1p;$p' | tr '\n' ' ')" \
+    "20081006;19;33;41;24;27;9 20260819;14;21;26;18;44;7 "
   : >empty && mkdir z && cp empty z/Loto549.trg
   expect_status 1 "$CLI" -C z --formule 5/49 historique
   expect_eq "$(wc -c <z/Loto549.trg)" 0

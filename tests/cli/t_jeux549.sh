@@ -51,7 +51,7 @@ test_game_files_of_the_other_formula_are_refused() {
 }
 
 test_winners_549_by_combination_and_the_ranks_of_each_era() {
-  "$CLI" --formule 5/49 historique >/dev/null
+  import_549_1954
   # Slot 1187: 07/05/2016, 35 33 42 20 14 chance 4; slot 1188: 06/03/2017, 26 10 6 41 3 chance 9.
   write_game549 g.loto "20160507 14 20 33 40 41 4" "20160507 1 2 3 4 5 4" "20170306 3 6 10 40 41 9" \
     "20170306 3 6 10 26 41 2" "20170306 7 8 11 12 13 9"

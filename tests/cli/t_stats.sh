@@ -134,7 +134,7 @@ test_hasard_on_both_real_histories() {
   expect_eq "$(cut -d';' -f1 h.txt | tr '\n' ' ')" "frequences retard verdict "
   expect_eq "$(head -1 h.txt)" "frequences;40.2257;48;0.7799"
   grep -q "^verdict;Rien dans ces 4[^0-9]*858 tirages ne s'écarte du hasard (p = 0,78).$" h.txt
-  "$CLI" --formule 5/49 historique >/dev/null
+  import_549_1954
   "$CLI" --formule 5/49 hasard >c.txt
   expect_eq "$(cut -d';' -f1-3 c.txt | head -3 | tr '\n' ' ')" "frequences;36.0976;48 chance;11.9672;9 retard;44;42 "
 }

@@ -153,6 +153,40 @@ TEST(Formule549, SwitchingSavesTheFormulaShownAndNeverTouchesTheOther) {
 
 // Every issue of the operator's files, in any order and one of them twice, gives each draw
 // once, in date order, with its prize table; the export reads back as the same draws.
+// Whatever the order the operator's files come in (the latest one first, as a player who fetched
+// today's file before the history), each draw the table lacks goes in at its place: every order
+// gives the same draws, in date order.
+TEST(Formule549, TheOperatorsFilesInEveryOrderGiveTheSameHistory) {
+  std::vector<std::string> octets;
+  for (const char* f : {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703.csv", "fdj-loto-201902.csv",
+                        "fdj-loto-201911.csv", "fdj-loto-201911-2026.csv"}) {
+    auto o = LitFichier((kDonnees / f).string());
+    ASSERT_TRUE(o) << f;
+    octets.push_back(std::move(*o));
+  }
+  std::vector<std::size_t> ordre{0, 1, 2, 3, 4};
+  std::unique_ptr<Loto> reference;
+  do {
+    auto loto = Loto549();
+    for (const std::size_t i : ordre) ASSERT_TRUE(ImporteOctets(*loto, TypeImport::Officiel, octets[i]).lu);
+    if (!reference) {
+      reference = std::move(loto);
+      const int n = NombreTirages(reference->tirages);
+      ASSERT_EQ(n, 2669);
+      EXPECT_EQ(reference->DernierTirage, n - 1);
+      for (int i = 1; i < n; ++i)
+        ASSERT_LT(reference->tirages[static_cast<std::size_t>(i - 1)].date,
+                  reference->tirages[static_cast<std::size_t>(i)].date);
+      continue;
+    }
+    ASSERT_EQ(loto->tirages, reference->tirages) << ordre[0] << ordre[1] << ordre[2] << ordre[3] << ordre[4];
+    // Each draw keeps the prize table of the first file that gave it (the operator's issues of
+    // one file differ on a few winner counts); every draw has one.
+    for (std::size_t i = 0; i < 2669; ++i) ASSERT_GT(loto->rapports[i].rangs, 0) << loto->tirages[i].date;
+    ASSERT_EQ(loto->DernierTirage, reference->DernierTirage);
+  } while (std::ranges::next_permutation(ordre).found);
+}
+
 TEST(Formule549, ImportsOfTheOperatorsFilesGiveEachDrawOnce) {
   auto loto = Loto549();
   const char* fichiers[] = {
@@ -167,8 +201,10 @@ TEST(Formule549, ImportsOfTheOperatorsFilesGiveEachDrawOnce) {
   }
   EXPECT_EQ(NombreTirages(loto->tirages), ajoutes);
   EXPECT_EQ(loto->FiltreImport, static_cast<std::int32_t>(TypeImport::Officiel));
-  // Read in the order given, the 2019 file first: what came before it is older and left out.
-  EXPECT_EQ(loto->tirages[0].date, 20191104);
+  // Read in the order given, the 2019 file first: what came before it is older, and goes in at
+  // its place all the same.
+  EXPECT_EQ(loto->tirages[0].date, 20081006);
+  EXPECT_EQ(ajoutes, 1954);
 
   auto complet = Loto549();
   for (const char* f :

@@ -23,8 +23,8 @@ TEST(Historique, TheShippedHistoryIsTheOperatorsDrawForDraw) {
   const std::pair<Formule, std::vector<const char*>> cas[] = {
       {Formule::Loto649, {"fdj-loto-197605.csv"}},
       {Formule::Loto549,
-       {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703-extrait.csv", "fdj-loto-201911.csv",
-        "fdj-loto-201911-2026-extrait.csv"}},
+       {"fdj-nouveau-loto-200810.csv", "fdj-loto-201703.csv", "fdj-loto-201902.csv", "fdj-loto-201911.csv",
+        "fdj-loto-201911-2026.csv"}},
   };
   for (const auto& [formule, fichiers] : cas) {
     auto livre = std::make_unique<Loto>(), operateur = std::make_unique<Loto>();
@@ -40,14 +40,14 @@ TEST(Historique, TheShippedHistoryIsTheOperatorsDrawForDraw) {
     EXPECT_TRUE(livre->TiragesModifies);
   }
   EXPECT_EQ(Resume(Formule::Loto649).tirages, 4858);
-  EXPECT_EQ(Resume(Formule::Loto549).tirages, 1954);
+  EXPECT_EQ(Resume(Formule::Loto549).tirages, 2669);
   EXPECT_EQ(QuestionHistorique(Formule::Loto649),
             "Charger l'historique officiel du Loto 6/49 (4 858 tirages, du 19/05/1976 au 04/10/2008) ?");
   const std::string q549 = QuestionHistorique(Formule::Loto549);
-  EXPECT_EQ(q549.rfind("Charger l'historique officiel du Loto 5/49 (1 954 tirages, du 06/10/2008 au 03/08/2026) ?", 0),
+  EXPECT_EQ(q549.rfind("Charger l'historique officiel du Loto 5/49 (2 669 tirages, du 06/10/2008 au 19/08/2026) ?", 0),
             0u)
       << q549;
-  EXPECT_NE(q549.find("importez le fichier de la Française des jeux"), std::string::npos);
+  EXPECT_NE(q549.find("Tirages > Mettre à jour les tirages"), std::string::npos);
 }
 
 // Offered to a folder without draws file of that formula, once: a refusal is remembered, and a

@@ -255,3 +255,35 @@ TEST(ImportOfficiel, TheEndOfAnImportSaysWhatItDid) {
   };
   for (const auto& c : cas) EXPECT_EQ(MessageImport(c.r), c.message) << c.nom;
 }
+
+// The 6/49 history cut in two at a date (two draws a date from 1990 on), imported in either order,
+// gives the whole history: a draw is known by its date and its place that date.
+TEST(ImportOfficiel, TheHistoryInTwoPartsInEitherOrderIsTheWhole) {
+  const auto octets = LitFichier(kLoto);
+  ASSERT_TRUE(octets);
+  std::string avant, apres;
+  std::size_t debut = octets->find('\n') + 1;
+  avant = apres = octets->substr(0, debut);
+  while (debut < octets->size()) {
+    const std::size_t fin = octets->find('\n', debut) + 1;
+    const std::string ligne = octets->substr(debut, fin - debut);
+    // date_de_tirage is the fourth field.
+    std::size_t p = 0;
+    for (int i = 0; i < 3; ++i) p = ligne.find(';', p) + 1;
+    (ligne.compare(p, 8, "19950101") < 0 ? avant : apres) += ligne;
+    debut = fin;
+  }
+  auto entier = std::make_unique<Loto>();
+  ASSERT_TRUE(ImporteOctets(*entier, TypeImport::Officiel, *octets).lu);
+  ASSERT_EQ(NombreTirages(entier->tirages), 4858);
+  for (const auto& parties : {std::pair{avant, apres}, std::pair{apres, avant}}) {
+    auto loto = std::make_unique<Loto>();
+    ASSERT_TRUE(ImporteOctets(*loto, TypeImport::Officiel, parties.first).lu);
+    const ResultatImport r = ImporteOctets(*loto, TypeImport::Officiel, parties.second);
+    EXPECT_GT(r.ajoutes, 1000);
+    EXPECT_EQ(loto->tirages, entier->tirages);
+    EXPECT_EQ(loto->DernierTirage, 4857);
+    // Again: each draw is there already.
+    EXPECT_EQ(ImporteOctets(*loto, TypeImport::Officiel, *octets).ajoutes, 0);
+  }
+}

@@ -164,7 +164,7 @@ TEST(Jeux549, TheWinnersListShowsTheMatchedNumbersAndTheChance) {
 TEST(Jeux549, TheHistoryCountsWhatEachDrawGives) {
   auto loto = std::make_unique<Loto>();
   loto->formule = Formule::Loto549;
-  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 1954);
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 2669);
   Hasard h;
   h.etat = 20261213;
   const Sel tous = Premiers(49);
@@ -175,7 +175,7 @@ TEST(Jeux549, TheHistoryCountsWhatEachDrawGives) {
   for (int i = 0; i < NombreTirages(loto->tirages); ++i)
     for (const LigneGagnante& l : Gagnants(loto->Jeu, loto->tirages[static_cast<std::size_t>(i)], Formule::Loto549))
       ++attendu[static_cast<std::size_t>(l.combinaison549)];
-  EXPECT_EQ(hist.tirages, 1954);
+  EXPECT_EQ(hist.tirages, 2669);
   EXPECT_EQ(hist.comptes, attendu);
   EXPECT_GT(attendu[8], 0);  // about one pair in eleven wins the chance alone
   EXPECT_EQ(
@@ -336,7 +336,7 @@ TEST(Jeux549, TheEditorTakesFiveNumbersAndAChance) {
 TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
   auto loto = std::make_unique<Loto>();
   loto->formule = Formule::Loto549;
-  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 1954);
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 2669);
   Tirages deux{};
   std::vector<draws::Rapports> rapports(2);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -376,7 +376,7 @@ TEST(Jeux549, TheHistoryGivesTheStakesAndTheWinningsOfEachDraw) {
 TEST(Jeux549, EachWinnerSaysWhatItWonAndTheDrawWhatTheGameWon) {
   auto loto = std::make_unique<Loto>();
   loto->formule = Formule::Loto549;
-  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 1954);
+  ASSERT_EQ(draws::ChargeHistorique(*loto).ajoutes, 2669);
   const TTirage& mai = loto->tirages[1187];
   const TTirage& mars = loto->tirages[1188];
   ASSERT_EQ(mai.date, 20160507);

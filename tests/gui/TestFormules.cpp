@@ -344,7 +344,7 @@ class TestFormules : public ryx::test::GuiTestBase {
     services_->messages->reponsesOui << R::Non;
     main().action(Commande::Formule549)->trigger();
     QVERIFY(services_->messages->textes.last().startsWith(
-        QStringLiteral("Charger l'historique officiel du Loto 5/49 (1 954 tirages, du 06/10/2008 au 03/08/2026) ?")));
+        QStringLiteral("Charger l'historique officiel du Loto 5/49 (2 669 tirages, du 06/10/2008 au 19/08/2026) ?")));
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("Aucun tirage"));
     QVERIFY(main().close());
     DetruitFenetres();
@@ -353,10 +353,10 @@ class TestFormules : public ryx::test::GuiTestBase {
     Demarre(true);  // not asked again
     QVERIFY(services_->messages->textes.isEmpty());
     main().action(Commande::ChargerHistorique)->trigger();
-    QCOMPARE(services_->messages->textes.value(0), QStringLiteral("1 954 tirages chargés, jusqu'au 03/08/2026."));
-    QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{1954 * 124});
-    main().action(Commande::ChargerHistorique)->trigger();  // never twice
-    QVERIFY(services_->messages->textes.value(1).contains(QStringLiteral("l'historique officiel ne le remplace pas")));
+    QCOMPARE(services_->messages->textes.value(0), QStringLiteral("2 669 tirages chargés, jusqu'au 19/08/2026."));
+    QCOMPARE(Lit(Fichier("Loto549.trg")).size(), std::size_t{2669 * 124});
+    main().action(Commande::ChargerHistorique)->trigger();  // again: it fills in what the table lacks
+    QCOMPARE(services_->messages->textes.value(1), QStringLiteral("0 tirage chargé, jusqu'au 19/08/2026."));
   }
 
   void anExistingDrawsFileIsNeverReplaced() {

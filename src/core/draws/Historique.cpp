@@ -18,9 +18,10 @@
 
 RYX_FICHIER_LIVRE(ryx_historique_649, "fdj-loto-197605.csv")
 RYX_FICHIER_LIVRE(ryx_historique_549_2008, "fdj-nouveau-loto-200810.csv")
-RYX_FICHIER_LIVRE(ryx_historique_549_2017, "fdj-loto-201703-extrait.csv")
+RYX_FICHIER_LIVRE(ryx_historique_549_2017, "fdj-loto-201703.csv")
+RYX_FICHIER_LIVRE(ryx_historique_549_201902, "fdj-loto-201902.csv")
 RYX_FICHIER_LIVRE(ryx_historique_549_2019, "fdj-loto-201911.csv")
-RYX_FICHIER_LIVRE(ryx_historique_549_2026, "fdj-loto-201911-2026-extrait.csv")
+RYX_FICHIER_LIVRE(ryx_historique_549_2026, "fdj-loto-201911-2026.csv")
 RYX_FICHIER_LIVRE(ryx_historique_em_2004, "fdj-euromillions-200402.csv")
 RYX_FICHIER_LIVRE(ryx_historique_em_2011, "fdj-euromillions-201105.csv")
 RYX_FICHIER_LIVRE(ryx_historique_em_2014, "fdj-euromillions-201402.csv")
@@ -46,6 +47,7 @@ std::vector<std::string_view> FichiersHistorique(Formule f) {
     case Formule::Loto549:
       return {Entre(ryx_historique_549_2008, ryx_historique_549_2008_fin),
               Entre(ryx_historique_549_2017, ryx_historique_549_2017_fin),
+              Entre(ryx_historique_549_201902, ryx_historique_549_201902_fin),
               Entre(ryx_historique_549_2019, ryx_historique_549_2019_fin),
               Entre(ryx_historique_549_2026, ryx_historique_549_2026_fin)};
     case Formule::EuroMillions:
@@ -103,8 +105,7 @@ std::string QuestionHistorique(Formule f) {
   // A game still drawn goes on after its shipped history.
   if (ReglesDe(f).derniereDate == 0)
     q += "\n\nL'historique livré s'arrête au " + DateTexte(r.dernier) +
-         " : pour les tirages suivants, importez le fichier de la Française des jeux (Tirages > Importer "
-         "tirages..., type « Française des jeux, fichier officiel »).";
+         " : les tirages suivants viennent de la Française des jeux par Tirages > Mettre à jour les tirages.";
   return q;
 }
 
@@ -112,7 +113,7 @@ std::string MessageHistorique(const Loto& loto, const ResultatImport& r) {
   if (!r.lu) return r.message;
   const int n = NombreTirages(loto.tirages);
   const std::string dernier = n > 0 ? DateTexte(loto.tirages[static_cast<std::size_t>(n - 1)].date) : std::string();
-  return Milliers(r.ajoutes) + (r.ajoutes == 1 ? " tirage chargé" : " tirages chargés") + ", jusqu'au " + dernier + ".";
+  return Milliers(r.ajoutes) + (r.ajoutes <= 1 ? " tirage chargé" : " tirages chargés") + ", jusqu'au " + dernier + ".";
 }
 
 bool FichierTiragesPresent(const std::filesystem::path& repertoire, Formule f) {

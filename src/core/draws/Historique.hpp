@@ -24,9 +24,9 @@ ResumeHistorique Resume(Formule f);
 /// under 5/49 it also says how the later draws come.
 std::string QuestionHistorique(Formule f);
 
-/// Loads the shipped history of the formula shown into `loto`, whose table must be empty (the
-/// draws are imported as from the operator's files, prize tables included), none dated after
-/// `aujourdhui` (yyyymmdd). Nothing is written.
+/// Loads the shipped history of the formula shown into `loto`: every draw of it the table lacks
+/// goes in at its place (the draws are imported as from the operator's files, prize tables
+/// included), none dated after `aujourdhui` (yyyymmdd). Nothing is written.
 ResultatImport ChargeHistorique(Loto& loto, std::int32_t aujourdhui = kSansAujourdhui);
 
 /// "4 858 tirages chargés, jusqu'au 04/10/2008."

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -93,10 +94,72 @@ class Ajouteur {
   int lus_ = 0;                    // the file's lines of that date read so far
 };
 
+// The draws of an operator's history: each draw the table lacks goes in at its place in date
+// order, whatever the order of the file and of the imports. A draw is known by its date and its
+// place that date (the first or the second draw of a 6/49 date): the file's lines of a date count
+// in file order, bad ones too, and the first ones stand for the draws the table holds that date.
+class Inserteur {
+ public:
+  Inserteur(Loto& loto, ResultatImport& r, std::int32_t aujourdhui)
+      : loto_(loto), r_(r), aujourdhui_(aujourdhui), n_(NombreTirages(loto.tirages)) {
+    for (int i = 0; i < n_; ++i) ++tenus_[loto.tirages[static_cast<std::size_t>(i)].date];
+    r_.dernierTirage = n_ - 1;
+  }
+
+  /// False when the table is full and the import must end.
+  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& boules, const Rapports& rapports = {}) {
+    int& tenus = tenus_[date];
+    if (lus_[date]++ < tenus || tenus >= loto_.regles().tiragesParDate) return true;
+    if (!DateValide(date)) return Refuse(r_.datesInexistantes, r_.premiereInexistante, date);
+    if (date > aujourdhui_) return Refuse(r_.datesFutures, r_.premiereFuture, date);
+    if (!boules || date < loto_.regles().premiereDate) {
+      ++r_.rejetes;
+      return true;
+    }
+    if (n_ >= static_cast<int>(loto_.tirages.size())) {
+      r_.plein = true;
+      return false;
+    }
+    TTirage& t = loto_.tirages[static_cast<std::size_t>(n_)];
+    t.date = date;
+    t.n = *boules;
+    t.reserve = 0;
+    loto_.rapports[static_cast<std::size_t>(n_)] = rapports;
+    ++n_;
+    ++tenus;
+    ++r_.ajoutes;
+    return true;
+  }
+
+  /// Puts the table back in date order, the draws added after those the table held that date;
+  /// a table that got nothing stays as it is.
+  void Range() {
+    if (r_.ajoutes == 0) return;
+    std::vector<std::pair<TTirage, Rapports>> tirages;
+    tirages.reserve(static_cast<std::size_t>(n_));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n_); ++i)
+      tirages.emplace_back(loto_.tirages[i], loto_.rapports[i]);
+    std::ranges::stable_sort(tirages, {}, [](const auto& p) { return p.first.date; });
+    for (std::size_t i = 0; i < tirages.size(); ++i) std::tie(loto_.tirages[i], loto_.rapports[i]) = tirages[i];
+    r_.dernierTirage = n_ - 1;
+  }
+
+ private:
+  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) { return RefuseDate(r_, lignes, premiere, date); }
+
+  Loto& loto_;
+  ResultatImport& r_;
+  std::int32_t aujourdhui_;
+  int n_;
+  std::map<std::int32_t, int> tenus_;  // the table's draws of each date
+  std::map<std::int32_t, int> lus_;    // the file's lines of each date read so far
+};
+
 // Kinds 1 and 2: every line (after the header of kind 2) is a draw line: the date and seven
 // numbers under 6/49, the date, five numbers and the N° Chance under 5/49 (whose draws start on
 // its first date).
-void ImporteLignes(Ajouteur& ajouteur, LecteurLignes& lecteur, TypeImport type, Formule f) {
+template <class Ajout>
+void ImporteLignes(Ajout& ajouteur, LecteurLignes& lecteur, TypeImport type, Formule f) {
   std::string_view ligne;
   std::string tampon;
   while (lecteur.Suivante(ligne)) {
@@ -278,7 +341,7 @@ ResultatImport RefusAutreFormule(const Loto& loto, Formule autre, std::string me
 }
 
 // The draws of an operator's 5/49 history, oldest first, each with its prize table.
-void ImporteOfficiel549(Ajouteur& ajouteur, std::string_view texte) {
+void ImporteOfficiel549(Inserteur& inserteur, std::string_view texte) {
   std::vector<LigneOfficielle549> lignes;
   LitFichierOfficiel549(texte, lignes);
   for (const LigneOfficielle549& l : lignes) {
@@ -288,7 +351,7 @@ void ImporteOfficiel549(Ajouteur& ajouteur, std::string_view texte) {
       std::copy(l.numeros->begin(), l.numeros->end(), numeros->begin());
       (*numeros)[kPlaceChance] = l.chance;
     }
-    if (!ajouteur.Ajoute(l.date, numeros, l.rapports)) return;
+    if (!inserteur.Ajoute(l.date, numeros, l.rapports)) return;
   }
 }
 
@@ -316,11 +379,14 @@ ResultatImport Importe549(Loto& loto, TypeImport choisi, std::string_view octets
   r.lu = true;
   r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
-  Ajouteur ajouteur(loto.tirages, r, aujourdhui, regles.tiragesParDate, &loto.rapports);
-  if (type == TypeImport::Officiel)
-    ImporteOfficiel549(ajouteur, texte);
-  else
+  if (type == TypeImport::Officiel) {
+    Inserteur inserteur(loto, r, aujourdhui);
+    ImporteOfficiel549(inserteur, texte);
+    inserteur.Range();
+  } else {
+    Ajouteur ajouteur(loto.tirages, r, aujourdhui, regles.tiragesParDate, &loto.rapports);
     ImporteLignes(ajouteur, lecteur, TypeImport::Csv, Formule::Loto549);
+  }
   return Conclut(loto, r);
 }
 
@@ -356,65 +422,6 @@ std::optional<ResultatImport> RefusHistoriqueDe(const Loto& loto, std::string_vi
   if (!jeu || std::ranges::find(jeux, *jeu) == jeux.end()) return std::nullopt;
   return RefusAutreJeu(loto, *jeu);
 }
-
-// The draws of a game whose draws file keeps every draw once and in date order (EuroMillions,
-// EuroDreams): each draw whose date the table lacks goes in at its place, whatever the order of
-// the file and of the imports.
-class Inserteur {
- public:
-  Inserteur(Loto& loto, ResultatImport& r, std::int32_t aujourdhui)
-      : loto_(loto), r_(r), aujourdhui_(aujourdhui), n_(NombreTirages(loto.tirages)) {
-    for (int i = 0; i < n_; ++i) dates_.push_back(loto.tirages[static_cast<std::size_t>(i)].date);
-    std::ranges::sort(dates_);
-    r_.dernierTirage = n_ - 1;
-  }
-
-  /// False when the table is full and the import must end.
-  bool Ajoute(std::int32_t date, const std::optional<Numeros7>& boules, const Rapports& rapports) {
-    if (std::ranges::binary_search(dates_, date)) return true;
-    if (!DateValide(date)) return Refuse(r_.datesInexistantes, r_.premiereInexistante, date);
-    if (date > aujourdhui_) return Refuse(r_.datesFutures, r_.premiereFuture, date);
-    if (!boules || date < loto_.regles().premiereDate) {
-      ++r_.rejetes;
-      return true;
-    }
-    if (n_ >= static_cast<int>(loto_.tirages.size())) {
-      r_.plein = true;
-      return false;
-    }
-    TTirage& t = loto_.tirages[static_cast<std::size_t>(n_)];
-    t.date = date;
-    t.n = *boules;
-    t.reserve = 0;
-    loto_.rapports[static_cast<std::size_t>(n_)] = rapports;
-    ++n_;
-    dates_.insert(std::ranges::upper_bound(dates_, date), date);
-    ++r_.ajoutes;
-    return true;
-  }
-
-  /// Puts the table back in date order, the draws added among the others; a table that got
-  /// nothing stays as it is.
-  void Range() {
-    if (r_.ajoutes == 0) return;
-    std::vector<std::pair<TTirage, Rapports>> tirages;
-    tirages.reserve(static_cast<std::size_t>(n_));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n_); ++i)
-      tirages.emplace_back(loto_.tirages[i], loto_.rapports[i]);
-    std::ranges::stable_sort(tirages, {}, [](const auto& p) { return p.first.date; });
-    for (std::size_t i = 0; i < tirages.size(); ++i) std::tie(loto_.tirages[i], loto_.rapports[i]) = tirages[i];
-    r_.dernierTirage = n_ - 1;
-  }
-
- private:
-  bool Refuse(int& lignes, std::int32_t& premiere, std::int32_t date) { return RefuseDate(r_, lignes, premiere, date); }
-
-  Loto& loto_;
-  ResultatImport& r_;
-  std::int32_t aujourdhui_;
-  int n_;
-  std::vector<std::int32_t> dates_;
-};
 
 // The import of EuroMillions and EuroDreams: the program's own lines (the date, then the balls in
 // the order drawn) or the operator's history files of the game; a file of another game is
@@ -499,12 +506,19 @@ ResultatImport Importe649(Loto& loto, TypeImport choisi, std::string_view octets
   r.lu = true;
   r.reconnu = type != choisi;
   loto.FiltreImport = static_cast<std::int32_t>(type);
-  Ajouteur ajouteur(loto.tirages, r, aujourdhui);
-  if (type == TypeImport::Officiel) {
-    for (const auto& l : officielles)
-      if (!ajouteur.Ajoute(l.date, l.numeros)) break;
-  } else {
+  if (type == TypeImport::Csv) {
+    Ajouteur ajouteur(loto.tirages, r, aujourdhui);
     ImporteLignes(ajouteur, lecteur, type, Formule::Loto649);
+  } else {
+    // The operator's files, former and current: every draw the table lacks, whatever its date.
+    Inserteur inserteur(loto, r, aujourdhui);
+    if (type == TypeImport::Officiel) {
+      for (const auto& l : officielles)
+        if (!inserteur.Ajoute(l.date, l.numeros)) break;
+    } else {
+      ImporteLignes(inserteur, lecteur, type, Formule::Loto649);
+    }
+    inserteur.Range();
   }
 
   return Conclut(loto, r);

@@ -94,7 +94,8 @@ ResultatMiseAJour Refus(const Loto& loto, std::string message) {
 std::optional<std::string> RefusEntete(Formule f, std::string_view csv) {
   const std::string_view entete = PremiereLigne(csv);
   const auto jeu = JeuDeLEntete(entete);
-  if (jeu && *jeu != f) return "Cette archive est celle " + DuJeu(*jeu) + " : ce n'est pas un fichier " + DuJeu(f) + ".";
+  if (jeu && *jeu != f)
+    return "Cette archive est celle " + DuJeu(*jeu) + " : ce n'est pas un fichier " + DuJeu(f) + ".";
   const std::vector<std::string_view> noms = NomsColonnes(entete);
   const std::vector<std::string> colonnes = ColonnesNecessaires(ReglesDe(f));
   const auto absente =
@@ -155,8 +156,7 @@ Resultat EcritAdresseMiseAJour(const fs::path& repertoire, Formule f, const std:
   bool illisible = false;
   const auto sources = LitSources(repertoire, illisible);
   const fs::path chemin = FichierDonnees(repertoire, kFichierSources);
-  if (illisible)
-    return Resultat::Echec(chemin.filename().string() + " ne se lit pas : il n'est pas remplacé.");
+  if (illisible) return Resultat::Echec(chemin.filename().string() + " ne se lit pas : il n'est pas remplacé.");
   // The other games' lines stay as they are; the game's own default needs no line.
   std::string contenu;
   if (sources) {

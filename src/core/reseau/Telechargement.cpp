@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/app/Version.hpp"
 
@@ -69,16 +70,17 @@ std::string Hote(const std::string& url) {
   return h;
 }
 
-// Only the schemes the program downloads from.
-bool SchemaAccepte(const std::string& url) {
+// Why the program does not download from an address: not one, or neither http nor https.
+std::optional<std::string> RefusAdresse(const std::string& url) {
   std::unique_ptr<CURLU, FermeUrl> u(curl_url());
   char* schema = nullptr;
   if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(u.get(), CURLUPART_SCHEME, &schema, 0) != CURLUE_OK || !schema)
-    return false;
+    return "L'adresse « " + url + " » n'est pas valide.";
   const std::string s = schema;
   curl_free(schema);
-  return s == "http" || s == "https";
+  if (s == "http" || s == "https") return std::nullopt;
+  return "Seules les adresses http:// et https:// sont acceptées : « " + url + " » n'en est pas une.";
 }
 
 std::string Taille(std::size_t octets) {
@@ -95,14 +97,15 @@ std::string Erreur(CURLcode code, const std::string& url, const Transfert& t, st
                    bool delaiTotalPasse) {
   const std::string hote = Hote(url);
   switch (code) {
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return "Seules les adresses http:// et https:// sont acceptées : « " + url + " » n'en est pas une.";
+    case CURLE_UNSUPPORTED_PROTOCOL:  // the address was checked: a redirect led elsewhere
+      return "Le serveur « " + hote + " » renvoie vers une adresse qui n'est ni http:// ni https://.";
     case CURLE_URL_MALFORMAT:
       return "L'adresse « " + url + " » n'est pas valide.";
     case CURLE_COULDNT_RESOLVE_PROXY:
       return "Le nom du serveur mandataire (proxy) est introuvable : vérifiez la connexion à Internet.";
     case CURLE_COULDNT_RESOLVE_HOST:
-      return "Le nom du serveur « " + hote + " » est introuvable : pas de connexion à Internet, ou l'adresse est "
+      return "Le nom du serveur « " + hote +
+             " » est introuvable : pas de connexion à Internet, ou l'adresse est "
              "fausse.";
     case CURLE_COULDNT_CONNECT:
       return "Connexion impossible au serveur « " + hote + " » : pas de réseau, ou le serveur refuse la connexion.";
@@ -158,8 +161,8 @@ Telechargement Telecharge(const std::string& url, const Progression& progression
                           std::size_t tailleMax) {
   InitialiseCurl();
   Telechargement r;
-  if (!SchemaAccepte(url)) {
-    r.erreur = Erreur(CURLE_UNSUPPORTED_PROTOCOL, url, {}, delai, false);
+  if (auto refus = RefusAdresse(url)) {
+    r.erreur = std::move(*refus);
     return r;
   }
   std::unique_ptr<CURL, FermeCurl> curl(curl_easy_init());

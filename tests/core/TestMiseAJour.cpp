@@ -2,10 +2,10 @@
 // changes, and the addresses the player sets. Everything is served from 127.0.0.1 by
 // tests/commun/serveur_http.py: no test reaches the network.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -182,14 +182,16 @@ TEST_F(MiseAJour, EveryFailureOfTheDownloadSaysItsCauseInFrench) {
       {Url("/boucle"), "Le serveur « 127.0.0.1 » renvoie d'adresse en adresse (plus de 5 redirections).", 302},
       {Url("/vers-ftp"), "Le serveur « 127.0.0.1 » renvoie vers une adresse qui n'est ni http:// ni https://.", 302},
       // Over the size limit, whether the server announces it or not.
-      {Url("/gros?o=2097152"), "La réponse du serveur dépasse la taille permise (1 Mo) : ce n'est pas l'archive des "
-                               "tirages.",
+      {Url("/gros?o=2097152"),
+       "La réponse du serveur dépasse la taille permise (1 Mo) : ce n'est pas l'archive des "
+       "tirages.",
        200, reseau::kDelaiTelechargement, 1u << 20},
       {Url("/gros-sans-taille?o=2097152"),
        "La réponse du serveur dépasse la taille permise (1 Mo) : ce n'est pas l'archive des tirages.", 200,
        reseau::kDelaiTelechargement, 1u << 20},
-      {Url("/loto.zip"), "La réponse du serveur dépasse la taille permise (100 octets) : ce n'est pas l'archive des "
-                         "tirages.",
+      {Url("/loto.zip"),
+       "La réponse du serveur dépasse la taille permise (100 octets) : ce n'est pas l'archive des "
+       "tirages.",
        200, reseau::kDelaiTelechargement, 100},
       {"ftp://127.0.0.1/loto.zip",
        "Seules les adresses http:// et https:// sont acceptées : « ftp://127.0.0.1/loto.zip » n'en est pas une.", 0},
@@ -232,8 +234,8 @@ TEST_F(MiseAJour, TheProgressCountsTheBytesAndCancels) {
   // Through the update: the Loto is left as it was.
   Loto loto = Loto549SansLeDernier();
   const Loto avant = loto;
-  const ResultatMiseAJour r =
-      MetAJour(loto, Url("/loto.zip"), [](std::int64_t, std::int64_t) { return false; }, kAujourdhui);
+  const ResultatMiseAJour r = MetAJour(
+      loto, Url("/loto.zip"), [](std::int64_t, std::int64_t) { return false; }, kAujourdhui);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.annule);
   EXPECT_EQ(r.message, "Mise à jour annulée.");
@@ -294,7 +296,8 @@ TEST_F(MiseAJour, ARefusedArchiveLeavesTheLotoAsItWas) {
       {Formule::Loto549, "/sans-boule-1.zip", "Le fichier de la FDJ a changé de forme : colonne boule_1 introuvable"},
       {Formule::Loto549, "/euromillions.zip",
        "Cette archive est celle de l'EuroMillions : ce n'est pas un fichier du Loto 5/49."},
-      {Formule::EuroDreams, "/loto.zip", "Cette archive est celle du Loto 5/49 : ce n'est pas un fichier de l'EuroDreams."},
+      {Formule::EuroDreams, "/loto.zip",
+       "Cette archive est celle du Loto 5/49 : ce n'est pas un fichier de l'EuroDreams."},
       {Formule::EuroMillions, "/eurodreams.zip",
        "Cette archive est celle de l'EuroDreams : ce n'est pas un fichier de l'EuroMillions."},
   };
@@ -348,9 +351,9 @@ TEST(MessageMiseAJour, SaysHowManyAndTheLastDraw) {
     std::string message;
   };
   for (const Cas& c : std::vector<Cas>{{0, "Déjà à jour (dernier tirage le 12/12/2026)"},
-                                        {1, "1 nouveau tirage, dernier le 12/12/2026"},
-                                        {12, "12 nouveaux tirages, dernier le 12/12/2026"},
-                                        {1063, "1 063 nouveaux tirages, dernier le 12/12/2026"}}) {
+                                       {1, "1 nouveau tirage, dernier le 12/12/2026"},
+                                       {12, "12 nouveaux tirages, dernier le 12/12/2026"},
+                                       {1063, "1 063 nouveaux tirages, dernier le 12/12/2026"}}) {
     ResultatImport r;
     r.lu = true;
     r.ajoutes = c.ajoutes;
@@ -390,7 +393,8 @@ TEST(AdresseMiseAJour, EachGameHasItsDefaultUntilThePlayerSetsAnother) {
 
   ASSERT_TRUE(EcritAdresseMiseAJour(dir.path(), Formule::EuroMillions, "http://127.0.0.1:8080/em.zip"));
   ASSERT_TRUE(EcritAdresseMiseAJour(dir.path(), Formule::Loto549, "https://miroir.example/loto.zip"));
-  EXPECT_EQ(LitFichier(sources), "euromillions=http://127.0.0.1:8080/em.zip\r\n5/49=https://miroir.example/loto.zip\r\n");
+  EXPECT_EQ(LitFichier(sources),
+            "euromillions=http://127.0.0.1:8080/em.zip\r\n5/49=https://miroir.example/loto.zip\r\n");
   EXPECT_EQ(AdresseMiseAJour(dir.path(), Formule::EuroMillions), "http://127.0.0.1:8080/em.zip");
   EXPECT_EQ(AdresseMiseAJour(dir.path(), Formule::Loto549), "https://miroir.example/loto.zip");
   EXPECT_EQ(AdresseMiseAJour(dir.path(), Formule::EuroDreams), defauts[3].adresse);
@@ -448,16 +452,16 @@ TEST(AdresseMiseAJour, OnlyHttpAndHttpsWithoutBlanks) {
     bool valide;
   };
   for (const Cas& c : std::vector<Cas>{{"https://media.fdj.fr/a.zip", true},
-                                        {"http://127.0.0.1:8000/", true},
-                                        {"HtTpS://x", true},
-                                        {"https://", false},
-                                        {"http:/x", false},
-                                        {"ftp://x/a.zip", false},
-                                        {"file:///etc/passwd", false},
-                                        {"https://a b/", false},
-                                        {"https://a\r\nb", false},
-                                        {" https://a/", false},
-                                        {"", false}}) {
+                                       {"http://127.0.0.1:8000/", true},
+                                       {"HtTpS://x", true},
+                                       {"https://", false},
+                                       {"http:/x", false},
+                                       {"ftp://x/a.zip", false},
+                                       {"file:///etc/passwd", false},
+                                       {"https://a b/", false},
+                                       {"https://a\r\nb", false},
+                                       {" https://a/", false},
+                                       {"", false}}) {
     EXPECT_EQ(AdresseValide(c.adresse), c.valide) << c.adresse;
   }
 }

@@ -107,15 +107,14 @@ std::optional<std::string> RefusEntete(Formule f, std::string_view csv) {
   return "Le fichier de la FDJ a changé de forme : colonne " + *absente + " introuvable";
 }
 
-// The date of the table's latest draw (yyyymmdd), 0 for an empty table.
-std::int32_t DernierTirageDate(const Loto& loto) {
+}  // namespace
+
+std::int32_t DateDernierTirage(const Loto& loto) {
   std::int32_t dernier = 0;
   for (int i = 0; i < NombreTirages(loto.tirages); ++i)
     dernier = std::max(dernier, loto.tirages[static_cast<std::size_t>(i)].date);
   return dernier;
 }
-
-}  // namespace
 
 bool AdresseValide(std::string_view adresse) {
   std::size_t debut = 0;
@@ -225,7 +224,7 @@ ResultatMiseAJour MetAJour(Loto& loto, const std::string& adresse, const reseau:
 }
 
 std::string MessageMiseAJour(const Loto& loto, const ResultatImport& r) {
-  const std::int32_t dernier = DernierTirageDate(loto);
+  const std::int32_t dernier = DateDernierTirage(loto);
   if (r.ajoutes == 0)
     return dernier == 0 ? "Déjà à jour (aucun tirage)" : "Déjà à jour (dernier tirage le " + DateTexte(dernier) + ")";
   const std::string fin = dernier == 0 ? std::string() : ", dernier le " + DateTexte(dernier);

@@ -59,6 +59,9 @@ ResultatMiseAJour ImporteArchive(Loto& loto, std::string_view octets, std::int32
 ResultatMiseAJour MetAJour(Loto& loto, const std::string& adresse, const reseau::Progression& progression,
                            std::int32_t aujourdhui);
 
+/// The date (yyyymmdd) of the table's latest draw, 0 for an empty table.
+std::int32_t DateDernierTirage(const Loto& loto);
+
 /// "12 nouveaux tirages, dernier le 12/12/2026", "1 nouveau tirage, dernier le …", or "Déjà à
 /// jour (dernier tirage le 12/12/2026)".
 std::string MessageMiseAJour(const Loto& loto, const ResultatImport& r);

@@ -2,7 +2,7 @@
 // Loto: whatever the bytes, a refused archive changes nothing, and the player's import kind stays.
 #include <string_view>
 
-#include "FuzzCommun.hpp"
+#include "FuzzImport.hpp"
 #include "core/draws/MiseAJour.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,15 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using ryx::fuzz::Exige;
   static Loto loto;
   loto.formule = Formule::Loto549;
-  // A few draws, so that the rule "only what the table lacks" is in play.
-  loto.tirages = Tirages{};
-  for (int i = 0; i < 3; ++i) {
-    loto.tirages[static_cast<std::size_t>(i)].date = 20191104 + i * 2;
-    loto.tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 0, 7};
-  }
-  loto.DernierTirage = 2;
-  loto.TiragesModifies = false;
-  loto.FiltreImport = 1;
+  fuzz::TroisTirages(loto, 20191104, 2, {1, 2, 3, 4, 5, 0, 7}, 1);
   static Tirages avant{};
   avant = loto.tirages;
   const ResultatMiseAJour r =

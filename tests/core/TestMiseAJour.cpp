@@ -315,7 +315,7 @@ TEST_F(MiseAJour, ARefusedArchiveLeavesTheLotoAsItWas) {
   }
 }
 
-TEST_F(MiseAJour, TheLayoutCheckNamesTheFirstMissingColumnOfEachGame) {
+TEST_F(MiseAJour, TheLayoutIsCheckedBeforeTheImportNamingTheFirstMissingColumn) {
   struct Cas {
     Formule formule;
     std::string entete;
@@ -329,16 +329,21 @@ TEST_F(MiseAJour, TheLayoutCheckNamesTheFirstMissingColumnOfEachGame) {
       {Formule::Loto549, "date_de_tirage;boule_1;boule_2;boule_3;boule_5;numero_chance;",
        "Le fichier de la FDJ a changé de forme : colonne boule_4 introuvable"},
       {Formule::Loto549, "date;boule1;boule2;", kArchivePasFdj},
+      // A layout the check lets through but the import refuses: still nothing changes.
+      {Formule::Loto549, "date_de_tirage;boule_1;boule_2;boule_3;boule_4;boule_5;boule_6;numero_chance;",
+       "Ce fichier est celui du Loto 6/49 (1976-2008) : ce n'est pas un fichier du Loto 5/49."},
   };
   TempDir dir;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.entete);
     const std::string csv = c.entete + "\n01/12/2025;1;2;3;4;5;6;7;\n";
     Loto loto = LotoDe(c.formule);
+    loto.FiltreImport = 2;
+    const Loto avant = loto;
     const ResultatMiseAJour r = ImporteArchive(loto, Zip(dir.path(), "tirages.csv", csv), kAujourdhui);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(NombreTirages(loto.tirages), 0);
+    ExpectMeme(loto, avant);
   }
 }
 

@@ -396,7 +396,7 @@ TEST(AdresseMiseAJour, EachGameHasItsDefaultUntilThePlayerSetsAnother) {
   };
   for (const Cas& c : defauts) EXPECT_EQ(AdresseMiseAJour(dir.path(), c.formule), c.adresse);
 
-  ASSERT_TRUE(EcritAdresseMiseAJour(dir.path(), Formule::EuroMillions, "http://127.0.0.1:8080/em.zip"));
+  ASSERT_TRUE(EcritAdresseMiseAJour(dir.path(), Formule::EuroMillions, " http://127.0.0.1:8080/em.zip\n"));
   ASSERT_TRUE(EcritAdresseMiseAJour(dir.path(), Formule::Loto549, "https://miroir.example/loto.zip"));
   EXPECT_EQ(LitFichier(sources),
             "euromillions=http://127.0.0.1:8080/em.zip\r\n5/49=https://miroir.example/loto.zip\r\n");

@@ -146,8 +146,9 @@ std::string AdresseMiseAJour(const fs::path& repertoire, Formule f) {
   return adresse;
 }
 
-Resultat EcritAdresseMiseAJour(const fs::path& repertoire, Formule f, const std::string& adresse) {
+Resultat EcritAdresseMiseAJour(const fs::path& repertoire, Formule f, const std::string& tapee) {
   const Regles& r = ReglesDe(f);
+  const std::string adresse(Rogne(tapee));  // as the player typed or pasted it
   if (PlusTire(r) && !adresse.empty())
     return Resultat::Echec(LeJeuEnTete(f) + " n'est plus tiré : il n'a pas d'adresse de mise à jour.");
   if (!adresse.empty() && !AdresseValide(adresse))

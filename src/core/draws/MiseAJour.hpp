@@ -40,7 +40,10 @@ inline constexpr const char* kMiseAJourAnnulee = "Mise à jour annulée.";
 /// The address of the operator's current history archive of game `f`: the player's, or the
 /// game's default (`Regles::archive`); empty for a game that has no more draws (the 6/49).
 std::string AdresseMiseAJour(const std::filesystem::path& repertoire, Formule f);
-/// Sets the address of game `f` (empty: back to its default), through the safe write.
+/// Sets the address of game `f` (trimmed; empty or the default itself: back to the default, the
+/// game's line removed), through the safe write, keeping the other lines as they are. Refused,
+/// and nothing written, for an address that is not `AdresseValide`, for a game no longer drawn,
+/// and when the file exists but cannot be read.
 Resultat EcritAdresseMiseAJour(const std::filesystem::path& repertoire, Formule f, const std::string& adresse);
 
 struct ResultatMiseAJour {

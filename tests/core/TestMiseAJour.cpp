@@ -193,6 +193,9 @@ TEST_F(MiseAJour, EveryFailureOfTheDownloadSaysItsCauseInFrench) {
        "La réponse du serveur dépasse la taille permise (100 octets) : ce n'est pas l'archive des "
        "tirages.",
        200, reseau::kDelaiTelechargement, 100},
+      // https:// to a server that only speaks http: the secure connection fails.
+      {"https://127.0.0.1:" + std::to_string(serveur_->port()) + "/loto.zip",
+       "La connexion sécurisée (TLS) avec « 127.0.0.1 » a échoué.", 0},
       {"ftp://127.0.0.1/loto.zip",
        "Seules les adresses http:// et https:// sont acceptées : « ftp://127.0.0.1/loto.zip » n'en est pas une.", 0},
       {"file:///etc/passwd",

@@ -2,6 +2,7 @@
 // one only appends valid draws in date order, and the table never passes its bound.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -10,19 +11,25 @@
 
 namespace ryx::fuzz {
 
+/// Puts three draws in the table of `loto`, `pas` days apart from `premiere` (within a month), so
+/// that the order and duplicate rules are in play; the table unchanged, the import kind `filtre`.
+inline void TroisTirages(Loto& loto, std::int32_t premiere, int pas, const std::array<std::uint8_t, 7>& n,
+                         std::int32_t filtre) {
+  loto.tirages = Tirages{};
+  for (int i = 0; i < 3; ++i) {
+    loto.tirages[static_cast<std::size_t>(i)].date = premiere + i * pas;
+    loto.tirages[static_cast<std::size_t>(i)].n = n;
+  }
+  loto.DernierTirage = 2;
+  loto.TiragesModifies = false;
+  loto.FiltreImport = filtre;
+}
+
 /// One input of an import fuzz target, of kind `type`.
 inline int FuzzImport(draws::TypeImport type, const std::uint8_t* data, std::size_t size) {
   using namespace ryx::draws;
   static Loto loto;
-  // Start from a few draws, so that the order and duplicate rules are in play.
-  loto.tirages = Tirages{};
-  for (int i = 0; i < 3; ++i) {
-    loto.tirages[static_cast<std::size_t>(i)].date = 19990101 + i;
-    loto.tirages[static_cast<std::size_t>(i)].n = {1, 2, 3, 4, 5, 6, 7};
-  }
-  loto.DernierTirage = 2;
-  loto.TiragesModifies = false;
-  loto.FiltreImport = 0;
+  TroisTirages(loto, 19990101, 1, {1, 2, 3, 4, 5, 6, 7}, 0);
   static Tirages avant{};
   avant = loto.tirages;
   const ResultatImport r = ImporteOctets(loto, type, std::string_view(reinterpret_cast<const char*>(data), size));

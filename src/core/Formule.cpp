@@ -59,6 +59,7 @@ constexpr Regles kLoto649{
     .prixDepuis = 0,
     .tableDesGains = false,
     .grilles = true,
+    .archive = "",
 };
 
 constexpr Regles kLoto549{
@@ -85,6 +86,7 @@ constexpr Regles kLoto549{
     .prixDepuis = 20170306,  // the ranks and the price of 06/03/2017
     .tableDesGains = true,
     .grilles = true,
+    .archive = "https://media.fdj.fr/static/csv/loto/loto_201911.zip",
 };
 
 constexpr Regles kEuroMillions{
@@ -111,6 +113,7 @@ constexpr Regles kEuroMillions{
     .prixDepuis = 20140204,
     .tableDesGains = true,
     .grilles = false,
+    .archive = "https://media.fdj.fr/static/csv/euromillions/euromillions_202002.zip",
 };
 
 constexpr Regles kEuroDreams{
@@ -137,6 +140,7 @@ constexpr Regles kEuroDreams{
     .prixDepuis = 20231106,
     .tableDesGains = true,
     .grilles = false,
+    .archive = "https://media.fdj.fr/static/csv/eurodreams/eurodreams_202311.zip",
 };
 
 }  // namespace

@@ -105,6 +105,9 @@ struct Regles {
   /// The program builds, reads and checks grids of the game (not yet for the games it only
   /// keeps the draws and statistics of).
   bool grilles;
+  /// The address of the operator's current history archive of the game, which "Mettre à jour
+  /// les tirages" downloads unless the player set another; empty for a game no longer drawn.
+  std::string_view archive;
 };
 
 /// A game in a sentence: "le Loto 5/49", "l'EuroMillions"; after "de": "du Loto 5/49",

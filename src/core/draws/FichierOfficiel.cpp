@@ -205,23 +205,44 @@ bool EstZip(std::string_view octets) {
          (octets.substr(2, 2) == "\x03\x04" || octets.substr(2, 2) == "\x05\x06");
 }
 
-EtatZip CsvDuZip(std::string_view zip, std::string& csv) {
+namespace {
+
+// A zip archive held in memory, opened for reading; nothing when it does not open.
+std::unique_ptr<zip_t, FermeZip> OuvreZip(std::string_view zip) {
   zip_error_t erreur;
   zip_error_init(&erreur);
   zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &erreur);
   zip_t* ouverte = source ? zip_open_from_source(source, ZIP_RDONLY, &erreur) : nullptr;
   zip_error_fini(&erreur);
-  if (!ouverte) {
-    if (source) zip_source_free(source);
-    return EtatZip::Illisible;
-  }
-  std::unique_ptr<zip_t, FermeZip> archive(ouverte);  // owns the source from here
-  const zip_int64_t entrees = zip_get_num_entries(archive.get(), 0);
+  if (!ouverte && source) zip_source_free(source);
+  return std::unique_ptr<zip_t, FermeZip>(ouverte);  // owns the source from here
+}
+
+// The index of each .csv file of an archive, in its order.
+std::vector<zip_uint64_t> EntreesCsv(zip_t* archive) {
+  std::vector<zip_uint64_t> csv;
+  const zip_int64_t entrees = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < entrees; ++i) {
-    const char* nom = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
-    if (nom && FinitPar(nom, ".csv")) return LitEntree(archive.get(), static_cast<zip_uint64_t>(i), csv);
+    const char* nom = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+    if (nom && FinitPar(nom, ".csv")) csv.push_back(static_cast<zip_uint64_t>(i));
   }
-  return EtatZip::SansCsv;
+  return csv;
+}
+
+}  // namespace
+
+EtatZip CsvDuZip(std::string_view zip, std::string& csv) {
+  const auto archive = OuvreZip(zip);
+  if (!archive) return EtatZip::Illisible;
+  const std::vector<zip_uint64_t> entrees = EntreesCsv(archive.get());
+  if (entrees.empty()) return EtatZip::SansCsv;
+  return LitEntree(archive.get(), entrees.front(), csv);
+}
+
+std::optional<std::size_t> NombreCsvDuZip(std::string_view zip) {
+  const auto archive = OuvreZip(zip);
+  if (!archive) return std::nullopt;
+  return EntreesCsv(archive.get()).size();
 }
 
 }  // namespace ryx::draws

@@ -49,6 +49,8 @@ enum class EtatZip { Ok, Illisible, SansCsv, TropGros };
 
 /// The content of the first .csv file of a zip archive held in memory.
 EtatZip CsvDuZip(std::string_view zip, std::string& csv);
+/// How many .csv files a zip archive held in memory holds; nothing when it does not open.
+std::optional<std::size_t> NombreCsvDuZip(std::string_view zip);
 
 // What the readers of the operator's files share: columns found by name in the header line.
 

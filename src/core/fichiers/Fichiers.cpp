@@ -122,7 +122,7 @@ bool EstFichierDonnees(const fs::path& fichier) {
   for (Formule f : kFormules)
     if (MemeNom(nom, ReglesDe(f).fichierTirages) || MemeNom(nom, ReglesDe(f).fichierReglages)) return true;
   for (const char* donnees : {kFichierTirages, kFichierReglages, kFichierBlocNotes, kFichierBudget, kFichierFormule,
-                              kFichierHistoriqueRefuse, kFichierVerrou})
+                              kFichierHistoriqueRefuse, kFichierSources, kFichierVerrou})
     if (MemeNom(nom, donnees)) return true;
   return false;
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kFichierBudget = "RyxLoto.bgt";
 /// The file that remembers the formulas whose shipped history the player declined at a start
 /// (one name a line): the question is not asked again.
 inline constexpr const char* kFichierHistoriqueRefuse = "RyxLoto.historique";
+/// The addresses of the operator's archives the player set for the update of the draws, one
+/// line `nom=adresse` a game (draws::AdresseMiseAJour).
+inline constexpr const char* kFichierSources = "RyxLoto.sources";
 
 /// True for a file named as one of the program's own data files above, the draws and settings
 /// of every formula, the formula shown, the folder's lock (in any case, in any directory): no

@@ -21,7 +21,9 @@ struct Telechargement {
   bool annule = false;  // the player cancelled it (Progression returned false)
   long codeHttp = 0;    // the last HTTP status, 0 when none came
   std::string octets;   // the answer's body when ok
-  std::string erreur;   // when not ok: in French, the cause ("Délai dépassé…", "Erreur HTTP 404…")
+  /// When not ok: in French, the cause ("Délai dépassé : …", "Le serveur a répondu par l'erreur
+  /// HTTP 404.", "Téléchargement annulé.").
+  std::string erreur;
 };
 
 /// Downloads `url` (http or https only, redirects followed to http or https, at most

@@ -59,6 +59,7 @@ constexpr Regles kLoto649{
     .prixDepuis = 0,
     .tableDesGains = false,
     .grilles = true,
+    .archive = "",
 };
 
 constexpr Regles kLoto549{
@@ -85,6 +86,7 @@ constexpr Regles kLoto549{
     .prixDepuis = 20170306,  // the ranks and the price of 06/03/2017
     .tableDesGains = true,
     .grilles = true,
+    .archive = "https://media.fdj.fr/static-draws/csv/loto/loto_201911.zip",
 };
 
 constexpr Regles kEuroMillions{
@@ -111,6 +113,7 @@ constexpr Regles kEuroMillions{
     .prixDepuis = 20140204,
     .tableDesGains = true,
     .grilles = false,
+    .archive = "https://media.fdj.fr/static-draws/csv/euromillions/euromillions_202002.zip",
 };
 
 constexpr Regles kEuroDreams{
@@ -137,6 +140,7 @@ constexpr Regles kEuroDreams{
     .prixDepuis = 20231106,
     .tableDesGains = true,
     .grilles = false,
+    .archive = "https://media.fdj.fr/static-draws/csv/eurodreams/eurodreams_202311.zip",
 };
 
 }  // namespace
@@ -203,17 +207,9 @@ std::string ChanceHorsBornes(const Regles& r) {
 
 std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui) {
   if (r.joursTirage == 0) return aujourdhui;
-  utilitaires::Jour j{aujourdhui / 10000, aujourdhui / 100 % 100, aujourdhui % 100};
-  for (int i = 0; i < 7 && !(r.joursTirage >> utilitaires::JourSemaine(j) & 1u); ++i) {
-    if (++j.jour > utilitaires::JoursDuMois(j.annee, j.mois)) {
-      j.jour = 1;
-      if (++j.mois > 12) {
-        j.mois = 1;
-        ++j.annee;
-      }
-    }
-  }
-  return j.annee * 10000 + j.mois * 100 + j.jour;
+  utilitaires::Jour j = utilitaires::JourDe(aujourdhui);
+  for (int i = 0; i < 7 && !(r.joursTirage >> utilitaires::JourSemaine(j) & 1u); ++i) j = utilitaires::JourSuivant(j);
+  return utilitaires::Yyyymmdd(j);
 }
 
 std::string NumeroHorsBornes(const Regles& r) {

@@ -105,6 +105,10 @@ struct Regles {
   /// The program builds, reads and checks grids of the game (not yet for the games it only
   /// keeps the draws and statistics of).
   bool grilles;
+  /// Where the operator publishes the game's current history archive (a zip of one csv): the
+  /// address the draws update downloads unless the player set another; empty for a game that
+  /// has no more draws.
+  std::string_view archive;
 };
 
 /// A game in a sentence: "le Loto 5/49", "l'EuroMillions"; after "de": "du Loto 5/49",

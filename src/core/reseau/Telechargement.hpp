@@ -17,11 +17,11 @@ inline constexpr std::size_t kTailleMaxTelechargement = 20u << 20;
 inline constexpr std::chrono::seconds kDelaiTelechargement{30};
 
 struct Telechargement {
-  bool ok = false;       // the whole answer came, with an HTTP status 2xx
-  bool annule = false;   // the player cancelled it (Progression returned false)
-  long codeHttp = 0;     // the last HTTP status, 0 when none came
-  std::string octets;    // the answer's body when ok
-  std::string erreur;    // when not ok: in French, the cause ("Délai dépassé…", "Erreur HTTP 404…")
+  bool ok = false;      // the whole answer came, with an HTTP status 2xx
+  bool annule = false;  // the player cancelled it (Progression returned false)
+  long codeHttp = 0;    // the last HTTP status, 0 when none came
+  std::string octets;   // the answer's body when ok
+  std::string erreur;   // when not ok: in French, the cause ("Délai dépassé…", "Erreur HTTP 404…")
 };
 
 /// Downloads `url` (http or https only, redirects followed to http or https, at most

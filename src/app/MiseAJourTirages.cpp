@@ -34,11 +34,12 @@ reseau::Telechargement Telecharge(QWidget* parent, const std::string& adresse) {
   auto partage = std::make_shared<Partage>();
   reseau::Telechargement resultat;
   std::unique_ptr<QThread> fil(QThread::create([partage, adresse, &resultat] {
-    resultat = ui::Services::telechargements().telecharge(adresse, [partage](std::int64_t recus, std::int64_t attendus) {
-      partage->recus = recus;
-      partage->attendus = attendus;
-      return !partage->annule;
-    });
+    resultat =
+        ui::Services::telechargements().telecharge(adresse, [partage](std::int64_t recus, std::int64_t attendus) {
+          partage->recus = recus;
+          partage->attendus = attendus;
+          return !partage->annule;
+        });
   }));
 
   QProgressDialog dialogue(QString::fromUtf8(kTelechargementTirages), QStringLiteral("Annuler"), 0, 0, parent);
@@ -95,7 +96,8 @@ bool MetAJourLesTirages(QWidget* parent, Loto& loto, const QString& dossier, boo
   // The draws could not be written: nothing is fetched that would be lost at close.
   if (lectureSeule) {
     ui::Services::messages().avertissement(
-        parent, QStringLiteral("Les tirages ne peuvent pas être mis à jour : %1.").arg(QString::fromUtf8(kLectureSeule)));
+        parent,
+        QStringLiteral("Les tirages ne peuvent pas être mis à jour : %1.").arg(QString::fromUtf8(kLectureSeule)));
     return false;
   }
   ui::Services::statut(QString::fromUtf8(kTelechargementTirages));
@@ -142,11 +144,12 @@ QString QuestionMiseAJour(const Loto& loto, const QString& dossier) {
   const int n = NombreTirages(loto.tirages);
   if (n == 0 || draws::AdresseMiseAJour(dossier.toStdString(), loto.formule).empty()) return {};
   const std::int32_t dernier = loto.tirages[static_cast<std::size_t>(n - 1)].date;
-  const int manquants = draws::TiragesManquants(
-      loto.regles(), dernier, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
+  const int manquants =
+      draws::TiragesManquants(loto.regles(), dernier, ui::DepuisQDate(ui::Services::temps().maintenant().date()));
   if (manquants == 0) return {};
-  return QStringLiteral("L'historique livré s'arrête au %1 : %2 %3 probablement.\n\nMettre à jour les tirages "
-                        "maintenant ?")
+  return QStringLiteral(
+             "L'historique livré s'arrête au %1 : %2 %3 probablement.\n\nMettre à jour les tirages "
+             "maintenant ?")
       .arg(QString::fromStdString(DateTexte(dernier)), QString::fromStdString(Milliers(manquants)),
            manquants == 1 ? QStringLiteral("tirage manque") : QStringLiteral("tirages manquent"));
 }

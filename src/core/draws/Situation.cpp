@@ -55,7 +55,8 @@ Situation SituationDuJeu(Formule f, const Tirages& table, std::int32_t aujourdhu
     const std::int32_t prochain = ProchainTirage(r, aujourdhui);
     s.prochain = "Prochain tirage : " + JourEtDate(prochain) + (prochain == aujourdhui ? " (ce soir)" : "");
   }
-  const int manquants = nombre == 0 ? 0 : TiragesManquants(r, table[static_cast<std::size_t>(nombre - 1)].date, aujourdhui);
+  const int manquants =
+      nombre == 0 ? 0 : TiragesManquants(r, table[static_cast<std::size_t>(nombre - 1)].date, aujourdhui);
   if (manquants > 0)
     s.manquants = Milliers(manquants, kEspaceInsecable) +
                   (manquants == 1 ? " tirage manque probablement" : " tirages manquent probablement") +

@@ -107,10 +107,11 @@ bool MetAJourLesTirages(QWidget* parent, Loto& loto, const QString& dossier, boo
     return false;
   }
   if (!t.ok) {
-    const QString message =
-        QStringLiteral("Les tirages n'ont pas pu être mis à jour : %1").arg(QString::fromStdString(t.erreur));
-    ui::Services::statut(message);
-    ui::Services::messages().avertissement(parent, message);
+    const QString echec = QStringLiteral("Les tirages n'ont pas pu être mis à jour.");
+    ui::Services::statut(echec);
+    ui::Services::messages().avertissement(
+        parent,
+        QStringLiteral("%1\n\n%2\n\nLes tirages n'ont pas changé.").arg(echec, QString::fromStdString(t.erreur)));
     return false;
   }
   // No draw comes after today, as the time service gives it.

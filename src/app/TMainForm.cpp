@@ -410,7 +410,7 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto->show();
   // Beside the grid of numbers and the selection's count.
   situation_ = new PanneauSituation(loto);
-  situation_->setGeometry(160, 64, 440, 196);
+  situation_->move(160, 64);
   situation_->show();
   MetAJourTirages();
   MetAJourJeu();
@@ -465,6 +465,7 @@ void TMainForm::MetAJourTirages() {
   if (situation_) {
     jourSituation_ = ui::Services::temps().maintenant().date();
     situation_->Affiche(loto_->loto().formule, loto_->loto().tirages, ui::DepuisQDate(jourSituation_));
+    situation_->resize(460, situation_->heightForWidth(460));  // as tall as its lines, wrapped
   }
 }
 

@@ -121,7 +121,10 @@ TEST(Situation, AThousandMissingDrawsAreWrittenAsTheFrenchDo) {
   const auto table = Table({{20081006, {1, 2, 3, 4, 5, 0, 1}, 0}});
   // Three draws a week for eight years.
   const draws::Situation s = draws::SituationDuJeu(Formule::Loto549, *table, 20161006);
-  EXPECT_TRUE(s.manquants.starts_with("1\xC2\xA0" "25")) << s.manquants;
+  EXPECT_TRUE(
+      s.manquants.starts_with("1\xC2\xA0"
+                              "25"))
+      << s.manquants;
 }
 
 TEST(Situation, TheDayAfterCrossesMonthsYearsAndLeapDays) {
@@ -154,10 +157,10 @@ TEST(Situation, AFolderIsNewWithoutAnyGamesDrawsFileNorAGameChosenBefore) {
   };
   const Cas cas[] = {
       {nullptr, true},
-      {"RyxLoto.ini", true},             // settings alone choose no game
-      {"RyxLoto.historique", true},      // nor a history declined
-      {"Tirages.trg", false},            // the 6/49 program's folder keeps its game
-      {"tirages.TRG", false},            // in any case
+      {"RyxLoto.ini", true},         // settings alone choose no game
+      {"RyxLoto.historique", true},  // nor a history declined
+      {"Tirages.trg", false},        // the 6/49 program's folder keeps its game
+      {"tirages.TRG", false},        // in any case
       {"Loto549.trg", false},
       {"EuroMillions.trg", false},
       {"EuroDreams.trg", false},

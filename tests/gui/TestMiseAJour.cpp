@@ -66,6 +66,12 @@ std::string Lignes(const std::string& csv, std::initializer_list<int> lignes) {
   return texte;
 }
 
+// Saves a picture of `w` into the folder RYX_CAPTURES names, when it names one.
+void Capture(QWidget* w, const QString& nom) {
+  const QString sortie = qEnvironmentVariable("RYX_CAPTURES");
+  if (!sortie.isEmpty()) w->grab().save(QDir(sortie).filePath(nom + ".png"));
+}
+
 }  // namespace
 
 class TestMiseAJour : public ryx::test::GuiTestBase {
@@ -149,8 +155,11 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     Prepare(Formule::Loto549, Lignes(extrait_, {4}));  // 11/07/2026 only
     Demarre();
     QCOMPARE(main().panneauTirages()->text(), QStringLiteral("1 tirage, dernier le 11/07/2026"));
-    services_->telechargements->reponse = {.ok = true, .annule = false, .codeHttp = 200,
-                                           .octets = Zip(dossier_->path(), "loto_201911.csv", extrait_), .erreur = {}};
+    services_->telechargements->reponse = {.ok = true,
+                                           .annule = false,
+                                           .codeHttp = 200,
+                                           .octets = Zip(dossier_->path(), "loto_201911.csv", extrait_),
+                                           .erreur = {}};
     QTest::mouseClick(main().bouton(Commande::MettreAJourTirages), Qt::LeftButton);
 
     QCOMPARE(services_->telechargements->adresses,
@@ -184,8 +193,8 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     QTest::newRow("serveur") << false << QByteArray() << QStringLiteral("Erreur HTTP 404");
     QTest::newRow("pas une archive") << true << QByteArray("<html>Maintenance</html>") << QString();
     const std::string euro = Zip(QDir::tempPath(), "euromillions.csv", Donnee("fdj-euromillions-202002-extrait.csv"));
-    QTest::newRow("archive d'un autre jeu") << true << QByteArray(euro.data(), static_cast<qsizetype>(euro.size()))
-                                            << QStringLiteral("EuroMillions");
+    QTest::newRow("archive d'un autre jeu")
+        << true << QByteArray(euro.data(), static_cast<qsizetype>(euro.size())) << QStringLiteral("EuroMillions");
   }
   void aFailureChangesNothing() {
     QFETCH(bool, telecharge);
@@ -194,7 +203,9 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     Prepare(Formule::Loto549, Lignes(extrait_, {4}));
     const std::string avant = Lit(Fichier("Loto549.trg"));
     Demarre();
-    services_->telechargements->reponse = {.ok = telecharge, .annule = false, .codeHttp = telecharge ? 200 : 404,
+    services_->telechargements->reponse = {.ok = telecharge,
+                                           .annule = false,
+                                           .codeHttp = telecharge ? 200 : 404,
                                            .octets = octets.toStdString(),
                                            .erreur = telecharge ? "" : "Erreur HTTP 404 : l'archive n'est plus là."};
     main().action(Commande::MettreAJourTirages)->trigger();
@@ -224,8 +235,8 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     const std::string avant = Lit(Fichier("Loto549.trg"));
     Demarre();
     test::FakeTelechargements& t = *services_->telechargements;
-    t.reponse = {.ok = true, .annule = false, .codeHttp = 200, .octets = Zip(dossier_->path(), "l.csv", extrait_),
-                 .erreur = {}};
+    t.reponse = {
+        .ok = true, .annule = false, .codeHttp = 200, .octets = Zip(dossier_->path(), "l.csv", extrait_), .erreur = {}};
     t.jusquAnnulation = true;
     t.taille = taille;
     t.etapes = 100000;
@@ -239,6 +250,7 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
       QTRY_VERIFY2(d->labelText().contains(texte), qPrintable(d->labelText()));
       QVERIFY(d->labelText().startsWith(QStringLiteral("Téléchargement des tirages…")));
       QCOMPARE(d->maximum() == 0, taille == 0);  // indeterminate while the size is unknown
+      Capture(d, QStringLiteral("telechargement-") + QTest::currentDataTag());
       auto* annuler = d->findChild<QPushButton*>();
       QCOMPARE(annuler->text(), QStringLiteral("Annuler"));
       QTest::mouseClick(annuler, Qt::LeftButton);
@@ -280,6 +292,7 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
         [&](draws::TAdresseMiseAJour* d) {
           QCOMPARE(d->champ()->text(), defaut);
           QCOMPARE(d->parDefaut()->text(), QStringLiteral("Par défaut : %1").arg(defaut));
+          Capture(d, QStringLiteral("adresse"));
           d->champ()->selectAll();
           QTest::keyClicks(d->champ(), mienne);
         },
@@ -320,17 +333,26 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     QTest::addColumn<QStringList>("lignes");
     // The clock of the tests stands on Saturday 12/12/2026.
     QTest::newRow("5/49") << Formule::Loto549 << QStringLiteral("fdj-loto-201911-2026-extrait.csv")
-                          << QStringList{"Loto 5/49", "Dernier tirage : lundi 03/08/2026", "5 - 25 - 37 - 41 - 42",
-                                         "N° Chance : 10", "Prochain tirage : samedi 12/12/2026 (ce soir)",
+                          << QStringList{"Loto 5/49",
+                                         "Dernier tirage : lundi 03/08/2026",
+                                         "5 - 25 - 37 - 41 - 42",
+                                         "N° Chance : 10",
+                                         "Prochain tirage : samedi 12/12/2026 (ce soir)",
                                          "55 tirages manquent probablement : Tirages > Mettre à jour les tirages"};
     QTest::newRow("EuroDreams") << Formule::EuroDreams << QStringLiteral("fdj-eurodreams-202311.csv")
-                                << QStringList{"EuroDreams", "Dernier tirage : jeudi 04/12/2025",
-                                               "14 - 15 - 27 - 32 - 37 - 38", "Numéro dream : 3",
-                                               "Prochain tirage : lundi 14/12/2026",
-                                               "106 tirages manquent probablement : Tirages > Mettre à jour les tirages"};
+                                << QStringList{
+                                       "EuroDreams",
+                                       "Dernier tirage : jeudi 04/12/2025",
+                                       "14 - 15 - 27 - 32 - 37 - 38",
+                                       "Numéro dream : 3",
+                                       "Prochain tirage : lundi 14/12/2026",
+                                       "106 tirages manquent probablement : Tirages > Mettre à jour les tirages"};
     QTest::newRow("6/49") << Formule::Loto649 << QStringLiteral("fdj-loto-197605.csv")
-                          << QStringList{"Loto 6/49", "Dernier tirage : samedi 04/10/2008", "15 - 16 - 32 - 33 - 42 - 49",
-                                         "Complémentaire : 37", "Le Loto 6/49 n'est plus tiré depuis le 04/10/2008.",
+                          << QStringList{"Loto 6/49",
+                                         "Dernier tirage : samedi 04/10/2008",
+                                         "15 - 16 - 32 - 33 - 42 - 49",
+                                         "Complémentaire : 37",
+                                         "Le Loto 6/49 n'est plus tiré depuis le 04/10/2008.",
                                          ""};
   }
   void thePanelSaysWhereThePlayerStands() {
@@ -349,6 +371,7 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     QVERIFY(main().rect().contains(QRect(p.mapTo(&main(), QPoint(0, 0)), p.size())));
     for (QLabel* l : labels)
       if (l->isVisibleTo(&main())) QVERIFY(l->height() >= l->heightForWidth(l->width()));
+    Capture(&main(), QStringLiteral("situation-") + QTest::currentDataTag());
   }
 
   // The draws that come in, by hand or by the update, show in the panel at once; at midnight
@@ -375,8 +398,11 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     ui::Services::setNouveauDossierSurLotoDuJour(true);
     ui::Services::setProposeHistorique(true);
     services_->messages->reponsesOui << R::Oui << R::Oui;
-    services_->telechargements->reponse = {.ok = true, .annule = false, .codeHttp = 200,
-                                           .octets = Zip(QDir::tempPath(), "loto.csv", extrait_), .erreur = {}};
+    services_->telechargements->reponse = {.ok = true,
+                                           .annule = false,
+                                           .codeHttp = 200,
+                                           .octets = Zip(QDir::tempPath(), "loto.csv", extrait_),
+                                           .erreur = {}};
     Demarre();
     QCOMPARE(loto().formule, Formule::Loto549);
     QCOMPARE(Lit(Fichier("RyxLoto.formule")), std::string("5/49\r\n"));

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/Resultat.hpp"
+#include "core/app/Depart.hpp"
 #include "core/app/Loto.hpp"
 #include "ui/Services.hpp"
 
@@ -25,12 +26,17 @@ AccesDossier PrendDossier(QWidget* parent, VerrouDossier& verrou, const std::fil
 QStringList ChargeDonnees(Loto& loto, const std::filesystem::path& dossier, bool lectureSeule) {
   QStringList avis;
   // In the program's order (a braced list is evaluated from left to right).
-  // The formula shown last comes back.
-  loto.formule = Loto::FormuleRetenue(dossier);
+  // The formula shown last comes back; a folder new to the program starts on today's Loto, a
+  // choice written at once (the next start shows it even if this one never closes).
+  const bool neuf = ui::Services::nouveauDossierSurLotoDuJour() && DossierNeuf(dossier);
+  loto.formule = neuf ? kFormuleNouveauDossier : Loto::FormuleRetenue(dossier);
   for (const Resultat& r : {loto.blocNotes.Charge(dossier), loto.journal.Charge(dossier, kFichierBudget),
                             loto.Charge(dossier), loto.ChargeIni(dossier)})
     if (!r) avis << QString::fromStdString(r.raison());
   if (lectureSeule) loto.LectureSeule();
+  if (neuf && !lectureSeule)
+    for (const std::string& ligne : MessagesSauvegarde({loto.SauveFormule(dossier)}))
+      avis << QString::fromStdString(ligne);
   return avis;
 }
 

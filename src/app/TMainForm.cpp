@@ -24,8 +24,10 @@
 #include "app/ChangementJeu.hpp"
 #include "app/Donnees.hpp"
 #include "app/Fenetres.hpp"
+#include "app/MiseAJourTirages.hpp"
 #include "app/MiseAuBudget.hpp"
 #include "app/OffreHistorique.hpp"
+#include "app/PanneauSituation.hpp"
 #include "app/TAboutBox.hpp"
 #include "app/TAide.hpp"
 #include "app/TLoto.hpp"
@@ -35,7 +37,9 @@
 #include "core/draws/Tirages.hpp"
 #include "core/games/Gagnants.hpp"
 #include "core/games/TGrilleJeu.hpp"
+#include "draws/TAdresseMiseAJour.hpp"
 #include "ui/Boutons.hpp"
+#include "ui/Dates.hpp"
 #include "ui/Images.hpp"
 #include "ui/Services.hpp"
 #include "utilitaires/TBlocnotes.hpp"
@@ -205,7 +209,12 @@ void TMainForm::CreeMenus() {
          })},
         {ChargerHistorique, "C&harger l'historique officiel...",
          "Charger les tirages livrés avec le programme dans un dossier sans fichier de tirages",
-         fait([this] { ChargeHistorique(); }), Disponibilite::Toujours, false, true}}},
+         fait([this] { ChargeHistorique(); }), Disponibilite::Toujours, false, true},
+        {MettreAJourTirages, "Mettre à &jour les tirages",
+         "Télécharger les derniers tirages du jeu affiché et les ajouter à la table",
+         fait([this] { MiseAJourDesTirages(); }), Disponibilite::MiseAJour, false, true},
+        {AdresseMiseAJour, "&Adresse de mise à jour...", "L'adresse d'où la mise à jour télécharge les tirages",
+         fait([this] { AdresseDeMiseAJour(); }), Disponibilite::MiseAJour}}},
       {"&Stats",
        5,
        {{FrequencesNumeros, "&Numéro", "Fréquences par numéro", fait([this] { loto_->Numero(); })},
@@ -333,6 +342,7 @@ void TMainForm::CreeBarreOutils() {
       {Commande::ConsulterTirages, 115, Image::ConsulterTirages, "Consulter tirages"},
       {Commande::GrillesGagnantes, 146, Image::GrillesGagnantes, "Grilles gagnantes"},
       {Commande::Journal, 176, Image::Budget, "Budget"},
+      {Commande::MettreAJourTirages, 206, Image::MettreAJourTirages, "Mettre à jour les tirages"},
   };
   for (const Bouton& b : kBoutons) {
     const QString indication = QString::fromUtf8(b.indication);
@@ -398,6 +408,10 @@ void TMainForm::PlaceSelection(TLoto* loto) {
   loto->setParent(client_);
   client_->layout()->addWidget(loto);
   loto->show();
+  // Beside the grid of numbers and the selection's count.
+  situation_ = new PanneauSituation(loto);
+  situation_->move(160, 64);
+  situation_->show();
   MetAJourTirages();
   MetAJourJeu();
 }
@@ -448,6 +462,11 @@ void TMainForm::MetAJourTirages() {
   // Wide enough for the whole text at once, before the status bar lays itself out again.
   panneauTirages_->setMinimumWidth(panneauTirages_->fontMetrics().horizontalAdvance(texte) +
                                    2 * panneauTirages_->frameWidth() + 8);
+  if (situation_) {
+    jourSituation_ = ui::Services::temps().maintenant().date();
+    situation_->Affiche(loto_->loto().formule, loto_->loto().tirages, ui::DepuisQDate(jourSituation_));
+    situation_->resize(460, situation_->heightForWidth(460));  // as tall as its lines, wrapped
+  }
 }
 
 void TMainForm::MetAJourJeu() {
@@ -459,7 +478,10 @@ void TMainForm::MetAJourJeu() {
 }
 
 void TMainForm::AfficheHeure() {
-  panneauHorloge_->setText(ui::Services::temps().maintenant().time().toString(QStringLiteral("HH:mm:ss")));
+  const QDateTime maintenant = ui::Services::temps().maintenant();
+  panneauHorloge_->setText(maintenant.time().toString(QStringLiteral("HH:mm:ss")));
+  // At midnight the next draw and the draws missing are counted from the new day.
+  if (situation_ && jourSituation_.isValid() && maintenant.date() != jourSituation_) MetAJourTirages();
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
@@ -513,8 +535,28 @@ void TMainForm::PremierAffichage() {
 }
 
 void TMainForm::ProposeHistorique() {
-  if (app::ProposeHistorique(this, DossierDonnees().toStdString(), loto_->loto().formule, lectureSeule_))
-    ChargeHistorique();
+  if (!app::ProposeHistorique(this, DossierDonnees().toStdString(), loto_->loto().formule, lectureSeule_)) return;
+  ChargeHistorique();
+  // The shipped history ends some time ago: the draws since then are offered at once.
+  if (const QString question = QuestionMiseAJour(loto_->loto(), DossierDonnees());
+      !question.isEmpty() && action(Commande::MettreAJourTirages)->isEnabled() &&
+      ui::Services::messages().ouiNonAnnuler(this, question) == ui::MessageService::Reponse::Oui)
+    MiseAJourDesTirages();
+}
+
+void TMainForm::MiseAJourDesTirages() {
+  MetAJourLesTirages(this, loto_->loto(), DossierDonnees(), lectureSeule_, [this] { MetAJourTirages(); });
+}
+
+void TMainForm::AdresseDeMiseAJour() {
+  if (lectureSeule_) {
+    ui::Services::messages().information(
+        this, QStringLiteral("L'adresse ne peut pas être changée : %1.").arg(QString::fromUtf8(kLectureSeule)));
+    return;
+  }
+  draws::TAdresseMiseAJour dialogue(this);
+  dialogue.Init(DossierDonnees().toStdString(), loto_->loto().formule);
+  dialogue.exec();
 }
 
 void TMainForm::ChargeHistorique() {

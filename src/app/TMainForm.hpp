@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <array>
 #include <optional>
@@ -15,6 +16,7 @@ class QToolButton;
 
 namespace ryx::app {
 
+class PanneauSituation;
 class TLoto;
 
 /// The program's commands: one menu item each, some with a tool button too.
@@ -30,6 +32,8 @@ enum class Commande {
   ExporterTirages,
   SupprimerTirages,
   ChargerHistorique,
+  MettreAJourTirages,
+  AdresseMiseAJour,
   FrequencesNumeros,
   FrequencesDizaines,
   FrequencesSeptaines,
@@ -113,6 +117,13 @@ class TMainForm : public QMainWindow {
   /// "Charger l'historique officiel": the shipped draws of the formula shown, into a folder
   /// that has no draws file of that formula.
   void ChargeHistorique();
+  /// "Mettre à jour les tirages": the draws of the game shown that its operator published
+  /// since the table's last one, downloaded and written at once (MiseAJourTirages.hpp).
+  void MiseAJourDesTirages();
+  /// "Adresse de mise à jour...": where the update of the game shown downloads from.
+  void AdresseDeMiseAJour();
+  /// The panel that says where the player stands with the game shown.
+  PanneauSituation* situation() const { return situation_; }
   /// Shows how many grids the game holds now; every command runs it once done.
   void MetAJourJeu();
   /// The desktop session ends, or a signal ends the program: what "Quitter" saves is saved,
@@ -165,6 +176,9 @@ class TMainForm : public QMainWindow {
   QLabel* panneauTirages_ = nullptr;
   QLabel* panneauJeu_ = nullptr;
   QLabel* panneauFormule_ = nullptr;
+  PanneauSituation* situation_ = nullptr;
+  /// The day the situation panel was shown for: a new day shows it again.
+  QDate jourSituation_;
   std::array<QAction*, kNombreCommandes> actions_{};
   std::array<QToolButton*, kNombreCommandes> boutons_{};
   /// When each command (menu item and tool button) can be used.

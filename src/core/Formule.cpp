@@ -207,17 +207,9 @@ std::string ChanceHorsBornes(const Regles& r) {
 
 std::int32_t ProchainTirage(const Regles& r, std::int32_t aujourdhui) {
   if (r.joursTirage == 0) return aujourdhui;
-  utilitaires::Jour j{aujourdhui / 10000, aujourdhui / 100 % 100, aujourdhui % 100};
-  for (int i = 0; i < 7 && !(r.joursTirage >> utilitaires::JourSemaine(j) & 1u); ++i) {
-    if (++j.jour > utilitaires::JoursDuMois(j.annee, j.mois)) {
-      j.jour = 1;
-      if (++j.mois > 12) {
-        j.mois = 1;
-        ++j.annee;
-      }
-    }
-  }
-  return j.annee * 10000 + j.mois * 100 + j.jour;
+  utilitaires::Jour j = utilitaires::JourDe(aujourdhui);
+  for (int i = 0; i < 7 && !(r.joursTirage >> utilitaires::JourSemaine(j) & 1u); ++i) j = utilitaires::JourSuivant(j);
+  return utilitaires::Yyyymmdd(j);
 }
 
 std::string NumeroHorsBornes(const Regles& r) {

@@ -121,6 +121,20 @@ QPixmap Dessin(Image image) {
       p.setBrush(QColor(0, 200, 0));
       p.drawEllipse(QPointF(15.5, 10), 1, 1);
       break;
+    case Image::MettreAJourTirages: {
+      // A ball, and the arrow of what comes down to it.
+      Boule(p, QPointF(7, 12), 5.5, QColor(40, 110, 230));
+      p.setPen(QPen(QColor(0, 130, 0), 2));
+      p.drawLine(QPointF(15.5, 2), QPointF(15.5, 15));
+      QPainterPath pointe;
+      pointe.moveTo(11.5, 11.5);
+      pointe.lineTo(15.5, 17.5);
+      pointe.lineTo(19.5, 11.5);
+      p.setBrush(QColor(0, 130, 0));
+      p.setPen(Qt::NoPen);
+      p.drawPath(pointe);
+      break;
+    }
     case Image::ConsulterTirages:
       Boule(p, QPointF(6, 6), 4.5, QColor(230, 60, 40));
       Boule(p, QPointF(14, 6), 4.5, QColor(40, 110, 230));

@@ -22,7 +22,8 @@ enum class Image {
   BlocNotes,
   MoisPrecedent,
   MoisSuivant,
-  ImprimerNotes
+  ImprimerNotes,
+  MettreAJourTirages,
 };
 
 QIcon Icone(Image image);

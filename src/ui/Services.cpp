@@ -10,8 +10,10 @@ struct Registre {
   std::unique_ptr<FileDialogService> fichiers;
   std::unique_ptr<TimeService> temps;
   std::unique_ptr<PrinterService> imprimante;
+  std::unique_ptr<DownloadService> telechargements;
   std::function<void(const QString&)> statut;
   bool proposeHistorique = true;
+  bool lotoDuJour = true;
 };
 Registre& R() {
   static Registre r;
@@ -38,6 +40,9 @@ TimeService& Services::temps() {
 PrinterService& Services::imprimante() {
   return Service(R().imprimante, "imprimante");
 }
+DownloadService& Services::telechargements() {
+  return Service(R().telechargements, "téléchargements");
+}
 
 void Services::installe(std::unique_ptr<MessageService> s) {
   R().messages = std::move(s);
@@ -51,12 +56,16 @@ void Services::installe(std::unique_ptr<TimeService> s) {
 void Services::installe(std::unique_ptr<PrinterService> s) {
   R().imprimante = std::move(s);
 }
+void Services::installe(std::unique_ptr<DownloadService> s) {
+  R().telechargements = std::move(s);
+}
 
 void Services::installeReels() {
   installe(std::unique_ptr<MessageService>(std::make_unique<MessagesQt>()));
   installe(std::unique_ptr<FileDialogService>(std::make_unique<FichiersQt>()));
   installe(std::unique_ptr<TimeService>(std::make_unique<TempsQt>()));
   installe(std::unique_ptr<PrinterService>(std::make_unique<ImprimanteQt>()));
+  installe(std::unique_ptr<DownloadService>(std::make_unique<TelechargementsReseau>()));
 }
 
 bool Services::proposeHistorique() {
@@ -64,6 +73,13 @@ bool Services::proposeHistorique() {
 }
 void Services::setProposeHistorique(bool propose) {
   R().proposeHistorique = propose;
+}
+
+bool Services::nouveauDossierSurLotoDuJour() {
+  return R().lotoDuJour;
+}
+void Services::setNouveauDossierSurLotoDuJour(bool oui) {
+  R().lotoDuJour = oui;
 }
 
 void Services::statut(const QString& texte) {

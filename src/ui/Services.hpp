@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/canvas.hpp"
+#include "core/reseau/Telechargement.hpp"
 #include "ui/Impression.hpp"
 
 class QWidget;
@@ -24,6 +25,8 @@ class MessageService {
   virtual bool okAnnuler(QWidget* parent, const QString& texte) = 0;
   /// A question with the buttons "Oui", "Non" and "Annuler".
   virtual Reponse ouiNonAnnuler(QWidget* parent, const QString& texte) = 0;
+  /// What went wrong, in a warning box with the button OK.
+  virtual void avertissement(QWidget* parent, const QString& texte) = 0;
 };
 
 /// File open and save dialogs with filter lists ("Fichiers jeu (*.jeu)").
@@ -61,6 +64,14 @@ class PrinterService {
   virtual std::unique_ptr<PrintJob> commence(const QString& document) = 0;
 };
 
+/// The downloads of the draws update: tests answer in place of the network.
+class DownloadService {
+ public:
+  virtual ~DownloadService() = default;
+  /// Runs on a worker thread, so it touches no window; `progression` is called on that thread.
+  virtual reseau::Telechargement telecharge(const std::string& adresse, const reseau::Progression& progression) = 0;
+};
+
 /// The services in use. main() installs the real ones; tests install their own.
 class Services {
  public:
@@ -68,11 +79,13 @@ class Services {
   static FileDialogService& fichiers();
   static TimeService& temps();
   static PrinterService& imprimante();
+  static DownloadService& telechargements();
 
   static void installe(std::unique_ptr<MessageService> s);
   static void installe(std::unique_ptr<FileDialogService> s);
   static void installe(std::unique_ptr<TimeService> s);
   static void installe(std::unique_ptr<PrinterService> s);
+  static void installe(std::unique_ptr<DownloadService> s);
   /// The real services, for the program itself.
   static void installeReels();
 
@@ -80,6 +93,12 @@ class Services {
   /// the window tests, which start in empty folders, do only when they say so).
   static bool proposeHistorique();
   static void setProposeHistorique(bool propose);
+
+  /// Whether a start on a data folder that holds no draws of any game and no game chosen before
+  /// shows today's Loto (the program does; the window tests, which start in empty folders, keep
+  /// the 6/49 unless they say so).
+  static bool nouveauDossierSurLotoDuJour();
+  static void setNouveauDossierSurLotoDuJour(bool oui);
 
   /// The progress text of status panel 0 ("Importe...", "" when done).
   static void statut(const QString& texte);

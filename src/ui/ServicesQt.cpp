@@ -91,6 +91,11 @@ void MessagesQt::information(QWidget* parent, const QString& texte) {
   box.exec();
 }
 
+void MessagesQt::avertissement(QWidget* parent, const QString& texte) {
+  QMessageBox box(QMessageBox::Warning, Titre(), texte, QMessageBox::Ok, parent);
+  box.exec();
+}
+
 bool MessagesQt::okAnnuler(QWidget* parent, const QString& texte) {
   QMessageBox box(QMessageBox::Question, Titre(), texte, QMessageBox::NoButton, parent);
   auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -15,6 +15,7 @@ class MessagesQt : public MessageService {
   void information(QWidget* parent, const QString& texte) override;
   bool okAnnuler(QWidget* parent, const QString& texte) override;
   Reponse ouiNonAnnuler(QWidget* parent, const QString& texte) override;
+  void avertissement(QWidget* parent, const QString& texte) override;
 };
 
 class FichiersQt : public FileDialogService {
@@ -35,6 +36,14 @@ class TempsQt : public TimeService {
 class ImprimanteQt : public PrinterService {
  public:
   std::unique_ptr<PrintJob> commence(const QString& document) override;
+};
+
+/// The download of core, over the network.
+class TelechargementsReseau : public DownloadService {
+ public:
+  reseau::Telechargement telecharge(const std::string& adresse, const reseau::Progression& progression) override {
+    return reseau::Telecharge(adresse, progression);
+  }
 };
 
 }  // namespace ryx::ui

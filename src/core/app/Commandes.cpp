@@ -8,7 +8,8 @@ EtatCommandes EtatDesCommandes(const Loto& loto, bool nouveau) {
           .nomme = !loto.NomJeu.empty(),
           .modifie = loto.JeuModifie,
           .nouveau = nouveau,
-          .selection = loto.sel.NbSel >= loto.regles().numeros};
+          .selection = loto.sel.NbSel >= loto.regles().numeros,
+          .tire = loto.regles().derniereDate == 0};
 }
 
 bool Disponible(Disponibilite d, const EtatCommandes& e) {
@@ -26,6 +27,8 @@ bool Disponible(Disponibilite d, const EtatCommandes& e) {
       return e.grillable && e.grilles && e.modifie;
     case Disponibilite::Construction:
       return e.grillable && e.selection;
+    case Disponibilite::MiseAJour:
+      return e.tire;
   }
   return false;
 }

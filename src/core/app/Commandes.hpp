@@ -14,6 +14,8 @@ enum class Disponibilite {
   Grilles,         // the game holds grids: printed, checked, saved under a name
   Enregistrement,  // the game holds grids not saved yet
   Construction,    // the selection holds a grid's worth of numbers for the builders
+  /// The game shown is still drawn: its operator publishes new draws to bring the table up to.
+  MiseAJour,
 };
 
 /// What the game commands depend on.
@@ -24,6 +26,7 @@ struct EtatCommandes {
   bool modifie = false;    // it has changes not saved
   bool nouveau = false;    // "Nouveau jeu" opened it (it may hold no grid yet)
   bool selection = false;  // the selection holds a grid's worth of numbers
+  bool tire = false;       // the game shown is still drawn (no `Regles::derniereDate`)
 };
 
 /// The state of `loto`'s game; `nouveau` when "Nouveau jeu" opened the game shown.

@@ -3,6 +3,8 @@
 namespace ryx::utilitaires {
 
 const std::array<const char*, 7> kJoursCourts = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+const std::array<const char*, 7> kJoursLongs = {"dimanche", "lundi",    "mardi", "mercredi",
+                                                "jeudi",    "vendredi", "samedi"};
 
 bool Bissextile(int annee) {
   return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
@@ -29,6 +31,26 @@ int JourSemaine(const Jour& j) {
   const int k = a % 100, siecle = a / 100;
   const int h = (j.jour + 13 * (m + 1) / 5 + k + k / 4 + siecle / 4 + 5 * siecle) % 7;  // 0 = Saturday
   return (h + 6) % 7;
+}
+
+Jour JourSuivant(const Jour& j) {
+  Jour r = j;
+  if (++r.jour > JoursDuMois(r.annee, r.mois)) {
+    r.jour = 1;
+    if (++r.mois > 12) {
+      r.mois = 1;
+      ++r.annee;
+    }
+  }
+  return r;
+}
+
+Jour JourDe(std::int32_t yyyymmdd) {
+  return {yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+}
+
+std::int32_t Yyyymmdd(const Jour& j) {
+  return j.annee * 10000 + j.mois * 100 + j.jour;
 }
 
 Jour DecaleMois(const Jour& j, int decalage) {

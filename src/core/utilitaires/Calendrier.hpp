@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace ryx::utilitaires {
@@ -18,6 +19,11 @@ int JoursDuMois(int annee, int mois);
 bool DateExiste(long long yyyymmdd);
 /// 0 for Sunday to 6 for Saturday.
 int JourSemaine(const Jour& j);
+/// The day after `j`.
+Jour JourSuivant(const Jour& j);
+/// A date held as yyyymmdd, and back.
+Jour JourDe(std::int32_t yyyymmdd);
+std::int32_t Yyyymmdd(const Jour& j);
 
 /// The same day `decalage` months later (earlier when negative), reduced to the last day of a
 /// shorter month: 31 March less one month is 28 or 29 February.
@@ -27,6 +33,8 @@ Jour DecaleMois(const Jour& j, int decalage);
 const char* NomMois(int mois);
 /// The short day names, the week beginning on Sunday: "dim." to "sam.".
 extern const std::array<const char*, 7> kJoursCourts;
+/// The whole day names, the week beginning on Sunday: "dimanche" to "samedi".
+extern const std::array<const char*, 7> kJoursLongs;
 
 /// The month title "mmmmm  yyyy": the month's name, two spaces, the year ("mars  2024").
 std::string TitreMois(const Jour& j);

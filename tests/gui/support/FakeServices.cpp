@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,6 +74,8 @@ FakeServices::FakeServices() {
   auto f = std::make_unique<FakeFichiers>();
   auto h = std::make_unique<FakeTemps>();
   auto i = std::make_unique<FakeImprimante>();
+  auto t = std::make_unique<FakeTelechargements>();
+  telechargements = t.get();
   messages = m.get();
   fichiers = f.get();
   temps = h.get();
@@ -81,7 +84,28 @@ FakeServices::FakeServices() {
   ui::Services::installe(std::unique_ptr<ui::FileDialogService>(std::move(f)));
   ui::Services::installe(std::unique_ptr<ui::TimeService>(std::move(h)));
   ui::Services::installe(std::unique_ptr<ui::PrinterService>(std::move(i)));
+  ui::Services::installe(std::unique_ptr<ui::DownloadService>(std::move(t)));
   ui::Services::setProposeHistorique(false);
+  ui::Services::setNouveauDossierSurLotoDuJour(false);
+}
+
+reseau::Telechargement FakeTelechargements::telecharge(const std::string& adresse,
+                                                       const reseau::Progression& progression) {
+  adresses << QString::fromStdString(adresse);
+  const int pas = std::max(1, etapes);
+  for (int i = 1; jusquAnnulation || i <= pas; ++i) {
+    const std::int64_t recus = taille > 0 ? taille * std::min(i, pas) / pas : 1000 * i;
+    if (progression && !progression(recus, taille)) {
+      reseau::Telechargement annule;
+      annule.annule = true;
+      annule.erreur = "Téléchargement annulé.";
+      return annule;
+    }
+    // A slow server: the window has the time to show, and the player to answer.
+    if (jusquAnnulation) QThread::msleep(20);
+    if (jusquAnnulation && i > 1000) break;  // nobody cancelled: the test fails on its answer
+  }
+  return reponse;
 }
 
 void TapeDate(QWidget* champ, const QString& frappe) {

@@ -27,6 +27,8 @@ namespace ryx::test {
 class FakeMessages : public ui::MessageService {
  public:
   QStringList textes;
+  /// The texts of the warning boxes (kept in `textes` too, in their order).
+  QStringList avertissements;
   QQueue<bool> reponsesOk;
   QQueue<Reponse> reponsesOui;
   void information(QWidget*, const QString& t) override { textes << t; }
@@ -37,6 +39,10 @@ class FakeMessages : public ui::MessageService {
   Reponse ouiNonAnnuler(QWidget*, const QString& t) override {
     textes << t;
     return reponsesOui.isEmpty() ? Reponse::Oui : reponsesOui.dequeue();
+  }
+  void avertissement(QWidget*, const QString& t) override {
+    textes << t;
+    avertissements << t;
   }
 };
 
@@ -101,12 +107,29 @@ class FakeImprimante : public ui::PrinterService {
   QList<RecordingCanvas> pages;
 };
 
+/// Downloads answered without the network: each gives `reponse` for the addresses asked, after
+/// reporting `etapes` steps of progress over `taille` bytes (0: a size the server did not say).
+/// When `jusquAnnulation`, it keeps reporting until the progress says to stop (the player's
+/// "Annuler"), as a slow server would, and answers cancelled.
+class FakeTelechargements : public ui::DownloadService {
+ public:
+  reseau::Telechargement reponse{
+      .ok = false, .annule = false, .codeHttp = 0, .octets = {}, .erreur = "Aucun réseau dans les tests."};
+  std::int64_t taille = 0;
+  int etapes = 1;
+  bool jusquAnnulation = false;
+  /// The addresses asked, in order (written on the worker thread, read once it ended).
+  QStringList adresses;
+  reseau::Telechargement telecharge(const std::string& adresse, const reseau::Progression& progression) override;
+};
+
 /// Installs the fakes for one test and gives access to them.
 struct FakeServices {
   FakeMessages* messages;
   FakeFichiers* fichiers;
   FakeTemps* temps;
   FakeImprimante* imprimante;
+  FakeTelechargements* telechargements;
   FakeServices();
 };
 

@@ -409,11 +409,11 @@ class TestMiseAJour : public ryx::test::GuiTestBase {
     QTRY_COMPARE(services_->messages->textes.size(), 4);
     const QStringList& t = services_->messages->textes;
     QVERIFY(t[0].startsWith(QStringLiteral("Charger l'historique officiel du Loto 5/49")));
-    QCOMPARE(t[1], QStringLiteral("1 954 tirages chargés, jusqu'au 03/08/2026."));
-    QCOMPARE(t[2], QStringLiteral("L'historique livré s'arrête au 03/08/2026 : 55 tirages manquent probablement.\n\n"
+    QCOMPARE(t[1], QStringLiteral("2 669 tirages chargés, jusqu'au 19/08/2026."));
+    QCOMPARE(t[2], QStringLiteral("L'historique livré s'arrête au 19/08/2026 : 48 tirages manquent probablement.\n\n"
                                   "Mettre à jour les tirages maintenant ?"));
     // The extract's draws are all in the history already.
-    QCOMPARE(t[3], QStringLiteral("Déjà à jour (dernier tirage le 03/08/2026)"));
+    QCOMPARE(t[3], QStringLiteral("Déjà à jour (dernier tirage le 19/08/2026)"));
     QCOMPARE(services_->telechargements->adresses.size(), 1);
     ui::Services::setNouveauDossierSurLotoDuJour(false);
     ui::Services::setProposeHistorique(false);

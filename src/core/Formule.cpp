@@ -19,14 +19,33 @@ constexpr std::array<Ere, 1> kEres649{{
 constexpr std::array<Ere, 1> kEres549{{
     {20081006, Numeros(49, 5), {"N° Chance", 10, 1, kPlaceChance, false, "Chance", "numero_chance"}},
 }};
+// The ranks of EuroMillions: twelve until 06/05/2011 (2+0 won nothing), thirteen from
+// 10/05/2011, when 2+2 passed 3+1; from 27/09/2016, 3+2 passed 4+0. In each era the operator's
+// winner counts of two ranks stand in the ratio of the odds of their combinations.
+constexpr std::array<Combinaison, 12> kRangsEuroMillions2004{
+    {{5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {4, 0}, {3, 2}, {3, 1}, {2, 2}, {3, 0}, {1, 2}, {2, 1}}};
+constexpr std::array<Combinaison, 13> kRangsEuroMillions2011{
+    {{5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {4, 0}, {3, 2}, {2, 2}, {3, 1}, {3, 0}, {1, 2}, {2, 1}, {2, 0}}};
+constexpr std::array<Combinaison, 13> kRangsEuroMillions2016{
+    {{5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}, {3, 2}, {4, 0}, {2, 2}, {3, 1}, {3, 0}, {1, 2}, {2, 1}, {2, 0}}};
+// EuroDreams: the dream number counts only with the six numbers.
+constexpr std::array<Combinaison, 6> kRangsEuroDreams{{{6, 1},
+                                                       {6, kSecondQuelconque},
+                                                       {5, kSecondQuelconque},
+                                                       {4, kSecondQuelconque},
+                                                       {3, kSecondQuelconque},
+                                                       {2, kSecondQuelconque}}};
+// Ranks 1 and 2 of EuroDreams are rents: 20 000 € a month for 30 years, 2 000 € for 5 years.
+constexpr std::array<int, 2> kRentesEuroDreams{360, 60};
+
 // The stars go from 1 to 9, then 11 from 10/05/2011, then 12 from 27/09/2016.
 constexpr std::array<Ere, 3> kEresEuroMillions{{
-    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false, "E", "etoile_"}},
-    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false, "E", "etoile_"}},
-    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false, "E", "etoile_"}},
+    {20040213, Numeros(50, 5), {"Étoiles", 9, 2, 5, false, "E", "etoile_"}, kRangsEuroMillions2004},
+    {20110510, Numeros(50, 5), {"Étoiles", 11, 2, 5, false, "E", "etoile_"}, kRangsEuroMillions2011},
+    {20160927, Numeros(50, 5), {"Étoiles", 12, 2, 5, false, "E", "etoile_"}, kRangsEuroMillions2016},
 }};
 constexpr std::array<Ere, 1> kEresEuroDreams{{
-    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false, "Dream", "numero_dream"}},
+    {20231106, Numeros(40, 6), {"Numéro dream", 5, 1, 6, false, "Dream", "numero_dream"}, kRangsEuroDreams},
 }};
 
 constexpr unsigned Jours(std::initializer_list<int> jours) {
@@ -53,6 +72,7 @@ constexpr Regles kLoto649{
     .loto = "Loto 6/49",
     .le = "le ",
     .eres = kEres649,
+    .moisDeRente = {},
     .joursTirage = 0,
     .prixAvant = 0,
     .prix = 0,
@@ -80,6 +100,7 @@ constexpr Regles kLoto549{
     .loto = "Loto 5/49",
     .le = "le ",
     .eres = kEres549,
+    .moisDeRente = {},
     .joursTirage = Jours({1, 3, 6}),  // Monday, Wednesday and Saturday
     .prixAvant = 200,
     .prix = 220,
@@ -107,6 +128,7 @@ constexpr Regles kEuroMillions{
     .loto = "EuroMillions",
     .le = "l'",
     .eres = kEresEuroMillions,
+    .moisDeRente = {},
     .joursTirage = Jours({2, 5}),  // Tuesday and Friday
     .prixAvant = 200,
     .prix = 250,
@@ -134,6 +156,7 @@ constexpr Regles kEuroDreams{
     .loto = "EuroDreams",
     .le = "l'",
     .eres = kEresEuroDreams,
+    .moisDeRente = kRentesEuroDreams,
     .joursTirage = Jours({1, 4}),  // Monday and Thursday
     .prixAvant = 250,
     .prix = 250,

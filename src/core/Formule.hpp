@@ -52,10 +52,21 @@ std::string ColonneFdj(const Boules& b, int i);
 std::string EnteteBoule(const Boules& b, int i);
 
 /// The pools a game draws from a date on, until the next era of the game.
+/// A winning combination: how many of the draw's numbers a grid holds, and how many balls of the
+/// second pool (`kSecondQuelconque`: whatever it holds of it).
+struct Combinaison {
+  int numeros = 0;
+  int second = 0;
+};
+inline constexpr int kSecondQuelconque = -1;
+
 struct Ere {
   std::int32_t depuis = 0;  // yyyymmdd, the era's first draw
   Boules numeros;           // the main pool
   Boules second;            // the second pool (`tires` 0 when the game has none)
+  /// The combinations that win, in the order of the operator's ranks (rank 1 first): a grid has
+  /// the rank of the first one it matches. Empty where the ranks are kept apart (the Lotos).
+  std::span<const Combinaison> rangs{};
 };
 
 /// The bounds of the generation's balance tests on a grid. Those of 5/49 keep the same share of
@@ -93,6 +104,9 @@ struct Regles {
   std::string_view le;
   /// The eras of the game, oldest first; the first one begins on `premiereDate`.
   std::span<const Ere> eres;
+  /// For each rank (from 1) paid as a rent, the months it is paid for: the operator's file gives
+  /// the monthly amount (EuroDreams: 360 months for rank 1, 60 for rank 2). Empty: lump sums.
+  std::span<const int> moisDeRente;
   /// The days of the week the formula is drawn on, bit d for day d (0 for Sunday to 6 for
   /// Saturday); 0 when the program knows no fixed days (the builders then propose today).
   unsigned joursTirage;

@@ -41,4 +41,24 @@ std::string TexteRangs(const std::array<int, 2>& rangs) {
   return std::to_string(rangs[0]) + (rangs[1] ? "+" + std::to_string(rangs[1]) : std::string());
 }
 
+int RangDuJeu(const Regles& r, std::int32_t date, int numeros, int second) {
+  const std::span<const Combinaison> rangs = EreDu(r, date).rangs;
+  for (std::size_t i = 0; i < rangs.size(); ++i)
+    if (rangs[i].numeros == numeros && (rangs[i].second == kSecondQuelconque || rangs[i].second == second))
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string CombinaisonDuRang(const Regles& r, std::int32_t date, int rang) {
+  const std::span<const Combinaison> rangs = EreDu(r, date).rangs;
+  if (rang < 1 || rang > static_cast<int>(rangs.size())) return {};
+  const Combinaison& c = rangs[static_cast<std::size_t>(rang - 1)];
+  return std::to_string(c.numeros) + (c.second > 0 ? "+" + std::to_string(c.second) : std::string());
+}
+
+std::int64_t ValeurRang(const Regles& r, int rang, std::int64_t montant) {
+  if (rang < 1 || rang > static_cast<int>(r.moisDeRente.size()) || montant < 0) return montant;
+  return montant * r.moisDeRente[static_cast<std::size_t>(rang - 1)];
+}
+
 }  // namespace ryx::games

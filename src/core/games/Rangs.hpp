@@ -31,4 +31,15 @@ std::int64_t MontantRang(const draws::Rapports* rapports, int rang);
 /// "3", or "3+6" for two ranks.
 std::string TexteRangs(const std::array<int, 2>& rangs);
 
+/// The rank (from 1) a grid holding `numeros` of the draw's numbers and `second` balls of its
+/// second pool wins at a draw of date `date`, from the ranks of that date's era; 0 when it wins
+/// nothing or the game keeps its ranks apart (the Lotos).
+int RangDuJeu(const Regles& r, std::int32_t date, int numeros, int second);
+/// The combination of rank `rang` at a draw of date `date`, as the lists write it: "3+2", "5"
+/// (no star), "6+1", "4" (whatever the dream number); empty for no such rank.
+std::string CombinaisonDuRang(const Regles& r, std::int32_t date, int rang);
+/// What a winner of rank `rang` receives when the draw's table gives `montant` cents: the amount,
+/// or for a rent the monthly amount times its months.
+std::int64_t ValeurRang(const Regles& r, int rang, std::int64_t montant);
+
 }  // namespace ryx::games

@@ -24,6 +24,9 @@ QString Taille(std::int64_t octets) {
                             : QStringLiteral("%1 Ko").arg((octets + 512) / 1024);
 }
 
+// How long a download runs before its progress window shows, in milliseconds.
+constexpr int kDelaiFenetre = 500;
+
 // The download of `adresse` on a worker thread, the progress window modal meanwhile.
 reseau::Telechargement Telecharge(QWidget* parent, const std::string& adresse) {
   // What the worker reports and what the player answers, read by both threads.
@@ -71,7 +74,11 @@ reseau::Telechargement Telecharge(QWidget* parent, const std::string& adresse) {
   QObject::connect(&dialogue, &QProgressDialog::canceled, &dialogue, [partage] { partage->annule = true; });
   QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit);
   fil->start();
-  dialogue.show();
+  // A download that ends at once (an archive already at hand, an error) shows no window that
+  // would only flash: the window comes after half a second.
+  QTimer::singleShot(kDelaiFenetre, &dialogue, [&dialogue, &fil] {
+    if (fil->isRunning()) dialogue.show();
+  });
   minuterie.start();
   boucle.exec();
   fil->wait();

@@ -21,17 +21,17 @@ TEST(RangsJeux, EachEraGivesItsRanks) {
     int numeros, second, rang;
   };
   const Cas cas[] = {
-      {Formule::EuroMillions, 20040213, 5, 2, 1},   {Formule::EuroMillions, 20110506, 2, 2, 9},
-      {Formule::EuroMillions, 20110506, 3, 1, 8},   {Formule::EuroMillions, 20110506, 2, 0, 0},
-      {Formule::EuroMillions, 20110506, 2, 1, 12},  {Formule::EuroMillions, 20110510, 2, 2, 8},
-      {Formule::EuroMillions, 20110510, 3, 1, 9},   {Formule::EuroMillions, 20110510, 2, 0, 13},
-      {Formule::EuroMillions, 20160923, 4, 0, 6},   {Formule::EuroMillions, 20160923, 3, 2, 7},
-      {Formule::EuroMillions, 20160927, 3, 2, 6},   {Formule::EuroMillions, 20160927, 4, 0, 7},
-      {Formule::EuroMillions, 20260821, 1, 2, 11},  {Formule::EuroMillions, 20260821, 1, 1, 0},
-      {Formule::EuroMillions, 20260821, 0, 2, 0},   {Formule::EuroDreams, 20231106, 6, 1, 1},
-      {Formule::EuroDreams, 20231106, 6, 0, 2},     {Formule::EuroDreams, 20251204, 5, 1, 3},
-      {Formule::EuroDreams, 20251204, 5, 0, 3},     {Formule::EuroDreams, 20251204, 2, 1, 6},
-      {Formule::EuroDreams, 20251204, 1, 1, 0},     {Formule::Loto549, 20260803, 5, 1, 0},
+      {Formule::EuroMillions, 20040213, 5, 2, 1},  {Formule::EuroMillions, 20110506, 2, 2, 9},
+      {Formule::EuroMillions, 20110506, 3, 1, 8},  {Formule::EuroMillions, 20110506, 2, 0, 0},
+      {Formule::EuroMillions, 20110506, 2, 1, 12}, {Formule::EuroMillions, 20110510, 2, 2, 8},
+      {Formule::EuroMillions, 20110510, 3, 1, 9},  {Formule::EuroMillions, 20110510, 2, 0, 13},
+      {Formule::EuroMillions, 20160923, 4, 0, 6},  {Formule::EuroMillions, 20160923, 3, 2, 7},
+      {Formule::EuroMillions, 20160927, 3, 2, 6},  {Formule::EuroMillions, 20160927, 4, 0, 7},
+      {Formule::EuroMillions, 20260821, 1, 2, 11}, {Formule::EuroMillions, 20260821, 1, 1, 0},
+      {Formule::EuroMillions, 20260821, 0, 2, 0},  {Formule::EuroDreams, 20231106, 6, 1, 1},
+      {Formule::EuroDreams, 20231106, 6, 0, 2},    {Formule::EuroDreams, 20251204, 5, 1, 3},
+      {Formule::EuroDreams, 20251204, 5, 0, 3},    {Formule::EuroDreams, 20251204, 2, 1, 6},
+      {Formule::EuroDreams, 20251204, 1, 1, 0},    {Formule::Loto549, 20260803, 5, 1, 0},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(RangDuJeu(ReglesDe(c.jeu), c.date, c.numeros, c.second), c.rang)

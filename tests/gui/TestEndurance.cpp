@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <random>
@@ -200,6 +201,7 @@ class TestEndurance : public ryx::test::GuiTestBase {
     const int grilles = games::NombreGrilles(loto().Jeu);
     const std::string nomJeu = loto().NomJeu;
     const bool jeuModifie = loto().JeuModifie;
+    const Formule formule = loto().formule;  // the game file is of the game shown
     main().action(app::Commande::Quitter)->trigger();
     if (main().isVisible()) return;  // the player cancelled at the question about the game
     DetruitFenetres();
@@ -208,7 +210,7 @@ class TestEndurance : public ryx::test::GuiTestBase {
     // A game without changes is in its file as it was in the table (an export may have been
     // written over a game that the player named with the export's extension).
     if (!jeuModifie && !nomJeu.empty() && !QString::fromStdString(nomJeu).endsWith(QStringLiteral(".csv"))) {
-      const games::LectureJeu lu = games::LitJeu(nomJeu, Formule::Loto649);
+      const games::LectureJeu lu = games::LitJeu(nomJeu, formule);
       QVERIFY2(static_cast<int>(lu.grilles.size()) == grilles,
                qPrintable(QStringLiteral("%1 : %2 grilles lues sur %3 (%4)")
                               .arg(QString::fromStdString(nomJeu))
@@ -446,7 +448,23 @@ class TestEndurance : public ryx::test::GuiTestBase {
       QList<int> jamaisFaites;
       for (int c : actives)
         if (commandes_[c].fois == 0) jamaisFaites << c;
-      const QList<int>& parmi = !jamaisFaites.isEmpty() && Tirer(2) == 0 ? jamaisFaites : actives;
+      // While a command that never ran stays off, the walk now and then takes a step that may
+      // bring it on: a change of game (some commands belong to some games), or under a game with
+      // grids a command of the game menu (the selection the builders ask for, a game to save).
+      QList<int> preparent;
+      const bool enAttente = std::any_of(commandes_.cbegin(), commandes_.cend(),
+                                         [](const Commande& c) { return c.fois == 0 && !c.active(); });
+      if (jamaisFaites.isEmpty() && enAttente)
+        for (int c : actives) {
+          const QString& nom = commandes_[c].nom;
+          if (loto().regles().grilles && nom.startsWith(QStringLiteral("Jeux > "))) preparent << c;
+          for (const Formule f : kFormules)
+            if (f != loto().formule && nom == QStringLiteral("Options > ") + QString::fromUtf8(ReglesDe(f).libelle))
+              preparent << c;
+        }
+      const QList<int>& parmi = !jamaisFaites.isEmpty() && Tirer(2) == 0 ? jamaisFaites
+                                : !preparent.isEmpty() && Tirer(4) != 0  ? preparent
+                                                                         : actives;
       const int choisie = parmi[Tirer(static_cast<int>(parmi.size()))];
       const QString nom = commandes_[choisie].nom;
       ++commandes_[choisie].fois;

@@ -1,5 +1,6 @@
 // What the three import targets check: a refused file leaves the table as it was, an accepted
-// one only appends valid draws in date order, and the table never passes its bound.
+// one adds valid draws (after the last under the program's own lines, at their place under the
+// operator's files) and keeps the table in date order, and the table never passes its bound.
 #pragma once
 
 #include <array>
@@ -39,13 +40,23 @@ inline int FuzzImport(draws::TypeImport type, const std::uint8_t* data, std::siz
     Exige(loto.FiltreImport == 0 && !loto.TiragesModifies, "un fichier refusé ne change rien");
     return 0;
   }
-  for (std::size_t i = 0; i < 3; ++i) Exige(loto.tirages[i] == avant[i], "l'import ne fait qu'ajouter");
-  Exige(NombreTirages(loto.tirages) == 3 + r.ajoutes, "les tirages ajoutés sont comptés");
+  const int n = NombreTirages(loto.tirages);
+  Exige(n == 3 + r.ajoutes, "les tirages ajoutés sont comptés");
   Exige(loto.TiragesModifies == (r.ajoutes > 0), "la table est marquée changée quand un tirage arrive");
-  for (int i = 3; i < NombreTirages(loto.tirages); ++i) {
+  if (type == TypeImport::Csv && !r.reconnu) {
+    // The program's own lines only append.
+    for (std::size_t i = 0; i < 3; ++i) Exige(loto.tirages[i] == avant[i], "l'import ne fait qu'ajouter");
+  } else {
+    // The operator's files put each draw at its place: the table's draws stay, in their order.
+    std::size_t gardes = 0;
+    for (int i = 0; i < n && gardes < 3; ++i)
+      if (loto.tirages[static_cast<std::size_t>(i)] == avant[gardes]) ++gardes;
+    Exige(gardes == 3, "l'import garde chaque tirage de la table");
+  }
+  for (int i = 0; i < n; ++i) {
     const TTirage& t = loto.tirages[static_cast<std::size_t>(i)];
-    for (auto n : t.n) Exige(NumeroValide(n, loto.regles()), "chaque numéro importé va de 1 à 49");
-    Exige(t.date >= loto.tirages[static_cast<std::size_t>(i) - 1].date, "les dates ne reculent pas");
+    for (auto b : t.n) Exige(NumeroValide(b, loto.regles()), "chaque numéro importé va de 1 à 49");
+    if (i > 0) Exige(t.date >= loto.tirages[static_cast<std::size_t>(i) - 1].date, "les dates ne reculent pas");
   }
   return 0;
 }
